@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/storage/Record.h"
+
+namespace orvandel {
+
+/// Empty when the text is not JSON or is nested more than 64 deep.
+std::optional<Value> ParseJson(std::string_view text);
+/// On one line unless `indent` gives the blanks a level. Invalid UTF-8 becomes U+FFFD, infinities become null.
+std::string WriteJson(const Value& value, int indent = 0);
+
+template <class T>
+std::string ToJson(const T& record) {
+    return WriteJson(ToValue(record));
+}
+
+/// False, with `record` untouched, when the text is not JSON of the record's outer shape. See `FromValue`.
+template <class T>
+bool FromJson(std::string_view text, T& record, int* misfits = nullptr) {
+    const std::optional<Value> value = ParseJson(text);
+    return value && FromValue(*value, record, misfits);
+}
+
+}  // namespace orvandel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvandel {
+
+class DataFolder;
+
+/// Small values by key, kept in "prefs.db". Reads come from memory, and a change is stored at once unless it changes
+/// nothing. A key holds one value of one type: asking for another type gives the fallback.
+class Preferences {
+public:
+    /// A damaged file is set aside as "prefs.db.bad" and the store starts empty.
+    explicit Preferences(DataFolder& folder);
+    ~Preferences();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+private:
+    class Store;
+    std::unique_ptr<Store> store;
+};
+
+}  // namespace orvandel
