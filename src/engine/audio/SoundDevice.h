@@ -14,6 +14,8 @@ public:
 
     /// Plays once, over whatever else is sounding. A pitch of 2 is an octave up and half as long.
     virtual void Play(std::string_view name, float volume = 1, float pitch = 1) = 0;
+    /// Cuts off every effect of that name.
+    virtual void Stop(std::string_view name) = 0;
 
     /// Starts the loop, or goes on from where `PauseMusic` left it. Does nothing while it already plays.
     virtual void PlayMusic(std::string_view name) = 0;
@@ -35,6 +37,7 @@ public:
     ~OpenAlDevice() override;
 
     void Play(std::string_view name, float volume = 1, float pitch = 1) override;
+    void Stop(std::string_view name) override;
     void PlayMusic(std::string_view name) override;
     void PauseMusic() override;
     void StopMusic() override;
@@ -59,6 +62,7 @@ public:
     };
 
     std::vector<Played> played;
+    std::vector<std::string> stopped;
     std::string music;
     bool musicPlaying = false;
     float musicVolume = 1;
@@ -73,6 +77,7 @@ public:
     void Play(std::string_view name, float volume = 1, float pitch = 1) override {
         if (!suspended) played.push_back({std::string(name), volume, pitch});
     }
+    void Stop(std::string_view name) override { stopped.emplace_back(name); }
     void PlayMusic(std::string_view name) override {
         music = name;
         musicPlaying = true;

@@ -50,9 +50,9 @@ Value ToValue(const T& source) {
         for (const auto& item : source) list.Add(ToValue(item));
         return list;
     } else if constexpr (records::Map<T>) {
-        Value object = Value::Object{};
-        for (const auto& [key, item] : source) object[Value(key).AsString()] = ToValue(item);
-        return object;
+        Value::Object members;
+        for (const auto& [key, item] : source) members.push_back({Value(key).AsString(), ToValue(item)});
+        return members;
     } else {
         return Value(source);
     }
