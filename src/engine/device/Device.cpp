@@ -1,8 +1,8 @@
 #include "engine/device/Device.h"
 
+#include <SDL_error.h>
 #include <SDL_locale.h>
 #include <SDL_misc.h>
-#include <SDL_error.h>
 #include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>

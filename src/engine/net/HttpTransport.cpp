@@ -68,7 +68,8 @@ void End(Transfer& transfer, CURLcode result) {
         curl_easy_getinfo(transfer.handle.get(), CURLINFO_RESPONSE_CODE, &status);
         transfer.response.status = static_cast<int>(status);
     } else {
-        transfer.response = {.error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
+        transfer.response = {.error =
+                                 result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
     }
 }
 

@@ -26,7 +26,8 @@ void SetAside(DataFolder& folder) {
     std::string name = fmt::format("{}.bad", kFile);
     for (int copy = 2; folder.Exists(name); ++copy) name = fmt::format("{}.bad{}", kFile, copy);
     for (const std::string suffix : {"", "-wal", "-shm"}) {
-        if (const std::string part = std::string(kFile) + suffix; folder.Exists(part)) folder.Rename(part, name + suffix);
+        if (const std::string part = std::string(kFile) + suffix; folder.Exists(part))
+            folder.Rename(part, name + suffix);
     }
     Log::Error(fmt::format("{} is damaged and was set aside as {}.", kFile, name));
 }

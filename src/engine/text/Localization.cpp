@@ -54,7 +54,8 @@ bool Localization::Has(std::string_view term) const { return Find(term) != nullp
 std::string Localization::Translate(std::string_view term) const {
     if (const Translation* entry = Find(term)) return entry->In(current);
     const bool hasLetter = std::ranges::any_of(term, [](unsigned char c) { return std::isalpha(c); });
-    if (hasLetter && missing.size() < kMaxMissingTerms && std::ranges::count(missing, term) == 0) missing.emplace_back(term);
+    if (hasLetter && missing.size() < kMaxMissingTerms && std::ranges::count(missing, term) == 0)
+        missing.emplace_back(term);
     return std::string(term);
 }
 
@@ -72,10 +73,12 @@ std::vector<Translation> Localization::ParseTable(std::string_view file, std::st
         const std::vector<std::string_view> cells = SplitAt(line, '\t');
         if (line.empty() || line.starts_with("# ") || (line.starts_with('#') && cells.size() == 1)) continue;
         if (cells.size() < 3 || cells.size() > 4 || std::ranges::count(cells, "") > 0) {
-            throw ContentError(file, number, "a row is: term, Chinese, Japanese and perhaps English, with one tab between");
+            throw ContentError(file, number,
+                               "a row is: term, Chinese, Japanese and perhaps English, with one tab between");
         }
         const std::string_view english = cells.size() == 4 ? cells[3] : cells[0];
-        rows.push_back({Unescape(cells[0]), Unescape(cells[1]), Unescape(cells[2]), Unescape(english), std::string(file), number});
+        rows.push_back(
+            {Unescape(cells[0]), Unescape(cells[1]), Unescape(cells[2]), Unescape(english), std::string(file), number});
     }
     return rows;
 }

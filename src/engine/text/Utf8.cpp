@@ -35,7 +35,8 @@ std::u32string Utf8::Decode(std::string_view text) {
 std::string Utf8::Encode(char32_t character) {
     if (!IsCharacter(character)) character = kReplacement;
     std::string bytes(EncodedSize(character), '\0');
-    for (size_t i = bytes.size() - 1; i > 0; --i, character >>= 6) bytes[i] = static_cast<char>(0x80 | (character & 0x3F));
+    for (size_t i = bytes.size() - 1; i > 0; --i, character >>= 6)
+        bytes[i] = static_cast<char>(0x80 | (character & 0x3F));
     bytes[0] = static_cast<char>(bytes.size() == 1 ? character : 0xF00 >> bytes.size() | character);
     return bytes;
 }
