@@ -15,9 +15,11 @@ constexpr std::string_view kLanguageNames[] = {"English", "Chinese", "Japanese"}
 constexpr size_t kMaxMissingTerms = 500;
 
 std::string Unescape(std::string_view cell) {
-    std::string text(cell);
-    for (size_t place; (place = text.find("\\n")) != text.npos;) text.replace(place, 2, "\n");
-    return text;
+    std::string text;
+    for (size_t place; (place = cell.find("\\n")) != cell.npos; cell.remove_prefix(place + 2)) {
+        text.append(cell.substr(0, place)) += '\n';
+    }
+    return text.append(cell);
 }
 
 std::vector<Translation> LoadTables() {
