@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/Math.h"
+
+namespace orvandel {
+
+class Application;
+
+/// The desktop window, with its GL context. It keeps a portrait picture, whatever shape the player gives it.
+class Window {
+public:
+    /// Without a size it fits the display. Throws `FatalError` when there is no display or no GLES 3.
+    explicit Window(std::optional<Vec2> size);
+    ~Window();
+
+    /// Gives `Screen` the picture's size. Call it once the application exists, before its scene is built.
+    void ShareSize() const;
+    /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
+    void Run(Application& application);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace orvandel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace orvandel {
+
+/// Draws the running application's canvases, and through them its cameras, at the screen's size.
+class Renderer {
+public:
+    /// Draws into the current GL context.
+    Renderer();
+    /// With a context of its own that needs no display. Throws `FatalError` when there is no GLES 3.
+    static std::unique_ptr<Renderer> Offscreen();
+    ~Renderer();
+
+    void Draw();
+    /// Waits until the picture is really there.
+    void Finish();
+    /// Writes the last picture.
+    bool SavePng(const std::filesystem::path& file);
+    /// Of the last picture.
+    int DrawCalls() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace orvandel

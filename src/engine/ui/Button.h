@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+
+namespace orvandel {
+
+/// Turns a click in its rectangle into an event. It has no look of its own: see `onStateChanged`.
+class Button final : public PointerHandler {
+public:
+    enum class State { Normal, Pressed, Off };
+
+    bool IsInteractable() const { return interactable; }
+    void SetInteractable(bool value);
+    /// Shown and interactable, and in no canvas group that is not.
+    bool AcceptsClicks() const;
+    State GetState() const;
+
+    Event<> onClick;
+    Event<State> onStateChanged;
+    /// Raised before any button's `onClick`.
+    static inline StaticEvent<Button&> AnyClicked;
+
+private:
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnClick(const PointerEvent& event) override;
+    void OnHide() override;
+
+    bool interactable = true;
+    bool pressed = false;
+};
+
+}  // namespace orvandel

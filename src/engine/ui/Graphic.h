@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace orvandel {
+
+class Painter;
+
+/// Something drawn in its node's rectangle, in the order of the canvas's tree.
+class Graphic : public Component {
+public:
+    virtual void Paint(Painter& painter) = 0;
+
+    Color color = kWhite;
+    /// Stops fingers that land in its rectangle, transparent or not. Pointer handlers do so anyway.
+    bool blocksPointer = false;
+};
+
+}  // namespace orvandel
