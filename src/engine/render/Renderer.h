@@ -14,7 +14,8 @@ public:
     static std::unique_ptr<Renderer> Offscreen();
     ~Renderer();
 
-    void Draw();
+    /// The picture's bottom left corner lies at that pixel of the window; the rest of the window is dark.
+    void Draw(int left = 0, int bottom = 0);
     /// Waits until the picture is really there.
     void Finish();
     /// Writes the last picture.

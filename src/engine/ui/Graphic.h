@@ -11,6 +11,8 @@ class Painter;
 class Graphic : public Component {
 public:
     virtual void Paint(Painter& painter) = 0;
+    /// Whether it hides everything behind its rectangle, which then need not be drawn.
+    virtual bool IsOpaque() const { return false; }
 
     Color color = kWhite;
     /// Stops fingers that land in its rectangle, transparent or not. Pointer handlers do so anyway.

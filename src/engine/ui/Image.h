@@ -4,6 +4,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScaleWatch.h"
 
 namespace orvandel {
 
@@ -28,6 +29,7 @@ public:
     Vec2 NativeSize() const;
     void SetNativeSize();
     void Paint(Painter& painter) override;
+    bool IsOpaque() const override;
 
     std::string sprite;
     Fit fit = Fit::Stretch;
@@ -35,6 +37,9 @@ public:
     float fillAmount = 1;
     /// Adds its light to what lies beneath.
     bool additive = false;
+
+private:
+    ScaleWatch scaleWatch;
 };
 
 /// Shows what a camera sees, stretched over the rectangle. The camera's picture has the size of the screen.

@@ -6,10 +6,12 @@
 
 #include "engine/base/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScaleWatch.h"
 
 namespace orvandel {
 
 struct TextLayout;
+class ShapedText;
 
 enum class Align { Start, Center, End };
 
@@ -67,8 +69,19 @@ public:
     Event<> onLocalized;
 
 private:
+    struct Cache;
+
+    void Show(std::string value);
+    void Localize();
+    const ShapedText& Shaped() const;
+    const TextLayout& Arranged() const;
+
+    std::string text, term;
+    std::vector<std::string> termArguments;
+    bool followsLanguage = false;
     TextStyle style;
-    std::unique_ptr<TextLayout> layout;
+    ScaleWatch scaleWatch;
+    std::unique_ptr<Cache> cache;
 };
 
 }  // namespace orvandel

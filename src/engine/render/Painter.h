@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace orvandel {
+
+class Atlas;
+class Batch;
+struct GlyphShape;
+
+/// A part of a GL texture with premultiplied alpha. The default is plain white.
+struct Sprite {
+    unsigned texture = 0;
+    /// `min` is the picture's bottom left corner, `max` its top right one.
+    Rect uv{Vec2(0), Vec2(1)};
+    /// In texels, and for a glyph the way from the pen to its bottom left corner.
+    Vec2 size{1}, offset{0};
+};
+
+struct PaintVertex {
+    Vec3 position{0};
+    /// From (0, 0) at the sprite's bottom left to (1, 1).
+    Vec2 uv{0};
+    Color color = kWhite;
+};
+
+/// `Opaque` promises that the sprite is; it is drawn unblended unless something fades it.
+enum class Blend { Normal, Additive, Opaque };
+
+/// What the graphics draw with, for the engine's own use. Shapes are gathered into as few draw calls as their textures
+/// allow: clipping, fading and adding light do not end a batch.
+class Painter {
+public:
+    /// What the masks and canvas groups above a graphic ask for. `Draw` applies all of it.
+    struct State {
+        /// In canvas space.
+        Rect clip;
+        float alpha = 1;
+        bool grey = false;
+        /// Takes positions to clip space, for what stands before a camera. Without one they are in canvas space.
+        std::optional<Mat4> projection;
+    };
+
+    Painter();
+    ~Painter();
+
+    /// The named sprite, sharp at about that size in pixels; plain white for an empty name. Draw with it before asking
+    /// for another, which may take its place. Throws `FatalError` when there is no such sprite.
+    Sprite GetSprite(std::string_view name, Vec2 pixels);
+    Sprite GetGlyph(const GlyphShape& shape);
+
+    /// A convex polygon of at most 8 corners, wound either way. There is no depth test.
+    void Draw(const Sprite& sprite, std::span<const PaintVertex> corners, Blend blend = Blend::Normal);
+    /// The corners run bottom left, bottom right, top right, top left.
+    void DrawQuad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color, Blend blend = Blend::Normal,
+                  const Rect& uv = {Vec2(0), Vec2(1)});
+    /// An upright rectangle of the space that `transform` takes to the painter's.
+    void DrawRect(const Sprite& sprite, const Mat4& transform, const Rect& rect, Color color,
+                  Blend blend = Blend::Normal, const Rect& uv = {Vec2(0), Vec2(1)});
+    bool IsClippedAway(const Rect& canvasRect) const { return state.clip.Intersection(canvasRect).Empty(); }
+
+    /// Draws what has been gathered into the framebuffer and viewport that are bound, which stand for the whole screen.
+    void Flush();
+    /// Flushes, and runs GL code that gives the number of its draw calls. It starts on the picture's framebuffer (which
+    /// has a depth buffer, never cleared for it) and viewport, scissored to the clip, with premultiplied blending and
+    /// no depth test or culling. It may change any state, and may use `Draw` and `Flush`.
+    void DrawCustom(const std::function<int()>& draw);
+    /// Puts that starting state back, after a detour through other framebuffers.
+    void BindPicture();
+    /// Where the picture lies in its framebuffer, in pixels.
+    const Rect& Viewport() const { return viewport; }
+
+    /// The painter's one `T`, made at first use and destroyed while the GL context is still there.
+    template <class T>
+    T& Resource() {
+        std::shared_ptr<void>& resource = resources[typeid(T)];
+        if (!resource) resource = std::make_shared<T>();
+        return *static_cast<T*>(resource.get());
+    }
+
+    // For the renderer.
+    void Begin(unsigned pictureFramebuffer, Vec2 origin);
+    /// Since `Begin`.
+    int DrawCalls() const;
+    /// Counts the calls of `Begin`.
+    int PictureNumber() const { return pictureNumber; }
+
+    State state;
+
+private:
+    void ResetGl();
+
+    std::unique_ptr<Batch> batch;
+    std::unique_ptr<Atlas> atlas;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
+    unsigned framebuffer = 0;
+    Rect viewport;
+    int pictureNumber = 0;
+    int customDrawCalls = 0;
+};
+
+}  // namespace orvandel
