@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/Synthesizer.h"
@@ -60,7 +61,8 @@ public:
 
     void Play(const SoundRecipe& recipe, float volume, float pitch) {
         // The sources stand in the order in which they began; when all are busy the oldest gives way.
-        auto free = std::ranges::find_if(effects, [](ALuint source) { return Get(source, AL_SOURCE_STATE) != AL_PLAYING; });
+        auto free =
+            std::ranges::find_if(effects, [](ALuint source) { return Get(source, AL_SOURCE_STATE) != AL_PLAYING; });
         if (free == effects.end()) free = effects.begin();
         std::rotate(free, free + 1, effects.end());
 

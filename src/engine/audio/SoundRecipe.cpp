@@ -57,7 +57,8 @@ private:
     float Number(std::string_view word) const {
         float number = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= 600)) Fail("no number:", word);
+        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(number) <= 600))
+            Fail("no number:", word);
         return number;
     }
 
@@ -85,7 +86,8 @@ private:
     void ReadVoice() {
         const std::string_view name = Word();
         Voice& voice = voices[name] = Voice();
-        ReadSettings({{"attack", &voice.attack}, {"decay", &voice.decay}, {"release", &voice.release}, {"noise", &voice.noise}});
+        ReadSettings(
+            {{"attack", &voice.attack}, {"decay", &voice.decay}, {"release", &voice.release}, {"noise", &voice.noise}});
         while (!words.empty()) {
             const std::vector<std::string_view> halves = SplitAt(Word(), '*');
             voice.partials.push_back({Number(halves[0]), halves.size() > 1 ? Number(halves[1]) : 1});
@@ -100,7 +102,8 @@ private:
         beat = 1;
         ReadSettings({{"length", &recipe.length}, {"peak", &recipe.peak}, {"room", &recipe.room}, {"beat", &beat}});
         recipe.length *= beat;
-        if (recipe.length < 0.01f || recipe.peak > 1) Fail("a length, and a peak of at most 1, are needed for", recipe.name);
+        if (recipe.length < 0.01f || recipe.peak > 1)
+            Fail("a length, and a peak of at most 1, are needed for", recipe.name);
     }
 
     void ReadPhrase(std::string_view voiceName) {
@@ -109,8 +112,14 @@ private:
         if (recipes.empty()) Fail("no sound has begun before", voiceName);
 
         float time = 0, every = 0, hold = 0, gain = 1, glide = 0, times = 1, slow = 1, fade = 1;
-        ReadSettings({{"at", &time}, {"every", &every}, {"hold", &hold}, {"gain", &gain}, {"glide", &glide},
-                      {"times", &times}, {"slow", &slow}, {"fade", &fade}});
+        ReadSettings({{"at", &time},
+                      {"every", &every},
+                      {"hold", &hold},
+                      {"gain", &gain},
+                      {"glide", &glide},
+                      {"times", &times},
+                      {"slow", &slow},
+                      {"fade", &fade}});
         if (words.empty()) Fail("no notes for", voiceName);
         const float held = hold > 0 ? hold * beat : voice->second.attack + 7 * voice->second.decay;
         std::erase(words, "|");

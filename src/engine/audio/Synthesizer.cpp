@@ -119,8 +119,9 @@ std::vector<int16_t> Synthesize(const SoundRecipe& recipe) {
     float loudest = kInaudible;
     for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
     std::vector<int16_t> samples(length);
-    std::ranges::transform(mix, samples.begin(),
-                           [scale = 32767 * recipe.peak / loudest](float sample) { return static_cast<int16_t>(sample * scale); });
+    std::ranges::transform(mix, samples.begin(), [scale = 32767 * recipe.peak / loudest](float sample) {
+        return static_cast<int16_t>(sample * scale);
+    });
     return samples;
 }
 

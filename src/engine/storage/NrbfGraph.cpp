@@ -129,7 +129,8 @@ private:
         object = {.kind = Object::Kind::Instance, .layout = &layout};
         const size_t count = layout.primitives.size();
         Spend(count);
-        while (object.cells.size() < count) ReadCells(object.cells, layout.primitives[object.cells.size()], count, depth);
+        while (object.cells.size() < count)
+            ReadCells(object.cells, layout.primitives[object.cells.size()], count, depth);
     }
 
     /// An array of several dimensions comes out flat.

@@ -28,8 +28,8 @@ public:
             case Kind::Bool: return Number(cell).AsBool();
             case Kind::Int32: return Number(cell).AsInt();
             case Kind::Int64: return Number(cell).AsInt64();
-            case Kind::Single:
-            case Kind::Double: return Number(cell);
+            case Kind::Single: return Number(cell).AsFloat();
+            case Kind::Double: return Number(cell).AsDouble();
             case Kind::Text: return ReadText(cell);
             case Kind::TextArray:
             case Kind::List: return ReadList(cell, type.parts[0]);
@@ -111,7 +111,8 @@ private:
     }
 
     Value ReadClass(const Cell& cell, const StoredType& type) {
-        if (const Object* object = Resolve(cell, Object::Kind::Instance); object && object->layout->name != type.className) {
+        if (const Object* object = Resolve(cell, Object::Kind::Instance);
+            object && object->layout->name != type.className) {
             throw DamagedFile("it holds another class");
         }
         Value::Object members;

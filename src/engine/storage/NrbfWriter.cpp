@@ -16,7 +16,8 @@ using namespace nrbf;
 using Kind = StoredType::Kind;
 
 constexpr std::string_view kGameLibrary = "Orvandel, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::string_view kSystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view kSystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr int32_t kRootId = 1, kLibraryId = 2;
 
 /// A type as the file declares it.
@@ -37,7 +38,8 @@ Declared Generic(std::string_view name, std::span<const StoredType> arguments) {
         const Declared declared = Declare(argument);
         names.push_back(fmt::format("[{}, {}]", declared.name, declared.ours ? kGameLibrary : kSystemLibrary));
     }
-    return {Slot::SystemClass, fmt::format("System.Collections.Generic.{}`{}[{}]", name, names.size(), fmt::join(names, ","))};
+    return {Slot::SystemClass,
+            fmt::format("System.Collections.Generic.{}`{}[{}]", name, names.size(), fmt::join(names, ","))};
 }
 
 Declared ArrayOf(Declared item) {
@@ -187,8 +189,9 @@ private:
         const Declared comparer = Generic("GenericEqualityComparer", std::span(type.parts).first(1));
         const Declared pair = Generic("KeyValuePair", type.parts);
         const auto size = static_cast<int32_t>(entries.Size());
-        BeginInstance(id, Declare(type),
-                      {{"Version", number}, {"Comparer", comparer}, {"HashSize", number}, {"KeyValuePairs", ArrayOf(pair)}});
+        BeginInstance(
+            id, Declare(type),
+            {{"Version", number}, {"Comparer", comparer}, {"HashSize", number}, {"KeyValuePairs", ArrayOf(pair)}});
         Put(size);
         if (int32_t& shared = comparers[comparer.name]; shared == 0) {
             shared = Defer([this, comparer](int32_t instance) { BeginInstance(instance, comparer, {}); });

@@ -87,8 +87,13 @@ TEST(HttpTransportTest, WithoutAWholeAnswerTheRequestFails) {
     const OneShotServer silent(""), nonsense("hello"), cutShort("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"),
         endless("HTTP/1.1 200 OK\r\n\r\n" + std::string(CurlTransport::kMaxAnswerSize + 1, 'x'));
     const HttpRequest requests[] = {
-        {.url = silent.url, .timeout = 0.05}, {.url = nonsense.url},         {.url = cutShort.url}, {.url = endless.url},
-        {.url = "http://127.0.0.1:1"},        {.url = "file:///etc/passwd"}, {.url = ""},
+        {.url = silent.url, .timeout = 0.05},
+        {.url = nonsense.url},
+        {.url = cutShort.url},
+        {.url = endless.url},
+        {.url = "http://127.0.0.1:1"},
+        {.url = "file:///etc/passwd"},
+        {.url = ""},
     };
     for (const HttpRequest& request : requests) {
         const HttpResponse response = Fetch(request);

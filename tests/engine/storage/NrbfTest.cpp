@@ -12,7 +12,9 @@ namespace {
 using namespace std::string_literals;
 using enum StoredType::Kind;
 
-std::string Sample(std::string_view name) { return Assets::Read("../test-data/records/" + std::string(name)); }
+std::string Sample(std::string_view name) {
+    return Assets::Read((Assets::Root().parent_path() / "test-data/records" / name).string());
+}
 
 /// The layout of a sample, taken from its values so that the engine's tests need none of the game's records.
 StoredType LayoutOf(const Value& value, std::string_view name) {
@@ -119,11 +121,15 @@ std::string RecordWith(const std::string& member, const std::string& rest) {
 }
 
 TEST_F(NrbfTest, HostileFilesAreRefusedAndLeaveTheRecordAlone) {
-    std::string nested, echoes = "\x11" + Int(4) + Int(20'000) + "\x06" + Int(5) + "\x80\x80\x04" + std::string(65536, 'x');
+    std::string nested,
+        echoes = "\x11" + Int(4) + Int(20'000) + "\x06" + Int(5) + "\x80\x80\x04" + std::string(65536, 'x');
     for (int i = 2; i < 20'000; ++i) nested += "\x01" + Int(i) + Int(1);
     for (int i = 1; i < 20'000; ++i) echoes += "\x09" + Int(5);
     const std::string pair = "\x04" + Int(3) + "\x01P" + Int(1) + "\x05value\x02";
-    const std::string dictionary = "\x04" + Int(2) + "\x01" "D" + Int(1) + "\x0DKeyValuePairs\x02\x10" + Int(6) + Int(1) + pair;
+    const std::string dictionary = "\x04" + Int(2) +
+                                   "\x01"
+                                   "D" +
+                                   Int(1) + "\x0DKeyValuePairs\x02\x10" + Int(6) + Int(1) + pair;
 
     const std::pair<const char*, std::string> cases[] = {
         {"another class", Sample("GlobalConfig.dat")},
@@ -142,7 +148,8 @@ TEST_F(NrbfTest, HostileFilesAreRefusedAndLeaveTheRecordAlone) {
 
     // The hand-made records are sound but for their one fault.
     EXPECT_TRUE(FromNrbf(RecordWith("unknown", "\x09" + Int(1)), player));
-    ASSERT_TRUE(FromNrbf(RecordWith("notes", dictionary + "\x11" + Int(4) + Int(1) + "\x06" + Int(5) + "\x01x"), player));
+    ASSERT_TRUE(
+        FromNrbf(RecordWith("notes", dictionary + "\x11" + Int(4) + Int(1) + "\x06" + Int(5) + "\x01x"), player));
     EXPECT_EQ(ToJson(player.notes), R"({"0":["x"]})");
 }
 

@@ -122,7 +122,8 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverLost) {
 }
 
 TEST(JsonTest, TextsComeBackAsTheyWereWritten) {
-    for (const char* text : {R"({"z":1,"a":[true,null,-2.5,3.0,1e+30,{}],"m":"\"\\\n\u0001é😀"})", "[]", "9007199254740993"}) {
+    for (const char* text :
+         {R"({"z":1,"a":[true,null,-2.5,3.0,1e+30,{}],"m":"\"\\\n\u0001é😀"})", "[]", "9007199254740993"}) {
         EXPECT_EQ(WriteJson(ParseJson(text).value()), text);
     }
     EXPECT_EQ(WriteJson(*ParseJson(R"({"a":1,"b":2,"a":3})")), R"({"a":3,"b":2})");
@@ -187,7 +188,8 @@ TEST(JsonTest, RecordsFollowTheirMemberList) {
 TEST(JsonTest, MembersOfAnotherTypeKeepTheirDefaults) {
     Team team;
     int misfits = 0;
-    ASSERT_TRUE(FromJson(R"({"entry":null,"leader":{"uid":1e12,"name":[]},"scores":["5",{},6.0],"new":1})", team, &misfits));
+    ASSERT_TRUE(
+        FromJson(R"({"entry":null,"leader":{"uid":1e12,"name":[]},"scores":["5",{},6.0],"new":1})", team, &misfits));
     EXPECT_EQ(ToJson(team.leader), R"({"uid":-1,"name":"nobody"})");
     EXPECT_THAT(team.scores, ElementsAre(5, 6));
     EXPECT_EQ(misfits, 3);

@@ -26,7 +26,8 @@ TEST(Utf8Test, EachInvalidByteIsOneReplacement) {
 }
 
 TEST(LocalizationTest, TablesHaveCommentsEscapesAndAnOptionalEnglishColumn) {
-    const auto rows = Localization::ParseTable("t.tsv", "# a note\n\nA\\nB\t甲\\n乙\tあ\r\n#{0}\t第{0}\t{0}位\tNo. {0}\n");
+    const auto rows =
+        Localization::ParseTable("t.tsv", "# a note\n\nA\\nB\t甲\\n乙\tあ\r\n#{0}\t第{0}\t{0}位\tNo. {0}\n");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].In(Language::English), "A\nB");
     EXPECT_EQ(rows[0].In(Language::Chinese), "甲\n乙");
