@@ -17,6 +17,7 @@ constexpr size_t kMaxDepth = 64;
 class ValueBuilder {
 public:
     Value result;
+    size_t errorOffset = 0;
 
     bool null() { return Put(nullptr); }
     bool boolean(bool flag) { return Put(flag); }
@@ -31,7 +32,10 @@ public:
     bool start_array(size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) { return false; }
+    bool parse_error(size_t offset, const std::string&, const nlohmann::json::exception&) {
+        errorOffset = offset;
+        return false;
+    }
 
     /// Of two members with one name the later holds.
     bool key(std::string& name) {
@@ -121,10 +125,11 @@ void Write(std::string& out, const Value& value, int indent, int depth) {
 
 }  // namespace
 
-std::optional<Value> ParseJson(std::string_view text) {
+std::optional<Value> ParseJson(std::string_view text, size_t* errorOffset) {
     ValueBuilder builder;
-    if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
-    return std::move(builder.result);
+    if (nlohmann::json::sax_parse(text, &builder)) return std::move(builder.result);
+    if (errorOffset) *errorOffset = builder.errorOffset;
+    return std::nullopt;
 }
 
 std::string WriteJson(const Value& value, int indent) {

@@ -4,8 +4,9 @@
 
 namespace orvandel {
 
-/// Empty when the text is not JSON or is nested more than 64 deep.
-std::optional<Value> ParseJson(std::string_view text);
+/// Empty when the text is not JSON or is nested more than 64 deep. `errorOffset` then learns how many bytes had
+/// been read when the syntax broke.
+std::optional<Value> ParseJson(std::string_view text, size_t* errorOffset = nullptr);
 /// On one line unless `indent` gives the blanks a level. Invalid UTF-8 becomes U+FFFD, infinities become null.
 std::string WriteJson(const Value& value, int indent = 0);
 

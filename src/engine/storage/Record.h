@@ -28,6 +28,11 @@ template <class T>
 concept Map = requires {
     typename T::mapped_type;
 };
+/// An enumeration, numbered from 0, beside which a function `MemberNames(T)` lists its names. It is read from either.
+template <class T>
+concept NamedEnum = requires(T member) {
+    MemberNames(member);
+};
 
 bool Take(auto&& source, auto& target) {
     if (source) target = static_cast<std::remove_reference_t<decltype(target)>>(std::move(*source));
@@ -105,6 +110,16 @@ bool FromValue(const Value& source, T& target, int* misfits = nullptr) {
         return records::Take(source.ToBool(), target);
     } else if constexpr (std::floating_point<T>) {
         return records::Take(source.ToReal(), target);
+    } else if constexpr (records::NamedEnum<T>) {
+        int number = 0;
+        for (std::string_view name : MemberNames(target)) {
+            if (source.AsString() == name || source.ToInteger() == number) {
+                target = static_cast<T>(number);
+                return true;
+            }
+            ++number;
+        }
+        return false;
     } else {
         static_assert(std::integral<T> || std::is_enum_v<T>, "This type needs a Describe function");
         const std::optional<int64_t> number = source.ToInteger();
