@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+/// The application's constants. Those written as functions come from the settings file, and are empty without it.
+namespace orvandel::GameConfigKey {
+
+/// The two bases of the game server: scheme and host, without a closing "/".
+std::string kAPIURL();
+std::string kTeamAPIURL();
+
+std::string PrivacyURL();
+std::string TermsURL();
+std::string SupportURL();
+std::string MailURL();
+std::string LevelURLHead();
+std::string LoopLevelURLHead();
+std::string DynamicDifficultyCoefficientURL();
+inline constexpr std::string_view LevelURLEnd = ".json";
+inline constexpr std::string_view LoopLevelURLEnd = ".json";
+
+std::string kAppsFlyerDevKey();
+std::string kApplovinSdkKey();
+std::string MaxRewardedAdUnitId();
+std::string MaxInterstitialAdUnitId();
+std::string MaxBannerAdUnitId();
+inline constexpr std::string_view MaxMrecAdUnitId;
+
+inline constexpr std::string_view kAppId = "7301500426";
+inline constexpr std::string_view kAppBundleId = "com.orvandel.app";
+
+inline constexpr bool isDEV = false;
+/// Whether more than errors reach the log: on with `--developer`.
+bool isLog();
+
+/// How many object models are unlocked from the start.
+int UnlockChessCount();
+
+// Coins and the piggy bank.
+inline constexpr int InitCoins = 120;
+inline constexpr int PropPrice = 100;
+inline constexpr int PiggyBankCanPurchase = 300;
+inline constexpr int PiggyBankMaxCoins = 600;
+inline constexpr int PiggyBankEachLevel = 50;
+inline constexpr int CollectGoalReward = 1;
+inline constexpr std::array BoxGiftWeight{1, 1, 1};
+
+// Levels and boosters.
+inline constexpr int mapCount = 21;
+inline constexpr float ChessAnimaTime = 0.2f;
+inline constexpr float BoardNormalWidth = 916;
+inline constexpr int AutoTipLevel = 10;
+inline constexpr int AutoTipTime = 8;
+inline constexpr int AutoFanTime = 10;
+inline constexpr int ChessItemFreezeTime = 10;
+inline constexpr int UnlockChessShowLevel = 3;
+inline constexpr int UnlockWindLevel = 4;
+inline constexpr int UnlockTipLevel = 7;
+
+// Difficulty.
+inline constexpr float playerLevelCoefficient = 1;
+inline constexpr float playerLevelCoefficient_Min = 0.5f;
+inline constexpr float playerLevelCoefficient_Max = 10;
+inline constexpr int successfulEliminationCount = 5;
+inline constexpr float defeatUsedTimeLimit = 30;
+inline constexpr float minimumTimerRatio = 0.8f;
+
+// Ads and offers. The durations and edge times are hours.
+inline constexpr int RestartByAD_BoxOutTimeSpin = 8;
+inline constexpr int RestartByAD_TimeOutTimeSpin = 8;
+inline constexpr float PreShowAdTipTime = 1;
+inline constexpr int RemoveAdsX = 3;
+inline constexpr int RemoveAdsY = 2;
+inline constexpr int RemoveAdsZ = 10;
+inline constexpr int NewComeDuration = 4;
+inline constexpr int AdvanceDuration = 8;
+inline constexpr int EdgeTimeX = 8;
+inline constexpr int EdgeTimeY = 36;
+
+// The lucky spin.
+inline constexpr int SpinIntervalTime = 5;
+inline constexpr int SpinNeedLevelCount = 1;
+inline constexpr int SpinUseNeedCount = 2;
+inline constexpr int SpinStageThreeCount = 50;
+inline constexpr int SpinStageSixCount = 100;
+inline constexpr std::array SpinItemWeight{1, 1, 2, 2, 2, 2};
+
+// Online play.
+inline constexpr int kTimeOut = 10;
+inline constexpr int TeamMaxMemberCount = 50;
+inline constexpr int AvatarCount = 13;
+inline constexpr int FrameCount = 13;
+
+// Preference keys.
+inline constexpr std::string_view LOCALKEY_COINS = "LOCAL_COINS";
+inline constexpr std::string_view LOCALKEY_LAST_LEVEL = "LEVEL_PLAYED";
+inline constexpr std::string_view LOCALKEY_VIP = "VIP_CACHEKEY";
+inline constexpr std::string_view LOCALKEY_SOUNDON = "SOUND_ON";
+inline constexpr std::string_view LOCALKEY_REMOVE_ADS = "REMOVE_ADS";
+inline constexpr std::string_view LOCALKEY_LevelBox = "CanPick-Level";
+inline constexpr std::string_view NotFirstPlay = "FirstPlay";
+inline constexpr std::string_view TodayCanPickCoinsCount = "TodayCanPickCoinsCount";
+inline constexpr std::string_view RestartByAD_BoxOutKey = "RestartByAD_BoxOutKey_New";
+inline constexpr std::string_view RestartByAD_TimeOutKey = "RestartByAD_TimeOutKey_New";
+inline constexpr std::string_view kAppsflyerFirstLogFlag = "kUDKAppsflyerFirstLogFlag";
+inline constexpr std::string_view kAppsflyerStatus = "kUDKAppsflyerStatus";
+inline constexpr std::string_view kAppsflyerMedia = "kUDKAppsflyerMedia";
+inline constexpr std::string_view kAppsflyerFinished = "kUDKAppsflyerFinished";
+inline constexpr std::string_view kPlayCount = "kPlayCount";
+inline constexpr std::string_view kNewSeasonAlertTime = "kNewSeasonAlertTime";
+inline constexpr std::string_view kLeaderboardRefreshTime = "kLeaderboardRefreshTime";
+inline constexpr std::string_view kFirstTreasure = "kFirstTreasure";
+
+/// What `LOCALKEY_LevelBox` reads as until it is stored: the level of the first level chest.
+inline constexpr int kFirstLevelBox = 5;
+
+// Analytics events.
+inline constexpr std::string_view kEventAppsflyerTrackStatus = "appsflyer_track_status";
+inline constexpr std::string_view kEventAppsflyerTrackTime = "appsflyer_track_time";
+inline constexpr std::string_view kEventFirstViewParams = "first_view_params";
+inline constexpr std::string_view kEventPassFailCount = "pass_fail_count";
+inline constexpr std::string_view kEventLoadingTime = "loading_time";
+
+// Files in the data folder.
+inline constexpr std::string_view PlayInfoPath = "/userInfo.dat";
+inline constexpr std::string_view GlobalConfigPath = "/GlobalConfig.dat";
+inline constexpr std::string_view ActivityCachePath = "/ActivityCache.dat";
+inline constexpr std::string_view GameCachePath = "/data/GamePreviousSessionData.dat";
+inline constexpr std::string_view GameInfoPath = "/data/GameEventInfoData.dat";
+inline constexpr std::string_view DynamicDifficultyCachePath = "/data/DynamicDifficultyRemote";
+inline constexpr std::string_view LoopLevelCachePath = "/data/LoopLevelRemote";
+inline constexpr std::string_view LevelCachePath = "/data/LevelRemote";
+inline constexpr std::string_view GuideConfigPath = "/GuideConfig.dat";
+inline constexpr std::string_view BuffCachePath = "/BuffCache.dat";
+inline constexpr std::string_view TaskCachePath = "/TaskCache.dat";
+inline constexpr std::string_view MapCachePath = "/MapCache.dat";
+inline constexpr std::string_view AvatarCachePath = "/AvatarCache.dat";
+inline constexpr std::string_view BattlePassCachePath = "/BattlePassCache.dat";
+inline constexpr std::string_view LeaderboardCachePath = "/LeaderboardCache.dat";
+
+}  // namespace orvandel::GameConfigKey

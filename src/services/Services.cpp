@@ -1,0 +1,27 @@
+#include "services/Services.h"
+
+#include "engine/scene/PerRun.h"
+#include "services/analytics/LocalAnalytics.h"
+
+namespace orvandel {
+namespace {
+
+PerRun<Services> current;
+
+template <class StandIn>
+void Fill(auto& slot) {
+    if (!slot) slot = std::make_shared<StandIn>();
+}
+
+}  // namespace
+
+Services& Services::Current() { return *current; }
+
+void Services::InstallStandIns() {
+    Fill<LocalAttribution>(attribution);
+    Fill<LocalSocial>(social);
+    Fill<LocalAppAnalytics>(appAnalytics);
+    Fill<LocalProductAnalytics>(productAnalytics);
+}
+
+}  // namespace orvandel
