@@ -21,7 +21,11 @@ public:
     /// Vertical, on a 9:16 screen. A taller screen keeps that width, a squarer one that height, as the canvas does.
     float fieldOfView = 30;
     float nearPlane = 1, farPlane = 40;
+    /// With a transparent one, and no `Floor` in sight, the camera draws straight over what the canvas has drawn so
+    /// far.
     Color background = kBlack;
+    /// One bit for each layer of nodes that it sees.
+    uint32_t layers = ~0u;
 };
 
 }  // namespace orvandel
