@@ -230,7 +230,7 @@ void PhysicsProxy::StopAtWalls(const PhysicsWorld& world) {
             if (const auto hit = EnterBox(wall->ToLocal(path), wall->localBounds))
                 allowed = std::clamp(*hit - kGap, 0.0f, allowed);
     if (allowed < length)
-        body.setCenterOfMassTransform({body.getWorldTransform().getBasis(), ToBullet(path.At(allowed))});
+        body.setCenterOfMassTransform(btTransform(body.getWorldTransform().getBasis(), ToBullet(path.At(allowed))));
 }
 
 Bounds PhysicsProxy::Box() const {
