@@ -1,0 +1,140 @@
+#include "server/Server.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "server/DataFolder.h"
+#include "server/api/Api.h"
+#include "server/api/Request.h"
+
+namespace orvandel::server {
+namespace {
+
+/// The largest request of the game is about a kilobyte.
+constexpr size_t kLargestBody = 16 * 1024;
+constexpr size_t kWorkers = 16;
+/// How long a silent peer may hold a worker, and so how long it may delay a stop.
+constexpr time_t kPatienceSeconds = 2;
+
+void Respond(httplib::Response& response, int status, std::string_view message, std::string_view data = "") {
+    response.status = status;
+    response.body =
+        fmt::format(R"({{"code":{},"message":"{}","data":"{}"}})", status == 200 ? 0 : status, message, data);
+    // With the charset named the library does not compress the body, which would cost far more than the request.
+    response.set_header("Content-Type", "application/json; charset=utf-8");
+}
+
+class Listener : public httplib::Server {
+public:
+    Listener() {
+        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // An open connection occupies a worker, and a game calls rarely, so each carries one request.
+        set_keep_alive_max_count(1);
+        set_keep_alive_timeout(kPatienceSeconds);
+        set_read_timeout(kPatienceSeconds);
+        set_write_timeout(kPatienceSeconds);
+        set_tcp_nodelay(true);
+        set_payload_max_length(kLargestBody);
+        // The library's own choice, SO_REUSEPORT, would let two servers share a port without a word.
+        set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+    }
+
+    ~Listener() override {
+        if (!thread.joinable()) return;
+        stop();
+        thread.join();
+    }
+
+    /// Returns the port.
+    int Start(const std::string& address, int wanted) {
+        errno = EADDRNOTAVAIL;  // What an unknown name means; it sets no error of its own.
+        const int port = wanted == 0 ? bind_to_any_port(address) : bind_to_port(address, wanted) ? wanted : -1;
+        if (port < 0)
+            throw StartError(fmt::format("Cannot listen on {} port {}: {}.", address, wanted,
+                                         std::generic_category().message(errno)));
+        ::listen(svr_sock_, SOMAXCONN);  // The library was built with a queue of five.
+
+        thread = std::thread([this] {
+            listen_after_bind();
+            hasEnded = true;
+        });
+        // A stop is ignored until the loop runs.
+        while (!is_running() && !hasEnded) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        return port;
+    }
+
+private:
+    std::thread thread;
+    std::atomic<bool> hasEnded = false;
+};
+
+std::unique_ptr<Api> OpenApi(const DataFolder& folder, const Clock& clock) {
+    ServerConfig config = folder.LoadConfig();
+    try {
+        return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock);
+    } catch (const std::exception& fault) {
+        throw StartError(fmt::format("Cannot use {}: {}.", folder.DatabasePath().string(), fault.what()));
+    }
+}
+
+}  // namespace
+
+class Server::Running {
+public:
+    explicit Running(const ServerOptions& options)
+        : folder(options.dataFolder),
+          api(OpenApi(folder, options.clock)),
+          key(folder.LoadPrivateKey()),
+          envelope(folder.LoadEnvelopeSettings(key)),
+          opener(envelope, key) {
+        // Turning other requests away here keeps the library from reading their bodies.
+        listener.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.method == "POST" && request.path == protocol::kEntryPath)
+                return Listener::HandlerResponse::Unhandled;
+            Respond(response, 404, "not found");
+            return Listener::HandlerResponse::Handled;
+        });
+        listener.Post(std::string(protocol::kEntryPath),
+                      [this](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& read) { Enter(request, response, read); });
+        port = listener.Start(options.address, options.port);
+        folder.WriteClientSettings(options.address, port, envelope);
+    }
+
+    const DataFolder folder;
+    int port = 0;
+
+private:
+    void Enter(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        // The library's limit covers neither chunked nor compressed bodies.
+        std::string body;
+        const auto collect = [&](const char* bytes, size_t count) {
+            return body.append(bytes, count).size() <= kLargestBody;
+        };
+        const bool isWhole = !request.is_multipart_form_data() && read(collect);
+        if (response.status == 413 || body.size() > kLargestBody) return Respond(response, 413, "too large");
+
+        const auto text = isWhole ? opener.Open(EnvelopeIn(body)) : std::nullopt;
+        if (!text) return Respond(response, 400, "bad envelope");
+        Respond(response, 200, "", protocol::MaskAnswer(envelope, api->Serve(*text)));
+    }
+
+    const std::unique_ptr<Api> api;
+    const protocol::RsaKey key;
+    const protocol::EnvelopeSettings envelope;
+    const protocol::RequestOpener opener;
+    Listener listener;  ///< Last, so that its threads end before anything they use.
+};
+
+Server::Server(const ServerOptions& options) : running(std::make_unique<Running>(options)) {}
+
+Server::~Server() = default;
+
+int Server::Port() const { return running->port; }
+
+std::filesystem::path Server::ClientSettingsPath() const { return running->folder.ClientSettingsPath(); }
+
+}  // namespace orvandel::server

@@ -1,0 +1,100 @@
+#include "server/api/Api.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/features/Activities.h"
+#include "server/features/Chat.h"
+#include "server/features/Leaderboards.h"
+#include "server/features/Membership.h"
+#include "server/features/Players.h"
+#include "server/features/Teams.h"
+
+namespace orvandel::server {
+namespace {
+
+Answer GetRemoteConfig(Call& call) { return {.data = JsonText::Raw(call.config.remoteConfig)}; }
+
+enum class Access { Players, Anyone };
+
+struct Route {
+    std::string_view method, path;
+    Answer (*handle)(Call&);
+    Access access = Access::Players;
+};
+
+constexpr Route kRoutes[] = {
+    {"GET", "/configs", GetRemoteConfig, Access::Anyone},
+
+    {"POST", "/v1/user/register", RegisterPlayer, Access::Anyone},
+    {"POST", "/v1/user/modify", ModifyPlayer},
+    {"GET", "/v1/users/0", ViewSelf},
+
+    {"GET", "/v1/users/teams", ViewOwnTeam},
+    {"GET", "/v1/team/view", ViewTeam},
+    {"GET", "/v1/team/list", OfferTeams},
+    {"GET", "/v1/team/search", SearchTeams},
+    {"POST", "/v1/team/create", CreateTeam},
+    {"POST", "/v1/team/update", UpdateTeam},
+
+    {"POST", "/v1/users/team/join", JoinTeam},
+    {"POST", "/v1/users/team/approve", ApproveApplication},
+    {"POST", "/v1/users/team/reject", RejectApplication},
+    {"POST", "/v1/users/team/leave", LeaveTeam},
+    {"POST", "/v1/users/team/kick", KickMember},
+    {"POST", "/v1/users/team/job", ChangeJob},
+
+    {"GET", "/v1/users/messages", ListMessages},
+    {"POST", "/v1/users/messages", AskForBooster},
+    {"POST", "/v1/users/helps", HelpTeammate},
+    {"GET", "/v1/users/help-records", ListGifts},
+    {"POST", "/v1/users/help-record/receive", ReceiveGift},
+    {"POST", "/v1/users/help-record/receive-all", ReceiveAllGifts},
+
+    {"GET", "/v1/leaderboards", ViewLeaderboards},
+
+    {"GET", "/v1/activities", ListActivities},
+    {"GET", "/v1/activity/view", ViewActivity},
+    {"POST", "/v1/activity/acquire-award", ClaimAward},
+};
+
+std::string ToText(const Answer& answer) {
+    const JsonText head = Object({{"code", static_cast<int>(answer.code)}, {"message", answer.message}});
+    return (answer.data ? With(head, {"data", *answer.data}) : head).Text();
+}
+
+}  // namespace
+
+Api::Api(const std::filesystem::path& database, ServerConfig serverConfig, Clock wallClock)
+    : config(std::move(serverConfig)), clock(std::move(wallClock)), store(database) {}
+
+std::string Api::Serve(std::string_view requestText) {
+    try {
+        return ToText(Dispatch(requestText));
+    } catch (const Refusal& refusal) {
+        return ToText({refusal.code, refusal.what()});
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "A request failed: {}\n", fault.what());
+        return ToText({Code::ServerFault, "the server failed"});
+    }
+}
+
+Answer Api::Dispatch(std::string_view requestText) {
+    const Request request = Request::Parse(requestText);
+    const auto route = std::ranges::find_if(kRoutes, [&](const Route& candidate) {
+        return candidate.path == request.Path() && candidate.method == request.Method();
+    });
+    if (route == std::end(kRoutes)) return {Code::NotFound, "no such path"};
+
+    const std::lock_guard lock(turn);
+    Store::Transaction transaction(store);
+    const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
+    Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
+    if (route->access == Access::Players) call.player = Authenticate(call);
+    Answer answer = route->handle(call);
+    transaction.Commit();
+    return answer;
+}
+
+}  // namespace orvandel::server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/api/Call.h"
+
+namespace orvandel::server {
+
+/// The player whom the token "uid-digest" names. Refuses unless the digest is the one that player registered with.
+Player Authenticate(Call& call);
+
+/// A device that is known gets its stored progress back, and what it sent is not kept.
+Answer RegisterPlayer(Call& call);
+Answer ModifyPlayer(Call& call);
+Answer ViewSelf(Call& call);
+
+/// How other players see one.
+inline JsonText DescribeUser(int64_t id, const std::string& nickname, const std::string& country) {
+    return Object({{"id", id}, {"nickname", nickname}, {"country_code", country}});
+}
+
+}  // namespace orvandel::server

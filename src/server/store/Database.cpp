@@ -1,0 +1,54 @@
+#include "server/store/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "server/store/Schema.h"
+
+namespace orvandel::server {
+
+Rows::~Rows() { statement.tryReset(); }
+
+bool Rows::Step() { return statement.executeStep(); }
+
+void Rows::Bind(int index, const std::string& text) { statement.bind(index, text); }
+
+void Rows::BindNumber(int index, int64_t number) { statement.bind(index, number); }
+
+void Rows::Read(int column, std::string& text) const { text = statement.getColumn(column).getString(); }
+
+int64_t Rows::ReadNumber(int column) const { return statement.getColumn(column).getInt64(); }
+
+Database::Database(const std::filesystem::path& file)
+    : connection(std::make_unique<SQLite::Database>(file.string(),
+                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+                                                    /*busy time-out in ms*/ 2000)) {
+    // A commit reaches the system before it is answered, so it outlives the process; it is not synced to the disk.
+    connection->exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+        "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000; PRAGMA wal_autocheckpoint = 8000");
+
+    const int version = connection->execAndGet("PRAGMA user_version").getInt();
+    if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer server");
+    if (version == 0) {
+        SQLite::Transaction transaction(*connection);
+        connection->exec(kSchema);
+        connection->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+        transaction.commit();
+    }
+}
+
+Database::~Database() = default;
+
+void Database::RollBack() noexcept { connection->tryExec("ROLLBACK"); }
+
+SQLite::Statement& Database::Prepared(Sql sql) {
+    auto& statement = statements[sql.text];
+    if (!statement) statement = std::make_unique<SQLite::Statement>(*connection, sql.text);
+    return *statement;
+}
+
+int Database::Changes() const { return connection->getChanges(); }
+
+int64_t Database::LastId() const { return connection->getLastInsertRowid(); }
+
+}  // namespace orvandel::server

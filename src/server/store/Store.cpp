@@ -1,0 +1,115 @@
+#include "server/store/Store.h"
+
+namespace orvandel::server {
+namespace {
+
+/// The rows come in board order, so that each one is appended.
+void Fill(Ranking& ranking, Rows rows) {
+    Ranking::Move move;
+    for (int64_t level = 0; rows.Next(move.id, move.country, level);) {
+        move.to = level;
+        ranking.Apply(move);
+    }
+}
+
+}  // namespace
+
+Store::Transaction::Transaction(Store& owner) : store(owner) { store.db.Run("BEGIN"); }
+
+Store::Transaction::~Transaction() {
+    if (!committed) store.db.RollBack();
+    store.playerMoves.clear();
+    store.teamMoves.clear();
+}
+
+void Store::Transaction::Commit() {
+    store.db.Run("COMMIT");
+    committed = true;
+    for (const auto& move : store.playerMoves) store.playerRanking.Apply(move);
+    for (const auto& move : store.teamMoves) store.teamRanking.Apply(move);
+}
+
+Store::Store(const std::filesystem::path& file) : db(file) {
+    Fill(playerRanking, db.Query("SELECT id, country, level FROM players ORDER BY level DESC, id"));
+    Fill(teamRanking, db.Query("SELECT id, country, level FROM teams ORDER BY level DESC, id"));
+}
+
+std::optional<Player> Store::FindPlayer(int64_t id) {
+    Player player{.id = id};
+    Rows rows = db.Query(
+        "SELECT nickname, country, gold, level, star, tips, freezes, treasure_chest, team_id, helps, help_week, "
+        "next_ask"
+        " FROM players WHERE id = ?",
+        id);
+    if (!rows.Next(player.nickname, player.country, player.gold, player.level, player.star, player.tips, player.freezes,
+                   player.treasureChest, player.teamId, player.helps.count, player.helps.week, player.nextAsk))
+        return std::nullopt;
+    return player;
+}
+
+Player Store::AddPlayer(const std::string& deviceHash, const std::string& country) {
+    const int64_t id = db.Insert("INSERT INTO players (device_hash, country) VALUES (?, ?)", deviceHash, country);
+    playerMoves.push_back({.id = id, .country = country, .to = 0});
+    return {.id = id, .country = country};
+}
+
+void Store::Save(const Player& player) {
+    const Player before = FindPlayer(player.id).value();
+    db.Run(
+        "UPDATE players SET nickname = ?, gold = ?, level = ?, star = ?, tips = ?, freezes = ?, treasure_chest = ?,"
+        " helps = ?, help_week = ?, next_ask = ? WHERE id = ?",
+        player.nickname, player.gold, player.level, player.star, player.tips, player.freezes, player.treasureChest,
+        player.helps.count, player.helps.week, player.nextAsk, player.id);
+    if (player.level != before.level) playerMoves.push_back({player.id, player.country, before.level, player.level});
+
+    if (player.teamId != before.teamId) {
+        db.Run("UPDATE players SET team_id = nullif(?, 0) WHERE id = ?", player.teamId, player.id);
+        AddToTotals(before.teamId, -1, -before.level);
+        AddToTotals(player.teamId, 1, player.level);
+    } else if (player.level != before.level) {
+        AddToTotals(player.teamId, 0, player.level - before.level);
+    }
+}
+
+std::optional<Team> Store::FindTeam(int64_t id) {
+    if (id == 0) return std::nullopt;
+    Team team{.id = id};
+    Rows rows = db.Query(
+        "SELECT name, country, badge_id, description, required_level, closed, leader_id, coleader_id, helps, help_week,"
+        " members, level FROM teams WHERE id = ?",
+        id);
+    if (!rows.Next(team.name, team.country, team.badgeId, team.description, team.requiredLevel, team.closed,
+                   team.leaderId, team.coLeaderId, team.helps.count, team.helps.week, team.members, team.level))
+        return std::nullopt;
+    return team;
+}
+
+Team Store::AddTeam(const std::string& name, const std::string& country, int64_t badgeId) {
+    const int64_t id =
+        db.Insert("INSERT INTO teams (name, country, badge_id) VALUES (?, ?, ?)", name, country, badgeId);
+    teamMoves.push_back({.id = id, .country = country, .to = 0});
+    return {.id = id, .name = name, .country = country, .badgeId = badgeId};
+}
+
+void Store::Save(const Team& team) {
+    db.Run(
+        "UPDATE teams SET description = ?, required_level = ?, closed = ?, leader_id = ?, coleader_id = ?, helps = ?,"
+        " help_week = ? WHERE id = ?",
+        team.description, team.requiredLevel, team.closed, team.leaderId, team.coLeaderId, team.helps.count,
+        team.helps.week, team.id);
+}
+
+void Store::RemoveTeam(int64_t id) {
+    const Team team = FindTeam(id).value();
+    db.Run("DELETE FROM teams WHERE id = ?", id);
+    teamMoves.push_back({.id = id, .country = team.country, .from = team.level});
+}
+
+void Store::AddToTotals(int64_t teamId, int64_t members, int64_t level) {
+    const auto team = FindTeam(teamId);
+    if (!team) return;
+    db.Run("UPDATE teams SET members = members + ?, level = level + ? WHERE id = ?", members, level, teamId);
+    teamMoves.push_back({teamId, team->country, team->level, team->level + level});
+}
+
+}  // namespace orvandel::server

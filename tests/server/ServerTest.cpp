@@ -1,0 +1,177 @@
+#include "server/Server.h"
+
+#include <csignal>
+#include <fstream>
+
+#include "protocol/Encoding.h"
+#include "server/DataFolder.h"
+#include "server/ServerFixture.h"
+
+namespace orvandel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::string StartFailure(const fs::path& folder, int port = 0) {
+    try {
+        const server::Server started({.dataFolder = folder, .port = port});
+        return "it started";
+    } catch (const server::StartError& error) {
+        return error.what();
+    }
+}
+
+using ServerTest = ServerFixture;
+
+TEST_F(ServerTest, RemoteConfigIsCompleteAndFollowsServerJson) {
+    Json game = client.Call("GET", "/configs")["data"]["game"];
+    EXPECT_EQ(game.size(), 26);
+    for (const char* key : {"show_team", "show_turntable", "show_light", "left", "magnet"})
+        EXPECT_EQ(game[key], true) << key;
+
+    server.Reconfigure(
+        R"({"remote_config": {"config_version": 7, "game": {"left": false, "rv": "2.0"}, "taichi": {"US": {"10": 0.5}}}})");
+    game.update({{"left", false}, {"rv", "2.0"}});
+    EXPECT_EQ(client.Call("GET", "/configs")["data"],
+              (Json{{"config_version", 7}, {"game", game}, {"taichi", {{"US", {{"10", 0.5}}}}}}));
+}
+
+TEST_F(ServerTest, ADeviceIsOnePlayerWhoseProgressComesBack) {
+    const TestPlayer player = client.Register({{"gold", 70}, {"level", 9}, {"tip_count", 2}}, "phone");
+    EXPECT_THAT(player.Get("/v1/users/0")["data"]["nickname"].get<std::string>(),
+                testing::MatchesRegex("[A-Za-z0-9 ]{3,12}"));
+    player.Post("/v1/user/modify", {{"nickname", "Ann"}, {"star", 40}, {"freeze_count", 3}, {"treasure_chest", 15}});
+
+    server.Stop();
+    server.Start();
+    const std::string digest = protocol::Md5Hex("phone");
+    const Json stored = {{"id", player.id},      {"device_id", digest}, {"nickname", "Ann"}, {"gold", 70},
+                         {"level", 9},           {"star", 40},          {"freeze_count", 3}, {"tip_count", 2},
+                         {"country_code", "US"}, {"treasure_chest", 15}};
+    EXPECT_EQ(client.Call("POST", "/v1/user/register", {{"device_id", digest}, {"level", 1}, {"gold", 500}})["data"],
+              stored);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"], stored);
+}
+
+TEST_F(ServerTest, ATokenMustMatchItsDevice) {
+    const TestPlayer ann = client.Register({}, "ann"), bob = client.Register({}, "bob");
+    const std::string digest = protocol::Md5Hex("ann"), id = std::to_string(ann.id);
+    for (const std::string& token :
+         {std::string(), id, id + "-", "-1-" + digest, digest, std::to_string(bob.id) + "-" + digest,
+          "99999999999999999999-" + digest, ann.token + "00"}) {
+        EXPECT_EQ(client.Call("GET", "/v1/leaderboards", {}, token)["code"], 1001) << token;
+        EXPECT_EQ(client.Call("POST", "/v1/user/modify", {{"gold", 1}}, token)["code"], 1001) << token;
+    }
+}
+
+TEST_F(ServerTest, SecretsAreKept) {
+    client.Register({{"nickname", "Needle"}}, "phone");
+    server.Stop();
+    const std::string database = ReadFile(server.Folder() / "server.db"), digest = protocol::Md5Hex("phone");
+    EXPECT_TRUE(database.find("Needle") != database.npos);
+    EXPECT_TRUE(database.find(digest) == database.npos && database.find(*protocol::FromHex(digest)) == database.npos);
+    EXPECT_EQ(fs::status(server.Folder() / "private-key.pem").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THAT(ReadFile(server.SettingsPath()), testing::Not(HasSubstr("PRIVATE")));
+}
+
+TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
+    const std::string sound = client.Seal(TestClient::Compose("GET", "/configs", {}, ""));
+    ASSERT_EQ(client.PostBody(Json{{"data", sound}}.dump()).status, 200);
+    const auto refusal = client.PostBody("");
+    EXPECT_EQ(refusal.status, 400);
+
+    std::vector<std::string> bodies = {"{", "[]", R"({"data":1})", R"({"data":""})", std::string(15000, '[')};
+    // The length, the first block, the last block with its padding, and the session key.
+    for (const size_t place : {size_t{0}, size_t{5}, sound.size() - 178, sound.size() - 50}) {
+        std::string damaged = sound;
+        damaged[place] = damaged[place] == 'A' ? 'B' : 'A';
+        bodies.push_back(Json{{"data", damaged}}.dump());
+    }
+    for (const std::string& body : bodies) EXPECT_EQ(client.PostBody(body), refusal) << body;
+    EXPECT_EQ(client.PostBody(std::string(100'000, ' ')).status, 413);
+}
+
+TEST_F(ServerTest, BadInputChangesNothing) {
+    const TestPlayer player = NewPlayer();
+    const Json before = player.Get("/v1/users/0");
+    const std::pair<const char*, Json> faults[] = {
+        {"star", -1},
+        {"star", 2147483648},
+        {"star", UINT64_MAX},
+        {"star", 1.5},
+        {"star", "7"},
+        {"star", nullptr},
+        {"level", 2000000000},
+        {"tip_count", {1}},
+        {"nickname", "ab"},
+        {"nickname", "thirteen char"},
+        {"nickname", "<size=9>"},
+        {"nickname", 123},
+        {"extra", Json::parse(std::string(50, '[') + std::string(50, ']'))},
+    };
+    for (const auto& [name, value] : faults)
+        EXPECT_EQ(player.Post("/v1/user/modify", {{"gold", 99}, {name, value}})["code"], 400) << name << value;
+    for (const char* text :
+         {"", "[]", R"({"od":7})", R"({"od":{"pt":1,"mt":"GET"}})", "{\"od\":{\"pt\":\"\xff\",\"mt\":\"GET\"}}"})
+        EXPECT_EQ(Json::parse(client.Exchange(text))["code"], 400) << text;
+    EXPECT_EQ(player.Get("/v1/user/modify", {{"gold", 99}})["code"], 404);
+    EXPECT_EQ(client.Call("POST", "/v1/user/register", {{"device_id", "x"}})["code"], 400);
+    EXPECT_EQ(client.Call("POST", "/v1/user/register", {{"device_id", std::string(32, 'A')}, {"level", -1}})["code"],
+              400);
+
+    EXPECT_EQ(player.Get("/v1/users/0"), before);
+    EXPECT_EQ(player.Get("/v1/leaderboards")["data"]["player"]["world"]["top"].size(), 1);
+}
+
+TEST_F(ServerTest, AFailedStartSaysWhy) {
+    const ScratchServerFolder other;
+    EXPECT_THAT(StartFailure(other.Path(), server.Port()), HasSubstr("already in use"));
+    EXPECT_FALSE(fs::exists(other.SettingsPath()));
+    EXPECT_THAT(StartFailure(server.Folder()), HasSubstr("Another server"));
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"{\n,", "line 2"},
+        {"[]", "object"},
+        {R"({"contry": "DE"})", "contry"},
+        {R"({"country": "Germany"})", "country"},
+        {R"({"remote_config": {"game": {"left": 1}}})", "remote_config.game.left"},
+        {R"({"remote_config": {"taichi": {"US": 1}}})", "taichi"},
+        {R"({"team_chest": {"seconds": 0}})", "team_chest.seconds"},
+        {R"({"star_tournament": {"rewards": [{"gold": -1}]}})", "star_tournament.rewards.gold"},
+        {R"({"schedule": {"player": ["team_chest"]}})", "schedule.player"},
+    };
+    for (const auto& [text, hint] : faults) {
+        other.Configure(text);
+        EXPECT_THAT(StartFailure(other.Path()), testing::AllOf(HasSubstr("server.json"), HasSubstr(hint)));
+    }
+
+    other.Configure("{}");
+    for (const char* name : {"envelope.json", "private-key.pem", "server.db"}) {
+        std::ofstream(other.Path() / name) << "damaged";
+        EXPECT_THAT(StartFailure(other.Path()), HasSubstr(name));
+        EXPECT_EQ(ReadFile(other.Path() / name), "damaged");
+    }
+}
+
+TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {
+    const ScratchServerFolder folder;
+    ServerProcess first(folder);
+    TestPlayer player = TestClient(folder.SettingsPath()).Register();
+    const int team = player.CreateTeam("Phoenix");
+    first.End(SIGKILL);
+
+    ServerProcess second(folder);
+    player.client = TestClient(folder.SettingsPath());
+    EXPECT_EQ(player.Get("/v1/users/teams")["data"]["id"], team);
+    EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,79 @@
+#include "test_server/TestServer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "server/Server.h"
+
+namespace orvandel {
+
+namespace fs = std::filesystem;
+
+ScratchServerFolder::ScratchServerFolder() {
+    std::string pattern = fs::temp_directory_path() / "orvandel-server-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+    path = pattern;
+}
+
+ScratchServerFolder::~ScratchServerFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void ScratchServerFolder::Configure(std::string_view json) const { std::ofstream(path / "server.json") << json; }
+
+TestServer::TestServer(std::string_view config, TimePoint start) : now(start) { Reconfigure(config); }
+
+TestServer::~TestServer() = default;
+
+void TestServer::Stop() { running.reset(); }
+
+void TestServer::Start() {
+    if (running) return;
+    running = std::make_unique<server::Server>(
+        server::ServerOptions{.dataFolder = Folder(), .port = port, .clock = [this] { return Now(); }});
+    port = running->Port();
+}
+
+void TestServer::Reconfigure(std::string_view config) {
+    Stop();
+    folder.Configure(config);
+    Start();
+}
+
+ServerProcess::ServerProcess(const ScratchServerFolder& folder) {
+    fs::remove(folder.SettingsPath());
+    // Tests lie in bin/ and benchmarks in bench/, side by side.
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../bin/orvandel-server";
+    const char* arguments[] = {program.c_str(), "--data", folder.Path().c_str(), "--port", "0", nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const int error = posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (error) throw std::system_error(error, std::generic_category(), program);
+
+    while (!fs::exists(folder.SettingsPath())) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0) throw std::runtime_error("the server did not start");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+ServerProcess::~ServerProcess() { End(SIGTERM); }
+
+int ServerProcess::End(int signal) {
+    if (pid == 0) return -1;
+    int status = 0;
+    kill(pid, signal);
+    waitpid(pid, &status, 0);
+    pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace orvandel
