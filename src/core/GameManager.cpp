@@ -1,0 +1,180 @@
+#include "core/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "core/startup/OpenGamePanel.h"
+#include "core/ui/ChangeTextTool.h"
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/device/WallClock.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "home/wallet/CoinsManager.h"
+
+namespace orvandel {
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr int kReportedLevel = 25;
+
+/// A layer on its way out takes no more touches, and a new fade replaces one that is still running.
+Tween FadeLayer(CanvasGroup& layer, bool show) {
+    Tween::KillAll(layer);
+    layer.interactable = layer.blocksRaycasts = show;
+    return Tween::Fade(layer, show ? 1 : 0, kFadeSeconds);
+}
+
+}  // namespace
+
+// TODO(social): PerRun<ActivitySystemManager> GameManager::activityManager;
+
+void GameManager::OnCreate() {
+    Time::SetTargetFrameRate(60);
+    OpenGamePanel::OnAllInited->Subscribe(Bind<&GameManager::GameMangerInit>(*this));
+    maxLevelID = App::Prefs().GetInt(kLevelKey, 1);
+}
+
+void GameManager::OnFirstFrame() {
+    StartRoutine(CountDown());
+    //CD BaseEventManager::TDSet("current_gold_stock", CoinsManager::Instance().Coins());
+    //CD BaseEventManager::TDSet("final_login_time", App::Clock().Now().Format());
+}
+
+Routine GameManager::CountDown() {
+    for (;;) {
+        OnCountDownOne->Raise();
+        co_await Seconds(1);
+    }
+}
+
+void GameManager::GameMangerInit() {
+    homeGroup = homeLayoutUI->GetOrAdd<CanvasGroup>();
+    gameGroup = gameUI->GetOrAdd<CanvasGroup>();
+    for (int i = 0; i < std::ssize(chessModels); ++i) chessIndexMap.try_emplace(chessModels[i], i);
+    //CD if (maxLevelID == 1 && GlobalConfig::GetGameConfig().first_level1) GameStart();
+}
+
+void GameManager::InitHome([[maybe_unused]] HomeUI& ui) {
+    // TODO(homepage): homeUI = ui;
+
+    // TODO(social): activityManager->Init();
+}
+
+void GameManager::InitLevel(int maxLevel) {
+    if (maxLevelID >= maxLevel) return;
+    SetMaxLevel(maxLevel);
+    // TODO(homepage): if (homeUI) homeUI->RefreshLevelBox();
+}
+
+void GameManager::SetMaxLevel(int level) {
+    maxLevelID = level;
+    App::Prefs().SetInt(kLevelKey, level);
+}
+
+bool GameManager::IsPlaying() {
+    // TODO(session): const Ref<GamePlay>& session = Instance().gamePlay; return session && session->isPlaying;
+    return false;
+}
+
+void GameManager::FadeToLevel() {
+    FadeLayer(*homeGroup, false).OnComplete(*this, [this] { homeLayoutUI->SetActive(false); });
+    gameUI->SetActive(true);
+    FadeLayer(*gameGroup, true);
+    currentLevelID = maxLevelID;
+}
+
+void GameManager::GameStart() {
+    FadeToLevel();
+    // TODO(session): gamePlay->Play();
+
+    // TODO(homepage): LightController::Instance().ShowLight();
+    OnLevelStart->Raise();
+}
+
+void GameManager::GamePlayZuma() {
+    FadeToLevel();
+    // TODO(session): gamePlay->PlayZuma();
+    OnLevelStart->Raise();
+}
+
+void GameManager::GameRestart() {
+    currentLevelID = maxLevelID;
+    // TODO(session): gamePlay->Restart();
+    OnLevelStart->Raise();
+}
+
+void GameManager::GameNext() {
+    currentLevelID = maxLevelID;
+    // TODO(session): gamePlay->Next();
+    OnLevelStart->Raise();
+}
+
+void GameManager::GameBack() {
+    FadeLayer(*homeGroup, true);
+    homeLayoutUI->SetActive(true);
+    FadeLayer(*gameGroup, false).OnComplete(*this, [this] {
+        // TODO(homepage): if (homeUI) homeUI->OnGoHome();
+    });
+
+    // TODO(session): gamePlay->Close();
+}
+
+void GameManager::GamePass() {
+    // TODO(session): return when the effective type of gamePlay->levelData is GameType::zuma.
+    SetMaxLevel(maxLevelID + 1);
+    //CD BaseEventManager::TDSet("level", maxLevelID);
+    OnLevelPassed->Raise();
+    // TODO(commerce): Leaderboard::Instance().ReportScore(int64_t{maxLevelID});
+    //CD if (maxLevelID == kReportedLevel) BaseEventManager::Track("al_level_25");
+}
+
+void GameManager::JumpLevel(int level) {
+    SetMaxLevel(level);
+    // TODO(session): gamePlay->Restart();
+}
+
+void GameManager::AskAndInvokeCheckNotificaiton() {
+    // TODO(commerce): GetNode().Get<LocalNotificationManager>()->RegisterNotifications(); (add it in StartScene.cpp)
+}
+
+int GameManager::EachLevelUnlockChessProgress(int level) {
+    if (level < 1 || level > 16) return 10;
+    return level <= 2 ? 0 : level <= 10 ? 25 : 17;
+}
+
+int GameManager::GetPrefabIndex(std::string_view name) const {
+    constexpr std::string_view kCopyMark = "(Clone)";
+    std::string model(name);
+    for (size_t at; (at = model.find(kCopyMark)) != model.npos;) model.erase(at, kCopyMark.size());
+    if (const auto found = chessIndexMap.find(model); found != chessIndexMap.end()) return found->second;
+    Log::Warning("Prefab Index error:" + model);
+    return -1;
+}
+
+void GameManager::ChangeAllTextFont() {
+    if (App::CurrentLanguage() != Language::Japanese) return;
+    for (Text* text : Scene::FindAll<Text>()) ChangeTextTool::Apply(*text);
+}
+
+void GameManager::UpdateCurrentProp() {
+    //CD gamePropMark = std::make_shared<CommonUpdateModel>();
+    //CD gamePropMark->Init();
+    //CD GameUserData::UpdateUser(*gamePropMark, nullptr);
+}
+
+void GameManager::OnPause([[maybe_unused]] bool paused) {
+    //CD if (paused) EventManager::ApplicationPause();
+}
+
+void GameManager::OnFocus(bool focused) {
+    if (!focused) return;
+    //CD EventManager::MarkLaunchEvent();
+    if (std::exchange(isAndroidFirst, false)) return;
+    // TODO(social): activityManager->RefreshActivity();
+
+    // TODO(teams): if (auto* inbox = Scene::Find<InboxView>()) inbox->WeakRefresh();
+}
+
+}  // namespace orvandel

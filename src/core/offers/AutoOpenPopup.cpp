@@ -1,0 +1,35 @@
+#include "core/offers/AutoOpenPopup.h"
+
+#include "core/GameManager.h"
+#include "core/offers/PopConfigManager.h"
+#include "core/popups/PopUpManager.h"
+#include "engine/ui/Button.h"
+
+namespace orvandel {
+
+void AutoOpenPopup::OnFirstFrame() {
+    luckSpinButton->onClick.Subscribe(*this, [] { Popups().OpenLuckySpin(); });
+}
+
+void AutoOpenPopup::OnShow() {
+    piggyButton->SetActive(true);
+    RefreshSpin();
+    StartRoutine(AutoOpen());
+}
+
+void AutoOpenPopup::RefreshSpin() {
+    // TODO(homepage): luckSpinButton->GetNode().SetActive(SpinController::Instance().IsShowSpineIcon());
+}
+
+Routine AutoOpenPopup::AutoOpen() {
+    co_await Seconds(0.1f);
+    if (GameManager::Instance().maxLevelID <= 1) co_return;
+    PopConfigManager& offers = PopConfigManager::Instance();
+    if (HomePopConfig* offer = offers.HomeTopConfig()) {
+        offers.ShowConfig(*offer, isFirst ? ItemListComeFrom::Home_First : ItemListComeFrom::Home_Back);
+        isFirst = false;
+    }
+    // TODO(levels): LevelDataManager::Instance().RefreshLevelData();
+}
+
+}  // namespace orvandel

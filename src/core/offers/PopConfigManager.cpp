@@ -1,0 +1,143 @@
+#include "core/offers/PopConfigManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/popups/PopUpManager.h"
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "home/wallet/CoinsManager.h"
+
+namespace orvandel {
+namespace {
+
+using enum ItemPopType;
+
+constexpr ItemPopType homeList[] = {VipDaily, GiftNewCome, GiftAdvance, Piggy, Vip};
+constexpr ItemPopType faildList[] = {GiftNewCome, GiftAdvance, Piggy, Vip};
+constexpr std::span noCoinsList = faildList;
+
+void Note(std::string_view line) { Log::Info(fmt::format("[popconfig]{}", line)); }
+
+bool UsesOffers() { return true; /*CD ABTestManger::UsePopConfig() */ }
+
+bool IsOnOffer(ItemPopType type) {
+    switch (type) {
+        case VipDaily: return false; //CD GameUserData::data->isVip && CommonUtil::CheckIsNewDay("VIPPickDay");
+        // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is Common.
+        case GiftNewCome: return false;
+        // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is NoADS.
+        case GiftAdvance: return false;
+        case Piggy: return CoinsManager::Instance().piggyBankCount >= CoinsManager::kPiggyBankCapacity;
+        case Vip: return true; //CD !GameUserData::data->isVip;
+    }
+    return false;
+}
+
+bool IsConfigEnable(const HomePopConfig& entry) {
+    const bool enabled = IsOnOffer(entry.type) && GameManager::Instance().maxLevelID >= entry.unlockLevel;
+    Note(fmt::format("判断可用:{0}, 结果{1}", NameOf(entry.type), enabled ? "True" : "False"));
+    return enabled;
+}
+
+void OpenShop(ItemListComeFrom comeFrom) {
+    PopConfigManager::ListEvent("Shop", NameOf(comeFrom));
+    Popups().ShowShop();
+}
+
+std::string_view NameAt(std::span<const std::string_view> names, auto value) {
+    const auto index = static_cast<size_t>(value);
+    return index < names.size() ? names[index] : "";
+}
+
+}  // namespace
+
+std::string_view NameOf(ItemPopType type) {
+    static constexpr std::string_view kNames[] = {"VipDaily", "GiftNewCome", "GiftAdvance", "Piggy", "Vip"};
+    return NameAt(kNames, type);
+}
+
+std::string_view NameOf(ItemListComeFrom comeFrom) {
+    static constexpr std::string_view kNames[] = {
+        "Home_First", "Home_Back", "Revive_BoxOut", "Revive_TimeOut", "NoCoins_BoxOut", "NoCoins_Timeout",
+        "NoCoins_BuyFan", "NoCoins_BuyTip", "NoCoins_BuyOther", "RemoveAd", "Shop", "BeforeInterstitial"};
+    return NameAt(kNames, comeFrom);
+}
+
+void PopConfigManager::OnCreate() {
+    for (HomePopConfig& entry : configList) entry.Init();
+}
+
+void PopConfigManager::OnShow() {
+    BasePopUpManager::ClosePopAction->Subscribe(*this, [](const std::string&) { *nowDic = nullptr; });
+}
+
+void PopConfigManager::OnHide() { BasePopUpManager::ClosePopAction->Unsubscribe(*this); }
+
+HomePopConfig* PopConfigManager::TopConfig(std::span<const ItemPopType> list) {
+    const auto rank = [](const HomePopConfig& entry) { return std::pair(entry.currentPriority, entry.originPriority); };
+    HomePopConfig* best = nullptr;
+    for (HomePopConfig& entry : configList) {
+        if (!std::ranges::count(list, entry.type) || !IsConfigEnable(entry)) continue;
+        if (!best || rank(entry) > rank(*best)) best = &entry;
+    }
+    if (best) Note(fmt::format("TopConfig:{0}", NameOf(best->type)));
+    return best;
+}
+
+HomePopConfig* PopConfigManager::HomeTopConfig() {
+    // TODO(commerce): also nothing while MaxInterstitialAd's isShowing.
+    if (!Popups().currentPopList.empty() || !UsesOffers() || GameManager::IsPlaying()) return nullptr;
+    return currentHomeBack++ % std::max(homeShowEdge, 1) == 0 ? TopConfig(homeList) : nullptr;
+}
+
+HomePopConfig* PopConfigManager::FaildTopConfig() { return UsesOffers() ? TopConfig(faildList) : nullptr; }
+HomePopConfig* PopConfigManager::NoCoinsTopConfig() { return UsesOffers() ? TopConfig(noCoinsList) : nullptr; }
+
+void PopConfigManager::ShowConfig(HomePopConfig& cofing, ItemListComeFrom comeFrom, PopCallback closeCallback) {
+    Note(fmt::format("展示:{}", NameOf(cofing.type)));
+    ListEvent(cofing.type, comeFrom);
+    cofing.DampingOnce();
+    switch (cofing.type) {
+        case VipDaily: return Popups().OpenVipMedal(std::move(closeCallback));
+        case GiftNewCome:
+        case GiftAdvance: return Popups().OpenNoADSSpecialOffer(std::move(closeCallback));
+        case Piggy: return Popups().OpenPiggy(std::move(closeCallback));
+        case Vip: return Popups().OpenBuyVip(std::move(closeCallback));
+    }
+}
+
+void PopConfigManager::ListEvent(ItemPopType itemPopType, ItemListComeFrom comeFrom) {
+    ListEvent(NameOf(itemPopType), NameOf(comeFrom));
+}
+
+void PopConfigManager::ListEvent(std::string_view itemPopType, std::string_view comeFrom) {
+    Value& parameters = *nowDic = Value::Object{};
+    if (itemPopType == NameOf(GiftNewCome) || itemPopType == NameOf(GiftAdvance)) {
+        // TODO(commerce): parameters["star"] = SpecialOfferTimeTool's GetCanBuyTime().TotalSeconds();
+        parameters["previous_number"] = App::Prefs().GetInt("Gift_ShowCount", 1);
+    }
+    parameters["from"] = comeFrom;
+    parameters["type"] = itemPopType;
+    //CD parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime("THIS_OPEN_TIME"));
+    parameters["count"] = App::Prefs().GetInt("Inter_Count", 0);
+    //CD BaseEventManager::TrackThinkingData("commodity_open", parameters);
+}
+
+bool PopConfigManager::CanPay() const { return CoinsManager::Instance().Coins() >= buyCost; }
+
+void PopConfigManager::CheckNoCoins(int cost, ItemListComeFrom comeFrom) {
+    buyCost = cost;
+    if (CanPay()) return;
+    HomePopConfig* offer = true /*CD ABTestManger::IsItemFirst() */ ? NoCoinsTopConfig() : nullptr;
+    if (!offer) return OpenShop(comeFrom);
+    ShowConfig(*offer, comeFrom, {*this, [this, comeFrom](const std::string&) { OnPopupClose(comeFrom); }});
+}
+
+void PopConfigManager::OnPopupClose(ItemListComeFrom comeFrom) {
+    if (!CanPay() && UsesOffers()) OpenShop(comeFrom);
+}
+
+}  // namespace orvandel

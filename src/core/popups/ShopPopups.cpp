@@ -1,0 +1,40 @@
+// The shop, the offers and the popups around ads.
+#include "core/popups/PopUpManager.h"
+
+namespace orvandel {
+namespace {
+
+using enum PopShowType;
+
+// TODO(commerce): put each template function, void(Node& root), in place of its nullptr.
+constexpr PopupTemplate kShop{"shop", Fade, nullptr};
+constexpr PopupTemplate kNoadsSpecialOffer{"noadsSpecialOffer", Fade, nullptr};
+constexpr PopupTemplate kBuyVip{"buyVip", Fade, nullptr};
+constexpr PopupTemplate kRemoveAds{"removeAds", Scale, nullptr};
+constexpr PopupTemplate kLoadingAd{"loadingAd", Fade, nullptr};
+
+}  // namespace
+
+void PopUpManager::ShowShop(PopCallback closeCallback) { Open(kShop, std::move(closeCallback)); }
+void PopUpManager::CloseShop() { Close(kShop); }
+
+void PopUpManager::OpenNoADSSpecialOffer(PopCallback closeCallback) { Open(kNoadsSpecialOffer, std::move(closeCallback)); }
+void PopUpManager::CloseNoADSSpecialOffer() { Close(kNoadsSpecialOffer); }
+
+void PopUpManager::OpenBuyVip(PopCallback closeCallback) { Open(kBuyVip, std::move(closeCallback)); }
+void PopUpManager::CloseBuyVip() { Close(kBuyVip); }
+
+void PopUpManager::OpenRemoveAds([[maybe_unused]] Callback<> closeCallBack) {
+    // TODO(commerce): if (auto* popup = OpenAs<RemoveAdPopup>(kRemoveAds)) popup->Init(std::move(closeCallBack));
+    Open(kRemoveAds);
+}
+void PopUpManager::CloseRemoveAds() { Close(kRemoveAds); }
+
+void PopUpManager::OpenLoadingAD([[maybe_unused]] Callback<> callback) {
+    //CD if (!GlobalConfig::GetGameConfig().show_ad_wait) return callback();
+    // TODO(commerce): if (auto* popup = OpenAs<LoadingADPopUp>(kLoadingAd)) popup->Init(std::move(callback));
+    Open(kLoadingAd);
+}
+void PopUpManager::CloseLoadingAD() { Close(kLoadingAd); }
+
+}  // namespace orvandel

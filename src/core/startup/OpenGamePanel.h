@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace orvandel {
+
+class CanvasGroup;
+class Image;
+
+/// The loading panel. It starts the services, fills its bar while the configuration is refreshed, and then builds the
+/// home layout, registers the player and fades away.
+class OpenGamePanel final : public Component {
+public:
+    struct UserResponse {
+        int id = 0;
+        std::string device_id;
+        std::string nickname;
+
+        static void Describe(auto& self, auto& visit) {
+            visit("id", self.id);
+            visit("device_id", self.device_id);
+            visit("nickname", self.nickname);
+        }
+    };
+
+    /// The server's answer to the classic layout's registration.
+    struct UserResponseModel {
+        int code = -1;
+        UserResponse data;
+
+        static void Describe(auto& self, auto& visit) {
+            visit("code", self.code);
+            visit("data", self.data);
+        }
+    };
+
+    /// Raised once, when the home layout exists and the panel begins to fade.
+    static inline StaticEvent<> OnAllInited;
+
+    void InitThinkingPrefab();
+
+    Ref<Node> lightTransform;
+    Ref<Node> openGameView;
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Image> progress;
+    /// The home layouts with and without teams, and the node that holds the chosen one.
+    Template newHomeUI, oldHomeUI;
+    Ref<Node> prefabHolder;
+
+private:
+    void OnCreate() override;
+    void OnShow() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    void OnConfigFinish();
+    void OnProgressFinish();
+    void CheckFinish();
+    void FinishLoading();
+    void CreateHome(const Template& layout);
+
+    bool thinkingInit = false;
+    bool configFinish = false;
+    bool progressFinish = false;
+    bool isFinish = false;
+};
+
+void BuildLoadingPanel(Node& root);
+
+}  // namespace orvandel
