@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "commerce/analytics/EventManager.h"
+#include "core/config/GlobalConfig.h"
+#include "core/data/GameUserData.h"
 #include "core/startup/OpenGamePanel.h"
 #include "core/ui/ChangeTextTool.h"
 #include "engine/app/App.h"
@@ -38,8 +41,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     StartRoutine(CountDown());
-    //CD BaseEventManager::TDSet("current_gold_stock", CoinsManager::Instance().Coins());
-    //CD BaseEventManager::TDSet("final_login_time", App::Clock().Now().Format());
+    BaseEventManager::TDSet("current_gold_stock", CoinsManager::Instance().Coins());
+    BaseEventManager::TDSet("final_login_time", App::Clock().Now().Format());
 }
 
 Routine GameManager::CountDown() {
@@ -53,7 +56,7 @@ void GameManager::GameMangerInit() {
     homeGroup = homeLayoutUI->GetOrAdd<CanvasGroup>();
     gameGroup = gameUI->GetOrAdd<CanvasGroup>();
     for (int i = 0; i < std::ssize(chessModels); ++i) chessIndexMap.try_emplace(chessModels[i], i);
-    //CD if (maxLevelID == 1 && GlobalConfig::GetGameConfig().first_level1) GameStart();
+    if (maxLevelID == 1 && GlobalConfig::GetGameConfig().first_level1) GameStart();
 }
 
 void GameManager::InitHome([[maybe_unused]] HomeUI& ui) {
@@ -124,10 +127,10 @@ void GameManager::GameBack() {
 void GameManager::GamePass() {
     // TODO(session): return when the effective type of gamePlay->levelData is GameType::zuma.
     SetMaxLevel(maxLevelID + 1);
-    //CD BaseEventManager::TDSet("level", maxLevelID);
+    BaseEventManager::TDSet("level", maxLevelID);
     OnLevelPassed->Raise();
     // TODO(commerce): Leaderboard::Instance().ReportScore(int64_t{maxLevelID});
-    //CD if (maxLevelID == kReportedLevel) BaseEventManager::Track("al_level_25");
+    if (maxLevelID == kReportedLevel) BaseEventManager::Track("al_level_25");
 }
 
 void GameManager::JumpLevel(int level) {
@@ -159,18 +162,18 @@ void GameManager::ChangeAllTextFont() {
 }
 
 void GameManager::UpdateCurrentProp() {
-    //CD gamePropMark = std::make_shared<CommonUpdateModel>();
-    //CD gamePropMark->Init();
-    //CD GameUserData::UpdateUser(*gamePropMark, nullptr);
+    gamePropMark = std::make_shared<CommonUpdateModel>();
+    gamePropMark->Init();
+    GameUserData::Instance().UpdateUser(*gamePropMark);
 }
 
-void GameManager::OnPause([[maybe_unused]] bool paused) {
-    //CD if (paused) EventManager::ApplicationPause();
+void GameManager::OnPause(bool paused) {
+    if (paused) EventManager::ApplicationPause();
 }
 
 void GameManager::OnFocus(bool focused) {
     if (!focused) return;
-    //CD EventManager::MarkLaunchEvent();
+    EventManager::MarkLaunchEvent();
     if (std::exchange(isAndroidFirst, false)) return;
     // TODO(social): activityManager->RefreshActivity();
 

@@ -8,7 +8,8 @@
 namespace orvandel {
 
 void BackgroundMusic::OnShow() {
-    AudioManager::OnMusicStatusChangedEvent->Subscribe(*this, [this](bool on) { on ? ResumeBGMusic() : PauseBGMusic(); });
+    AudioManager::OnMusicStatusChangedEvent->Subscribe(*this,
+                                                       [this](bool on) { on ? ResumeBGMusic() : PauseBGMusic(); });
 }
 
 void BackgroundMusic::OnHide() { AudioManager::OnMusicStatusChangedEvent->Unsubscribe(*this); }

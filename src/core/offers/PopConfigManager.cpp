@@ -4,8 +4,13 @@
 
 #include <algorithm>
 
+#include "commerce/analytics/BaseEventManager.h"
+#include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
+#include "core/data/GameConfigKey.h"
+#include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
+#include "core/util/CommonUtil.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "home/wallet/CoinsManager.h"
@@ -21,17 +26,15 @@ constexpr std::span noCoinsList = faildList;
 
 void Note(std::string_view line) { Log::Info(fmt::format("[popconfig]{}", line)); }
 
-bool UsesOffers() { return true; /*CD ABTestManger::UsePopConfig() */ }
-
 bool IsOnOffer(ItemPopType type) {
     switch (type) {
-        case VipDaily: return false; //CD GameUserData::data->isVip && CommonUtil::CheckIsNewDay("VIPPickDay");
+        case VipDaily: return GameUserData::Instance().data.isVip && CommonUtil::CheckIsNewDay("VIPPickDay");
         // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is Common.
         case GiftNewCome: return false;
         // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is NoADS.
         case GiftAdvance: return false;
-        case Piggy: return CoinsManager::Instance().piggyBankCount >= CoinsManager::kPiggyBankCapacity;
-        case Vip: return true; //CD !GameUserData::data->isVip;
+        case Piggy: return CoinsManager::Instance().piggyBankCount >= GameConfigKey::PiggyBankMaxCoins;
+        case Vip: return !GameUserData::Instance().data.isVip;
     }
     return false;
 }
@@ -60,9 +63,10 @@ std::string_view NameOf(ItemPopType type) {
 }
 
 std::string_view NameOf(ItemListComeFrom comeFrom) {
-    static constexpr std::string_view kNames[] = {
-        "Home_First", "Home_Back", "Revive_BoxOut", "Revive_TimeOut", "NoCoins_BoxOut", "NoCoins_Timeout",
-        "NoCoins_BuyFan", "NoCoins_BuyTip", "NoCoins_BuyOther", "RemoveAd", "Shop", "BeforeInterstitial"};
+    static constexpr std::string_view kNames[] = {"Home_First",     "Home_Back",      "Revive_BoxOut",
+                                                  "Revive_TimeOut", "NoCoins_BoxOut", "NoCoins_Timeout",
+                                                  "NoCoins_BuyFan", "NoCoins_BuyTip", "NoCoins_BuyOther",
+                                                  "RemoveAd",       "Shop",           "BeforeInterstitial"};
     return NameAt(kNames, comeFrom);
 }
 
@@ -89,12 +93,16 @@ HomePopConfig* PopConfigManager::TopConfig(std::span<const ItemPopType> list) {
 
 HomePopConfig* PopConfigManager::HomeTopConfig() {
     // TODO(commerce): also nothing while MaxInterstitialAd's isShowing.
-    if (!Popups().currentPopList.empty() || !UsesOffers() || GameManager::IsPlaying()) return nullptr;
+    if (!Popups().currentPopList.empty() || !ABTestManger::UsePopConfig() || GameManager::IsPlaying()) return nullptr;
     return currentHomeBack++ % std::max(homeShowEdge, 1) == 0 ? TopConfig(homeList) : nullptr;
 }
 
-HomePopConfig* PopConfigManager::FaildTopConfig() { return UsesOffers() ? TopConfig(faildList) : nullptr; }
-HomePopConfig* PopConfigManager::NoCoinsTopConfig() { return UsesOffers() ? TopConfig(noCoinsList) : nullptr; }
+HomePopConfig* PopConfigManager::FaildTopConfig() {
+    return ABTestManger::UsePopConfig() ? TopConfig(faildList) : nullptr;
+}
+HomePopConfig* PopConfigManager::NoCoinsTopConfig() {
+    return ABTestManger::UsePopConfig() ? TopConfig(noCoinsList) : nullptr;
+}
 
 void PopConfigManager::ShowConfig(HomePopConfig& cofing, ItemListComeFrom comeFrom, PopCallback closeCallback) {
     Note(fmt::format("展示:{}", NameOf(cofing.type)));
@@ -121,9 +129,9 @@ void PopConfigManager::ListEvent(std::string_view itemPopType, std::string_view 
     }
     parameters["from"] = comeFrom;
     parameters["type"] = itemPopType;
-    //CD parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime("THIS_OPEN_TIME"));
+    parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime("THIS_OPEN_TIME"));
     parameters["count"] = App::Prefs().GetInt("Inter_Count", 0);
-    //CD BaseEventManager::TrackThinkingData("commodity_open", parameters);
+    BaseEventManager::TrackThinkingData("commodity_open", parameters);
 }
 
 bool PopConfigManager::CanPay() const { return CoinsManager::Instance().Coins() >= buyCost; }
@@ -131,13 +139,13 @@ bool PopConfigManager::CanPay() const { return CoinsManager::Instance().Coins() 
 void PopConfigManager::CheckNoCoins(int cost, ItemListComeFrom comeFrom) {
     buyCost = cost;
     if (CanPay()) return;
-    HomePopConfig* offer = true /*CD ABTestManger::IsItemFirst() */ ? NoCoinsTopConfig() : nullptr;
+    HomePopConfig* offer = ABTestManger::IsItemFirst() ? NoCoinsTopConfig() : nullptr;
     if (!offer) return OpenShop(comeFrom);
     ShowConfig(*offer, comeFrom, {*this, [this, comeFrom](const std::string&) { OnPopupClose(comeFrom); }});
 }
 
 void PopConfigManager::OnPopupClose(ItemListComeFrom comeFrom) {
-    if (!CanPay() && UsesOffers()) OpenShop(comeFrom);
+    if (!CanPay() && ABTestManger::UsePopConfig()) OpenShop(comeFrom);
 }
 
 }  // namespace orvandel

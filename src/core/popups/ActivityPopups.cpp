@@ -37,13 +37,15 @@ void PopUpManager::CloseActivityRewardUI() { Close(kActivityRewardUI); }
 void PopUpManager::OpenLeaderSystem() { Open(kLeaderSystem); }
 
 void PopUpManager::OpenActivity_PersonCollecting([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting)) popup->SetupWithModel(model);
+    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting))
+    // popup->SetupWithModel(model);
     Open(kPersonCollecting);
 }
 void PopUpManager::CloseActivity_PersonCollecting() { Close(kPersonCollecting); }
 
 void PopUpManager::OpenActivity_PersonCollectFinished([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish)) popup->SetupWithModel(model);
+    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish))
+    // popup->SetupWithModel(model);
     Open(kPersonCollectFinish);
 }
 void PopUpManager::CloseActivity_PersonCollectFinished() { Close(kPersonCollectFinish); }
@@ -55,7 +57,8 @@ void PopUpManager::OpenActivity_TeamCollecting([[maybe_unused]] const ActivityMo
 void PopUpManager::CloseActivity_TeamCollecting() { Close(kTeamCollecting); }
 
 void PopUpManager::OpenActivity_TeamCollectFinished([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish)) popup->SetupWithModel(model);
+    // TODO(social): if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish))
+    // popup->SetupWithModel(model);
     Open(kTeamCollectFinish);
 }
 void PopUpManager::CloseActivity_TeamCollectFinished() { Close(kTeamCollectFinish); }
@@ -67,7 +70,8 @@ void PopUpManager::OpenActivityTeamChest([[maybe_unused]] const ActivityModel& m
 void PopUpManager::CloseActivityTeamChest(bool noCover) { Close(kTeamChesting, noCover); }
 
 void PopUpManager::OpenActivity_TeamTreasureOpening([[maybe_unused]] const CommonRewardModel& reward) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening)) popup->InitReward(reward);
+    // TODO(social): if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening))
+    // popup->InitReward(reward);
     Open(kTeamTreasureOpening);
 }
 void PopUpManager::CloseActivity_TeamTreasureOpening() { Close(kTeamTreasureOpening); }

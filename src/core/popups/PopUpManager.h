@@ -10,7 +10,7 @@ struct TeamInfo;
 struct TeamMemberData;
 
 /// The booster that the purchase popup sells.
-enum class BuyHintType { @HINT@ };
+enum class BuyHintType { tip, freeze, recall, magnet, fan };
 
 /// The one way to open and close each popup of the game. The table's rows stand beside their operations, in one file
 /// for each group below.

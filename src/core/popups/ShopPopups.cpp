@@ -1,6 +1,8 @@
 // The shop, the offers and the popups around ads.
 #include "core/popups/PopUpManager.h"
 
+#include "core/config/GlobalConfig.h"
+
 namespace orvandel {
 namespace {
 
@@ -18,7 +20,9 @@ constexpr PopupTemplate kLoadingAd{"loadingAd", Fade, nullptr};
 void PopUpManager::ShowShop(PopCallback closeCallback) { Open(kShop, std::move(closeCallback)); }
 void PopUpManager::CloseShop() { Close(kShop); }
 
-void PopUpManager::OpenNoADSSpecialOffer(PopCallback closeCallback) { Open(kNoadsSpecialOffer, std::move(closeCallback)); }
+void PopUpManager::OpenNoADSSpecialOffer(PopCallback closeCallback) {
+    Open(kNoadsSpecialOffer, std::move(closeCallback));
+}
 void PopUpManager::CloseNoADSSpecialOffer() { Close(kNoadsSpecialOffer); }
 
 void PopUpManager::OpenBuyVip(PopCallback closeCallback) { Open(kBuyVip, std::move(closeCallback)); }
@@ -30,8 +34,8 @@ void PopUpManager::OpenRemoveAds([[maybe_unused]] Callback<> closeCallBack) {
 }
 void PopUpManager::CloseRemoveAds() { Close(kRemoveAds); }
 
-void PopUpManager::OpenLoadingAD([[maybe_unused]] Callback<> callback) {
-    //CD if (!GlobalConfig::GetGameConfig().show_ad_wait) return callback();
+void PopUpManager::OpenLoadingAD(Callback<> callback) {
+    if (!GlobalConfig::GetGameConfig().show_ad_wait) return callback();
     // TODO(commerce): if (auto* popup = OpenAs<LoadingADPopUp>(kLoadingAd)) popup->Init(std::move(callback));
     Open(kLoadingAd);
 }

@@ -53,7 +53,8 @@ void PopUpManager::OpenKickMember([[maybe_unused]] const TeamMemberData& member)
 }
 void PopUpManager::CloseKickMember() { Close(kKickMember); }
 
-void PopUpManager::OpenChangeCoLeader([[maybe_unused]] const std::string& fromMemberName, [[maybe_unused]] const TeamMemberData& newMember) {
+void PopUpManager::OpenChangeCoLeader([[maybe_unused]] const std::string& fromMemberName,
+                                      [[maybe_unused]] const TeamMemberData& newMember) {
     // TODO(teams): if (auto* popup = OpenAs<ChangeCoLeader>(kChangeCoLeader)) popup->Init(fromMemberName, newMember);
     Open(kChangeCoLeader);
 }

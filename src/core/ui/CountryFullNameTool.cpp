@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/ui/ExtensionMethod.h"
+#include "core/util/ExDebug.h"
 #include "engine/app/App.h"
 #include "engine/storage/Json.h"
 
@@ -70,7 +71,8 @@ const CountryFullNameTool::CountryClass* CountryFullNameTool::Find(std::string_v
 
 std::string CountryFullNameTool::GetFullCountryName(std::string_view n) {
     if (const CountryClass* country = Find(n)) return country->countryName;
-    //CD ExDebug::Debug("没找到" + UpperCase(n) + ExtensionMethod::ChangeColor("对应的key", Color::Hex(0xFF0000)), Tags::LeaderBoardSystem);
+    ExDebug::Debug("没找到" + UpperCase(n) + ExtensionMethod::ChangeColor("对应的key", ExDebug::kRed),
+                   Tags::LeaderBoardSystem);
     return App::Translate("Country");
 }
 

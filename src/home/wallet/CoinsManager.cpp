@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <limits>
 
+#include "commerce/analytics/BaseEventManager.h"
+#include "core/data/GameConfigKey.h"
 #include "engine/app/App.h"
 #include "engine/storage/Value.h"
 
 namespace orvandel {
 namespace {
 
-constexpr int kStartingCoins = 120;
 constexpr std::string_view kReasonNames[] = {
-    "TimeUp", "Piggy", "ShopFreeCoin", "ShopAdCoin", "Purachase", "StarChest", "LevelChest", "TeamHelp",
-    "Zuma", "CoinsLevel", "ReviveTimeUp", "ReviveBoxFull", "BuyTip", "BuyFreeeze", "TeamCreat"};
+    "TimeUp", "Piggy",      "ShopFreeCoin", "ShopAdCoin",    "Purachase", "StarChest",  "LevelChest", "TeamHelp",
+    "Zuma",   "CoinsLevel", "ReviveTimeUp", "ReviveBoxFull", "BuyTip",    "BuyFreeeze", "TeamCreat"};
 
 /// Stops at the ends of the range, since some amounts come from the server.
 int Sum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
 void CoinsManager::Reset() {
-    currentCoins = App::Prefs().GetInt(LOCALKEY_COINS, kStartingCoins);
+    currentCoins = App::Prefs().GetInt(LOCALKEY_COINS, GameConfigKey::InitCoins);
     totalCoins = App::Prefs().GetInt(LOCALKEY_TOTAL_COINS, currentCoins);
     piggyBankCount = App::Prefs().GetInt(LOCALKEY_PIGGYBANK_COINS, 0);
 }
@@ -38,13 +40,13 @@ void CoinsManager::AddCoins(int amount, bool fireEvent) {
     totalCoins = Sum(totalCoins, amount);
     App::Prefs().SetInt(LOCALKEY_TOTAL_COINS, totalCoins);
     // Flying coins land one at a time, and are not worth a report each.
-    //CD if (amount != 1) BaseEventManager::TDSet("current_gold_stock", currentCoins);
+    if (amount != 1) BaseEventManager::TDSet("current_gold_stock", currentCoins);
 }
 
 void CoinsManager::RemoveCoins(int amount, bool fireEvent) {
     SetBalance(Sum(currentCoins, -int64_t{amount}));
     if (fireEvent) FireEvent();
-    //CD BaseEventManager::TDSet("current_gold_stock", currentCoins);
+    BaseEventManager::TDSet("current_gold_stock", currentCoins);
 }
 
 void CoinsManager::FireEvent() { CoinsUpdated->Raise(currentCoins); }
@@ -54,7 +56,7 @@ void CoinsManager::InitCoins(int coins) {
 }
 
 void CoinsManager::AddPiggyBank(int amount) {
-    piggyBankCount = std::min(Sum(piggyBankCount, amount), kPiggyBankCapacity);
+    piggyBankCount = std::min(Sum(piggyBankCount, amount), GameConfigKey::PiggyBankMaxCoins);
     App::Prefs().SetInt(LOCALKEY_PIGGYBANK_COINS, piggyBankCount);
     PiggyBankCountUpdated->Raise(piggyBankCount);
 }
@@ -69,10 +71,10 @@ void CoinsManager::AddAndClearPiggyBank() {
 
 void CoinsManager::TrackCoinsChange(int amount, CoinsChangeReason type) {
     if (amount == 0) return;
-    Value parameters = {{"previous_number", currentCoins},
-                        {amount > 0 ? "increase_number" : "decrease_number", amount},
-                        {"reason", kReasonNames[static_cast<int>(type)]}};
-    //CD BaseEventManager::TrackThinkingData(amount > 0 ? "coin_increase" : "coin_decrease", parameters);
+    const Value parameters = {{"previous_number", currentCoins},
+                              {amount > 0 ? "increase_number" : "decrease_number", amount},
+                              {"reason", kReasonNames[static_cast<int>(type)]}};
+    BaseEventManager::TrackThinkingData(amount > 0 ? "coin_increase" : "coin_decrease", parameters);
 }
 
 }  // namespace orvandel

@@ -32,7 +32,6 @@ public:
     static constexpr std::string_view LOCALKEY_COINS = "LOCALKEY_COINS";
     static constexpr std::string_view LOCALKEY_TOTAL_COINS = "LOCALKEY_TOTAL_COINS";
     static constexpr std::string_view LOCALKEY_PIGGYBANK_COINS = "LOCALKEY_PIGGYBANK_COINS";
-    static constexpr int kPiggyBankCapacity = 600;
 
     static inline StaticEvent<int> CoinsUpdated;
     static inline StaticEvent<int> PiggyBankCountUpdated;
