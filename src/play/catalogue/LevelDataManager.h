@@ -45,7 +45,8 @@ public:
     float GetCoef(int level) { return DynamicModel(level)->coef; }
 
 private:
-    void LoadCommonList(std::string_view name);
+    void LoadCommonList();
+    void LoadDynamicList();
     SharedLevel CommonModel(int level);
     SharedLevel DynamicModel(int level);
     int TrueLevelIndex_CommonLevel(int levelID) const;

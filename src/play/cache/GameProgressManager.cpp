@@ -1,0 +1,71 @@
+#include "play/cache/GameProgressManager.h"
+
+#include "core/GameManager.h"
+#include "engine/app/App.h"
+#include "engine/base/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Nrbf.h"
+#include "play/catalogue/LevelModel.h"
+
+namespace orvandel {
+namespace {
+
+template <class Record>
+std::optional<Record> ReadForCurrentLevel(std::string_view file) {
+    const std::optional<std::string> bytes = App::Files().Read(file);
+    Record record;
+    if (!bytes || !FromNrbf(*bytes, record)) return std::nullopt;
+    if (record.levelID != GameManager::Instance().currentLevelID) return std::nullopt;
+    return record;
+}
+
+/// The other variants have state beyond their objects, and the first level is a tutorial.
+bool IsWorthSaving(const LevelModel& level) {
+    const GameType type = level.Type();
+    if (type == GameType::findObj || type == GameType::rewardCoin || type == GameType::zuma) return false;
+    return GameManager::Instance().maxLevelID != 1;
+}
+
+}  // namespace
+
+void GameProgressManager::SaveGame() {
+    if (!GameManager::IsPlaying()) return;
+    SaveGameInfo();
+    SaveEventInfo();
+    Log::Info("Save Game");
+}
+
+void GameProgressManager::ClearProgress() {
+    App::Files().Delete(path);
+    isClear = true;
+}
+
+std::optional<GameProgressManager::GameEventInfoData> GameProgressManager::GetEventCache() const {
+    return ReadForCurrentLevel<GameEventInfoData>(eventPath);
+}
+
+std::optional<GameProgressManager::PreviousSessionData> GameProgressManager::GetCache() const {
+    return ReadForCurrentLevel<PreviousSessionData>(path);
+}
+
+void GameProgressManager::OnPause(bool paused) {
+    if (paused && !std::exchange(isClear, false)) SaveGame();
+}
+
+void GameProgressManager::SaveGameInfo() {
+    const LevelModel
+        level;  // TODO(session): GamePlay& play = GamePlay::Instance(); const LevelModel& level = *play.levelData;
+    if (!IsWorthSaving(level)) return;
+
+    PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID, .amount = level.amount};
+    // TODO(session): board.leftTime = play.gameTimer->leftTime;
+    // TODO(session): for (const auto& chess : play.boardBuilder->allChess) board.list.push_back(chess->ToCache());
+    // TODO(session): for (const auto& chess : play.bufferManager->chessList) board.list.push_back(chess->ToCache());
+    App::Files().Write(path, ToNrbf(board));
+}
+
+void GameProgressManager::SaveEventInfo() {
+    // TODO(session): App::Files().Write(eventPath, ToNrbf(GamePlay::Instance().EventInfoData()));
+}
+
+}  // namespace orvandel
