@@ -47,6 +47,20 @@ public:
     Quat pose;
     /// Degrees a second about the screen's vertical axis.
     float spin = 0;
+
+private:
+    /// How a mesh in a pose stands before the viewer.
+    struct Fit {
+        const Mesh* mesh = nullptr;
+        Quat pose = kNoRotation;
+        Mat4 centring{1};
+        Vec2 size{0};
+        float spinningWidth = 0, radius = 0;
+    };
+
+    void Measure();
+
+    Fit fit;
 };
 
 }  // namespace orvandel

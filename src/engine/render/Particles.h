@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,28 @@ public:
 
     ParticleStyle style;
     bool playOnShow;
+
+private:
+    struct Particle {
+        Vec3 origin;
+        Vec2 offset, velocity;
+        float age = 0, lifetime, size, angle, spin;
+        Color color;
+    };
+
+    void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
+    void Start();
+    void Emit(float delta);
+
+    std::vector<Particle> particles;
+    std::optional<Vec3> lastOrigin;
+    float elapsed = 0, owed = 0;
+    bool emitting = false;
 };
 
-/// A ribbon through points of the world, facing the viewer, in a canvas or before a camera.
+/// A ribbon through points of the world, facing the viewer: in a canvas, or before a camera and beneath its meshes.
 class LineRenderer final : public Graphic {
 public:
     void Paint(Painter& painter) override;

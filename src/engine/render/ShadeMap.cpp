@@ -1,0 +1,87 @@
+#include "engine/render/ShadeMap.h"
+
+#include <array>
+#include <limits>
+
+namespace orvandel {
+namespace {
+
+constexpr Vec2 kSize{ShadeMap::kWidth, ShadeMap::kHeight};
+constexpr float kHuge = std::numeric_limits<float>::max();
+
+/// An outline is kept as its extent along these directions, the first two being the map's own axes.
+constexpr std::array<Vec2, 8> kAxes{{{1, 0},
+                                     {0, 1},
+                                     {0.707f, 0.707f},
+                                     {0.707f, -0.707f},
+                                     {0.924f, 0.383f},
+                                     {0.924f, -0.383f},
+                                     {0.383f, 0.924f},
+                                     {0.383f, -0.924f}}};
+
+}  // namespace
+
+void ShadeMap::Build(const Shot& shot) {
+    Frame(shot);
+    cells.assign(kWidth * kHeight, Vec2(0));
+    for (const Shot::Item& item : shot.items)
+        if (item.castsShadow) Stamp(item);
+    for (int stride : {1, kWidth, 1, kWidth}) Blur(stride);
+    texels.resize(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) texels[i] = {cells[i].x * 255, cells[i].y * 255, 0, 255};
+}
+
+// The map covers the ground that the viewer sees, and a border for the shadows of what stands above it.
+void ShadeMap::Frame(const Shot& shot) {
+    constexpr float kBorder = 0.5f;
+    const float ground = shot.ground->height;
+    const Mat4 unproject = glm::inverse(shot.viewProjection);
+    Rect area{Vec2(kHuge), Vec2(-kHuge)};
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec4 a = unproject * Vec4(corner, -1, 1), b = unproject * Vec4(corner, 1, 1);
+        const Vec3 near = a / a.w, far = b / b.w;
+        const Vec3 seen =
+            far.y < std::min(ground, near.y) ? glm::mix(near, far, (near.y - ground) / (near.y - far.y)) : far;
+        area = {glm::min(area.min, Vec2(seen.x, seen.z) - kBorder), glm::max(area.max, Vec2(seen.x, seen.z) + kBorder)};
+    }
+    const Vec3 light = shot.ToLight();
+    const Vec2 slant = Vec2(light.x, light.z) / std::max(light.y, 0.5f), scale = 1.0f / area.Size();
+    fromWorld = Mat4({scale.x, 0, 0, 0}, Vec4(-slant * scale, 1 / kTallest, 0), {0, scale.y, 0, 0},
+                     Vec4((slant * ground - area.min) * scale, -ground / kTallest, 1));
+}
+
+void ShadeMap::Stamp(const Shot::Item& item) {
+    const Mat4 toMap = fromWorld * item.matrix;
+    std::array<float, kAxes.size()> low, high;
+    low.fill(kHuge);
+    high.fill(-kHuge);
+    for (Vec3 point : item.mesh->hull) {
+        const Vec2 cell = Vec2(toMap * Vec4(point, 1)) * kSize - 0.5f;
+        for (size_t i = 0; i < kAxes.size(); ++i) {
+            low[i] = std::min(low[i], glm::dot(cell, kAxes[i]));
+            high[i] = std::max(high[i], glm::dot(cell, kAxes[i]));
+        }
+    }
+    const float height = Clamp01(toMap[3].z);
+    const glm::ivec2 first = glm::clamp(Vec2(low[0], low[1]), Vec2(0), kSize);
+    const glm::ivec2 last = glm::clamp(Vec2(high[0], high[1]) + 1.0f, Vec2(-1), kSize - 1.0f);
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            float inside = kHuge;
+            for (size_t i = 0; i < kAxes.size(); ++i) {
+                const float along = glm::dot(Vec2(x, y), kAxes[i]);
+                inside = std::min(inside, std::min(along - low[i], high[i] - along));
+            }
+            Vec2& cell = cells[y * kWidth + x];
+            cell = glm::max(cell, Vec2(item.color.a, height) * Clamp01(inside + 0.5f));
+        }
+    }
+}
+
+void ShadeMap::Blur(int stride) {
+    scratch = cells;
+    for (size_t i = stride; i + stride < cells.size(); ++i)
+        cells[i] = (scratch[i - stride] + scratch[i + stride]) * 0.25f + scratch[i] * 0.5f;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/model/Mesh.h"
+
+namespace orvandel {
+
+/// Everything that decides how a picture of meshes looks: two equal shots give the same picture.
+struct Shot {
+    struct Item {
+        const Mesh* mesh;
+        Mat4 matrix;
+        Color color = kWhite, emission = kBlack;
+        bool castsShadow = true;
+        bool operator==(const Item&) const = default;
+    };
+    struct Contour {
+        std::vector<Item> items;
+        Color color;
+        /// In clip space.
+        Vec2 width;
+        bool operator==(const Contour&) const = default;
+    };
+    struct Ground {
+        float height;
+        Color color, edgeColor, shadowColor;
+        bool operator==(const Ground&) const = default;
+    };
+
+    /// The way to the key light. It follows the viewer, from the upper left, as it does in the sprites.
+    Vec3 ToLight() const { return viewRotation * glm::normalize(Vec3(-0.36f, 0.42f, -0.83f)); }
+    bool operator==(const Shot&) const = default;
+
+    Mat4 viewProjection{1};
+    Quat viewRotation = kNoRotation;
+    Color background = kClear;
+    /// Nearest first.
+    std::vector<Item> items;
+    std::vector<Contour> contours;
+    /// Without one there are no shadows.
+    std::optional<Ground> ground;
+};
+
+}  // namespace orvandel

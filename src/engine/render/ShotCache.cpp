@@ -1,0 +1,89 @@
+#include "engine/render/ShotCache.h"
+
+#include "engine/render/Gl.h"
+#include "engine/scene/Time.h"
+
+namespace orvandel {
+namespace {
+
+constexpr int kSamples = 4;
+/// The largest picture that software GL smooths even in motion.
+constexpr int kSmallPicture = 320 * 320;
+constexpr int kFramesToRest = 8;
+constexpr int kPicturesKeptUnused = 120;
+
+struct MultisampleTarget {
+    explicit MultisampleTarget(glm::ivec2 size) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+        const auto attach = [&](const Gl::Renderbuffer& buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+        };
+        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+
+    Gl::Renderbuffer color, depth;
+    Gl::Framebuffer framebuffer;
+};
+
+}  // namespace
+
+struct ShotCache::Picture {
+    std::optional<Gl::Target> target;
+    std::optional<MultisampleTarget> samples;
+    Shot shot;
+    bool smooth = false;
+    int changedInFrame = 0, shownInFrame = -kFramesToRest, shownInPicture = 0;
+};
+
+ShotCache::ShotCache() : software(Gl::IsSoftware()) {}
+ShotCache::~ShotCache() = default;
+
+Sprite ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+                      const std::function<void()>& underlay) {
+    const int number = painter.PictureNumber(), frame = Time::FrameCount();
+    if (std::exchange(sweptAt, number) != number)
+        std::erase_if(pictures,
+                      [&](const auto& entry) { return number - entry.second->shownInPicture > kPicturesKeptUnused; });
+    std::unique_ptr<Picture>& slot = pictures[{owner.GetHandle().slot, owner.GetHandle().generation}];
+    if (!slot) slot = std::make_unique<Picture>();
+    Picture& picture = *slot;
+
+    const bool resized = !picture.target || picture.target->Size() != size;
+    const bool changed = resized || underlay || shot != picture.shot;
+    if (changed) picture.changedInFrame = frame;
+    const bool inMotion = picture.shownInFrame == frame - 1 && frame - picture.changedInFrame < kFramesToRest;
+    const bool smooth = !software || !inMotion || size.x * size.y <= kSmallPicture;
+    picture.shownInFrame = frame;
+    picture.shownInPicture = number;
+
+    if (changed || (smooth && !picture.smooth)) {
+        picture.shot = std::move(shot);
+        picture.smooth = smooth;
+        painter.DrawCustom([&] {
+            if (resized) {
+                picture.target.emplace(size);
+                picture.samples.reset();
+            }
+            return Draw(picture, underlay);
+        });
+    }
+    return {.texture = picture.target->color.Id(), .size = size};
+}
+
+int ShotCache::Draw(Picture& picture, const std::function<void()>& underlay) {
+    picture.target->Bind();
+    if (!picture.smooth) return pass.Draw(picture.shot, underlay);
+
+    const glm::ivec2 size = picture.target->Size();
+    if (!picture.samples) picture.samples.emplace(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.samples->framebuffer.Id());
+    const int drawCalls = pass.Draw(picture.shot, underlay);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.target->framebuffer.Id());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return drawCalls;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/MeshPass.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Ref.h"
+
+namespace orvandel {
+
+/// Keeps the last picture of each camera and mesh graphic, and draws it again only when its shot has changed.
+///
+/// Edges are smoothed by multisampling. Software GL cannot afford that for a large picture in motion, so there it
+/// smooths the picture once, when it has come to rest.
+class ShotCache {
+public:
+    ShotCache();
+    ~ShotCache();
+
+    /// `owner`'s picture of `shot`. One with an `underlay` (see `MeshPass`) is never taken for unchanged.
+    Sprite Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+               const std::function<void()>& underlay = {});
+
+private:
+    struct Picture;
+
+    int Draw(Picture& picture, const std::function<void()>& underlay);
+
+    MeshPass pass;
+    std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Picture>> pictures;
+    bool software;
+    int sweptAt = 0;
+};
+
+}  // namespace orvandel
