@@ -73,7 +73,8 @@ public:
     /// An empty timeline, linear unless told, which takes over the tweens that are added to it.
     static Tween Sequence(const Object& target);
 
-    /// Ends every animation of that target, silently or by jumping to its end.
+    /// Ends every animation of that target, silently or by jumping to its end. A tween that a sequence has taken over
+    /// belongs to the sequence's target.
     static void KillAll(const Object& target, bool complete = false);
     static bool IsAnimating(const Object& target);
     /// The tween stage of a frame; for the application only.
@@ -115,6 +116,8 @@ public:
 private:
     friend struct TweenState;
     explicit Tween(std::weak_ptr<TweenState> state) : state(std::move(state)) {}
+    template <class Change>
+    Tween With(Change change) const;
 
     std::weak_ptr<TweenState> state;
 };

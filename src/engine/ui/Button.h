@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Pointer.h"
 
 namespace orvandel {
@@ -25,9 +27,12 @@ private:
     void OnRelease(const PointerEvent& event) override;
     void OnClick(const PointerEvent& event) override;
     void OnHide() override;
+    void Become(bool nowInteractable, bool nowPressed);
 
     bool interactable = true;
     bool pressed = false;
+    /// The finger that may click: the first of those that are on the button.
+    std::optional<int> finger;
 };
 
 }  // namespace orvandel

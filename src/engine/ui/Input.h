@@ -16,6 +16,7 @@ namespace Input {
 bool KeyWentDown(Key key);
 /// Whether a text input has the keyboard.
 bool IsTyping();
+bool IsDown(int pointer);
 /// The node that would receive a press at that pixel, or else the one that would stop it; null when there is neither.
 Node* PressTarget(Vec2 pixel);
 

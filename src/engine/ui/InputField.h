@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Input.h"
 #include "engine/ui/Pointer.h"
 
 namespace orvandel {
@@ -28,8 +29,32 @@ public:
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
+    // For `Input`.
+    /// The field that has the keyboard, or null.
+    static InputField* Focused();
+    void Insert(std::string_view typed);
+    void Compose(std::string_view composed);
+    void HandleKey(Key key);
+
 private:
+    void OnShow() override { Refresh(); }
+    void OnHide() override;
+    void OnFrame() override;
+    void OnClick(const PointerEvent& event) override;
+
+    void Edit(std::string value, int newCaret);
+    void Refresh();
+    void ShowAround(std::u32string_view characters, int place);
+    void PlaceCaret(int shownIndex);
+
     std::string text;
+    /// What an input method has composed at the caret; not yet part of the text.
+    std::string composition;
+    /// These three count characters.
+    int caret = 0, firstShown = 0, shownCount = 0;
+    Ref<Node> caretNode;
+    Vec2 labelSize{0};
+    double blinkingSince = 0;
 };
 
 }  // namespace orvandel

@@ -19,7 +19,8 @@ struct PointerEvent {
 /// Presses go to the nearest node, from the one that was hit upward, with a shown handler that `HandlesPresses`, and
 /// there to every such handler; drags likewise. A lifted finger delivers release, then click, then drag end. A drag
 /// that goes to another node than the press did releases the press without a click. A cancelled finger (the
-/// application paused or lost focus) delivers cancel, then drag end.
+/// application paused or lost focus) delivers cancel, then drag end. So does a finger that is lifted from a handler
+/// which was hidden meanwhile: whoever got a press or the beginning of a drag gets its end.
 class PointerHandler : public Component {
 public:
     virtual bool HandlesPresses() const { return true; }
@@ -30,11 +31,17 @@ public:
     /// Only when the finger is lifted over the node that it pressed.
     virtual void OnClick(const PointerEvent&) {}
     virtual void OnCancel(const PointerEvent& event) { OnRelease(event); }
+    /// A finger has landed that would drag this handler if it moved.
+    virtual void OnDragPossible() {}
     virtual void OnDragBegin(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}
     /// A mouse wheel, positive away from the player. False passes it upward.
     virtual bool OnWheel(float /*notches*/) { return false; }
+
+protected:
+    /// Shown, and in no canvas group that is not interactable.
+    bool IsWithinReach() const;
 };
 
 }  // namespace orvandel

@@ -13,14 +13,16 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetHorizontalPosition(float position);
     void SetVerticalPosition(float position);
-    void StopMovement() { velocity = Vec2(0); }
+    void StopMovement() { velocity = glide = Vec2(0); }
     bool IsDragging() const { return dragging; }
 
     bool HandlesPresses() const override { return false; }
     bool HandlesDrags() const override { return true; }
+    void OnDragPossible() override { StopMovement(); }
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
+    /// Only a vertical view takes the wheel.
     bool OnWheel(float notches) override;
 
     Ref<Node> content;
@@ -32,7 +34,24 @@ public:
     Event<Vec2> onValueChanged;
 
 private:
+    struct Travel;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnHide() override;
+
+    bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+    Travel Measure() const;
+    void Shift(int axis, float distance);
+    void SetPosition(int axis, float position);
+    void Coast(int axis, const Travel& travel, float seconds);
+
+    /// Of the view over the content, in canvas units a second.
     Vec2 velocity{0};
+    /// The distance that the wheel still asks for.
+    Vec2 glide{0};
+    Vec2 fingerPosition{0}, lastOffset{0}, lastSlack{0};
+    int finger = 0;
     bool dragging = false;
 };
 
