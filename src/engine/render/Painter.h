@@ -68,6 +68,7 @@ public:
     void DrawRect(const Sprite& sprite, const Mat4& transform, const Rect& rect, Color color,
                   Blend blend = Blend::Normal, const Rect& uv = {Vec2(0), Vec2(1)});
     bool IsClippedAway(const Rect& canvasRect) const { return state.clip.Intersection(canvasRect).Empty(); }
+    bool IsClippedAway(const Mat4& transform, const Rect& rect) const;
 
     /// Draws what has been gathered into the framebuffer and viewport that are bound, which stand for the whole screen.
     void Flush();
@@ -105,6 +106,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
     unsigned framebuffer = 0;
     Rect viewport;
+    Vec2 halfCanvas{1};
     int pictureNumber = 0;
     int customDrawCalls = 0;
 };

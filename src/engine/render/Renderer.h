@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/Bitmap.h"
+
 namespace orvandel {
 
 /// Draws the running application's canvases, and through them its cameras, at the screen's size.
@@ -18,6 +20,7 @@ public:
     void Draw(int left = 0, int bottom = 0);
     /// Waits until the picture is really there.
     void Finish();
+    Bitmap LastPicture();
     /// Writes the last picture.
     bool SavePng(const std::filesystem::path& file);
     /// Of the last picture.
@@ -25,6 +28,8 @@ public:
 
 private:
     struct State;
+    explicit Renderer(std::unique_ptr<State> state);
+
     std::unique_ptr<State> state;
 };
 

@@ -1,0 +1,142 @@
+#include "engine/app/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/WindowInput.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace orvandel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<float>;
+
+/// Width over height: the first window's, and the range of the picture's.
+constexpr float kUsualAspect = 9.0f / 16, kNarrowestAspect = 9.0f / 22, kWidestAspect = 3.0f / 4;
+constexpr float kShareOfDisplay = 0.9f, kTallestFirstWindow = 1280;
+constexpr glm::ivec2 kSmallestWindow{180, 320};
+constexpr int kIconSize = 256;
+/// After a longer stall the game carries on where it was, and does not jump.
+constexpr float kLongestFrame = 0.25f;
+/// A signal that another thread catches does not end a wait for events, so the wait has a limit.
+constexpr int kLongestWaitMilliseconds = 500;
+
+Video OpenDisplay() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL turns these into a quit event, unless they are ignored, as a shell's background job inherits them.
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    return Video(Video::Driver::Display);
+}
+
+Vec2 FittingSize() {
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const float height =
+        std::min(kShareOfDisplay * std::min<float>(display.h, display.w / kUsualAspect), kTallestFirstWindow);
+    return glm::round(Vec2(kUsualAspect, 1) * height);
+}
+
+void SetIcon(SDL_Window* window) {
+    Bitmap icon = SpriteSource::Get("art/app_icon").Rasterise(glm::ivec2(kIconSize));
+    for (Bitmap::Pixel& pixel : icon.pixels)
+        pixel = Bitmap::Pixel(glm::ivec3(pixel) * 255 / std::max<int>(pixel.a, 1), pixel.a);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), kIconSize, kIconSize, 32,
+                                                              kIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+WindowShape Measure(SDL_Window* window) {
+    glm::ivec2 points, pixels;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    const Vec2 whole = glm::max(pixels, 1);
+    const Vec2 size = glm::ceil(glm::min(whole, Vec2(whole.y * kWidestAspect, whole.x / kNarrowestAspect)));
+    const Vec2 corner = glm::floor((whole - size) / 2.0f);
+    return {glm::max(points, 1), whole, {corner, corner + size}};
+}
+
+}  // namespace
+
+struct Window::State {
+    explicit State(std::optional<Vec2> size)
+        : window(video, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+
+    void Handle(const SDL_Event& event, Application& application);
+    void FollowSize();
+
+    Video video = OpenDisplay();
+    GlWindow window;
+    Renderer renderer;
+    WindowShape shape;
+    WindowInput input{shape};
+};
+
+Window::Window(std::optional<Vec2> size) : state(std::make_unique<State>(size)) {
+    Fonts::Load();
+    SetIcon(state->window.Get());
+    SDL_SetWindowMinimumSize(state->window.Get(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+void Window::ShareSize() const { state->FollowSize(); }
+
+void Window::State::FollowSize() {
+    shape = Measure(window.Get());
+    if (shape.picture.Size() == Screen::Size()) return;
+    Screen::Resize(shape.picture.Size());
+    for (Canvas* canvas : Canvas::InDrawingOrder()) canvas->FitToScreen();
+}
+
+void Window::State::Handle(const SDL_Event& event, Application& application) {
+    if (event.type == SDL_QUIT) application.quitRequested = true;
+    if (event.type != SDL_WINDOWEVENT) return input.Handle(event);
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return application.SetPaused(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return application.SetPaused(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
+    }
+}
+
+void Window::Run(Application& application) {
+    Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
+    while (true) {
+        for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
+        if (application.quitRequested) return;
+        if (application.IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
+            lastFrame = Clock::now();
+            continue;
+        }
+        state->FollowSize();
+        const Clock::time_point now = Clock::now();
+        application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        state->input.FollowTyping();
+        state->renderer.Draw(state->shape.picture.min.x, state->shape.picture.min.y);
+        SDL_GL_SwapWindow(state->window.Get());
+
+        const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
+        nextFrame = std::max(nextFrame + period, Clock::now() - period);
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace orvandel

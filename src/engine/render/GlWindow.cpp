@@ -1,0 +1,38 @@
+#include "engine/render/GlWindow.h"
+
+#include <fmt/format.h>
+
+#include "engine/app/App.h"
+#include "engine/base/Assets.h"
+
+namespace orvandel {
+
+Video::Video(Driver driver) {
+    const bool offscreen = driver == Driver::Offscreen;
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw FatalError(fmt::format("No display can be opened: {}", SDL_GetError()));
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view chosen = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (chosen == "offscreen" || chosen == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FatalError("No display can be opened. Check DISPLAY or WAYLAND_DISPLAY.");
+    }
+}
+
+GlWindow::GlWindow(const Video&, glm::ivec2 size, uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window.reset(SDL_CreateWindow(std::string(App::kName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y, flags | SDL_WINDOW_OPENGL));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) throw FatalError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+}
+
+}  // namespace orvandel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/base/Math.h"
+
+namespace orvandel {
+
+/// SDL's video, for as long as it lives. Throws `FatalError` when there is no display and one is needed.
+class Video {
+public:
+    enum class Driver { Display, Offscreen };
+
+    explicit Video(Driver driver);
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// A window with a current GLES 3 context. Throws `FatalError` when there is no GLES 3.
+class GlWindow {
+public:
+    GlWindow(const Video& video, glm::ivec2 size, uint32_t flags);
+
+    SDL_Window* Get() const { return window.get(); }
+
+private:
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace orvandel

@@ -1,0 +1,175 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Batch.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/ui/Screen.h"
+
+namespace orvandel {
+namespace {
+
+/// From this share of the screen on, a cheaper way of filling a shape is worth a draw call of its own.
+constexpr float kLargeShape = 0.25f;
+constexpr size_t kMostCorners = 8;
+
+struct Corner {
+    Vec2 position, uv;
+    Vec4 color;
+};
+
+/// Convex, in canvas space. Each edge of a clip can add one corner.
+struct Polygon {
+    void Add(const Corner& corner) {
+        if (count < corners.size()) corners[count++] = corner;
+    }
+
+    /// Keeps the part whose coordinate on that axis lies on that side (1 or -1) of the limit.
+    void Cut(int axis, float limit, float side) {
+        const Polygon whole = *this;
+        count = 0;
+        for (size_t i = 0; i < whole.count; ++i) {
+            const Corner &a = whole.corners[i], &b = whole.corners[(i + 1) % whole.count];
+            const float depthA = (a.position[axis] - limit) * side, depthB = (b.position[axis] - limit) * side;
+            if (depthA >= 0) Add(a);
+            if ((depthA >= 0) == (depthB >= 0)) continue;
+            const float t = depthA / (depthA - depthB);
+            Add({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), glm::mix(a.color, b.color, t)});
+        }
+    }
+
+    std::array<Corner, kMostCorners + 4> corners;
+    size_t count = 0;
+};
+
+std::array<Vec3, 4> CornersOf(const Mat4& transform, const Rect& rect) {
+    const auto at = [&](float x, float y) { return Vec3(transform[0] * x + transform[1] * y + transform[3]); };
+    return {at(rect.min.x, rect.min.y), at(rect.max.x, rect.min.y), at(rect.max.x, rect.max.y),
+            at(rect.min.x, rect.max.y)};
+}
+
+constexpr Rect kNoBounds{Vec2(1e30f), Vec2(-1e30f)};
+
+Rect Including(const Rect& bounds, Vec2 point) { return {glm::min(bounds.min, point), glm::max(bounds.max, point)}; }
+
+Vec4 Premultiplied(Color color, const Painter::State& state, Blend blend) {
+    const Vec3 rgb = glm::clamp(Vec3(color.r, color.g, color.b), 0.0f, 1.0f);
+    const float alpha = Clamp01(color.a) * Clamp01(state.alpha);
+    return {(state.grey ? Vec3(Luma(rgb)) : rgb) * alpha, blend == Blend::Additive ? 0 : alpha};
+}
+
+}  // namespace
+
+Painter::Painter() : batch(std::make_unique<Batch>()), atlas(std::make_unique<Atlas>([this] { Flush(); })) {}
+Painter::~Painter() = default;
+
+Sprite Painter::GetSprite(std::string_view name, Vec2 pixels) {
+    if (name.empty()) return {};
+    const SpriteSource& source = SpriteSource::Get(name);
+    return atlas->Get(source, source.RasterSize(pixels), state.grey);
+}
+
+Sprite Painter::GetGlyph(const GlyphShape& shape) { return atlas->Get(shape, state.grey); }
+
+void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, Blend blend) {
+    Polygon polygon;
+    Rect bounds = kNoBounds;
+    bool visible = false, opaque = blend == Blend::Opaque;
+    for (const PaintVertex& corner : corners) {
+        Vec2 position = corner.position;
+        if (state.projection) {
+            const Vec4 projected = *state.projection * Vec4(corner.position, 1);
+            if (projected.w <= 0) return;
+            position = Vec2(projected) / projected.w * halfCanvas;
+        }
+        const Vec4 color = Premultiplied(corner.color, state, blend);
+        visible = visible || color != Vec4(0);
+        opaque = opaque && color.a >= 1;
+        bounds = Including(bounds, position);
+        polygon.Add({position, corner.uv, color});
+    }
+    const Rect shown = bounds.Intersection(state.clip);
+    if (!visible || shown.Empty()) return;
+    for (int axis : {0, 1}) {
+        if (bounds.min[axis] < shown.min[axis]) polygon.Cut(axis, shown.min[axis], 1);
+        if (bounds.max[axis] > shown.max[axis]) polygon.Cut(axis, shown.max[axis], -1);
+    }
+
+    const Vec2 share = shown.Size() / (2.0f * halfCanvas);
+    const bool large = share.x * share.y >= kLargeShape;
+    const Sprite& used = sprite.texture || large ? sprite : atlas->White();
+    std::array<Batch::Vertex, kMostCorners + 4> vertices;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const auto& [position, uv, color] = polygon.corners[i];
+        vertices[i] = {position / halfCanvas, used.uv.min + used.uv.Size() * uv, color * 255.0f + 0.5f};
+    }
+    batch->Add(std::span(vertices).first(polygon.count), used.texture, !(opaque && large));
+}
+
+void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color, Blend blend,
+                       const Rect& uv) {
+    const PaintVertex vertices[] = {{corners[0], uv.min, color},
+                                    {corners[1], {uv.max.x, uv.min.y}, color},
+                                    {corners[2], uv.max, color},
+                                    {corners[3], {uv.min.x, uv.max.y}, color}};
+    Draw(sprite, vertices, blend);
+}
+
+void Painter::DrawRect(const Sprite& sprite, const Mat4& transform, const Rect& rect, Color color, Blend blend,
+                       const Rect& uv) {
+    DrawQuad(sprite, CornersOf(transform, rect), color, blend, uv);
+}
+
+bool Painter::IsClippedAway(const Mat4& transform, const Rect& rect) const {
+    Rect bounds = kNoBounds;
+    for (Vec3 corner : CornersOf(transform, rect)) bounds = Including(bounds, corner);
+    return IsClippedAway(bounds);
+}
+
+void Painter::Flush() { batch->Flush(); }
+
+void Painter::DrawCustom(const std::function<int()>& draw) {
+    Flush();
+    const State before = state;
+    BindPicture();
+    customDrawCalls += draw();
+    Flush();
+    state = before;
+    ResetGl();
+}
+
+void Painter::BindPicture() {
+    ResetGl();
+    const glm::ivec2 from = glm::round(viewport.min + Screen::ToPixels(state.clip.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(viewport.min + Screen::ToPixels(state.clip.max))) - from;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, std::max(size.x, 0), std::max(size.y, 0));
+}
+
+void Painter::ResetGl() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport.min.x, viewport.min.y, viewport.Size().x, viewport.Size().y);
+    for (GLenum feature : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE, GL_STENCIL_TEST, GL_DITHER})
+        glDisable(feature);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin) {
+    framebuffer = pictureFramebuffer;
+    viewport = {origin, origin + Screen::Size()};
+    halfCanvas = Screen::CanvasSize() / 2.0f;
+    state = {.clip = {-halfCanvas, halfCanvas}};
+    batch->drawCalls = customDrawCalls = 0;
+    ++pictureNumber;
+    ResetGl();
+}
+
+int Painter::DrawCalls() const { return batch->drawCalls + customDrawCalls; }
+
+}  // namespace orvandel

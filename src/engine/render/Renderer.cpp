@@ -1,0 +1,129 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/render/Gl.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+
+namespace orvandel {
+namespace {
+
+constexpr Color kBackdrop = Color::Hex(0x0E1230);
+constexpr float kFaintest = 0.5f / 255;
+
+struct Stroke {
+    Graphic* graphic;
+    Painter::State state;
+};
+
+template <class T>
+const T* Shown(const Node& node) {
+    for (const auto& component : node.Components())
+        if (const Component& each = *component; typeid(each) == typeid(T) && each.IsShown())
+            return static_cast<const T*>(&each);
+    return nullptr;
+}
+
+/// Whether nothing that was drawn before it can be seen.
+bool HidesScreen(const Stroke& stroke, const Rect& screen) {
+    const auto covers = [&](const Rect& rect) { return rect.Intersection(screen) == screen; };
+    const Node& node = stroke.graphic->GetNode();
+    const Mat4& world = node.WorldMatrix();
+    return stroke.state.alpha >= 1 && world[0].y == 0 && world[1].x == 0 && covers(stroke.state.clip) &&
+           covers(node.WorldRect()) && stroke.graphic->IsOpaque();
+}
+
+/// Lists the graphics on and below a node, in drawing order.
+void Collect(const Node& node, Painter::State state, std::vector<Stroke>& strokes) {
+    if (!node.IsActive() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
+    if (const auto* group = Shown<CanvasGroup>(node)) {
+        state.alpha *= Clamp01(group->alpha);
+        state.grey = state.grey || group->grey;
+        if (state.alpha < kFaintest) return;
+    }
+    for (const auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsShown())
+            strokes.push_back({graphic, state});
+    if (Shown<Mask>(node)) state.clip = state.clip.Intersection(node.WorldRect());
+    if (state.clip.Empty()) return;
+    for (int i = 0; i < node.ChildCount(); ++i) Collect(node.Child(i), state, strokes);
+}
+
+struct HiddenWindow {
+    Video video{Video::Driver::Offscreen};
+    GlWindow window{video, {16, 16}, SDL_WINDOW_HIDDEN};
+};
+
+}  // namespace
+
+struct Renderer::State {
+    /// First, so that its context outlasts the GL objects below.
+    std::unique_ptr<HiddenWindow> offscreen;
+    std::optional<Gl::Target> target;
+    Painter painter;
+    std::vector<Stroke> strokes;
+
+    GLuint Framebuffer() const { return target ? target->framebuffer.Id() : 0; }
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+Renderer::Renderer(std::unique_ptr<State> state) : state(std::move(state)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Offscreen() {
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<State>(std::make_unique<HiddenWindow>())));
+}
+
+void Renderer::Draw(int left, int bottom) {
+    auto& [offscreen, target, painter, strokes] = *state;
+    const glm::ivec2 size = Screen::Size();
+    if (offscreen && (!target || target->Size() != size)) target.emplace(size);
+    painter.Begin(state->Framebuffer(), Vec2(left, bottom));
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    strokes.clear();
+    for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), painter.state, strokes);
+    const Rect screen{painter.state.clip.min + 0.1f, painter.state.clip.max - 0.1f};
+    size_t first = strokes.size();
+    while (first > 0)
+        if (HidesScreen(strokes[--first], screen)) break;
+    for (const Stroke& stroke : std::span(strokes).subspan(first)) {
+        painter.state = stroke.state;
+        stroke.graphic->Paint(painter);
+    }
+    painter.Flush();
+}
+
+void Renderer::Finish() { glFinish(); }
+int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
+
+Bitmap Renderer::LastPicture() {
+    const Rect& area = state->painter.Viewport();
+    Bitmap picture(area.Size());
+    const auto [width, height] = std::pair(picture.size.x, picture.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, state->Framebuffer());
+    glReadPixels(area.min.x, area.min.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));
+    for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file) {
+    Bitmap picture = LastPicture();
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 32,
+                                           picture.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && !picture.pixels.empty() && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+}  // namespace orvandel
