@@ -38,8 +38,11 @@ public:
         return model;
     }
 
+    /// A text fit for the log: without the device digest, which is also the secret half of the token.
+    static std::string MaskSecrets(std::string text);
+
 private:
-    class Cipher;
+    struct Cipher;
 
     std::optional<std::string> NetworkEncryptWithString(std::string_view request);
     void WebRequest(const std::string& host, std::string path, const std::string& envelope,

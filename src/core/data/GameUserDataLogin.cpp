@@ -1,0 +1,110 @@
+// The half of `GameUserData` that deals with the game server.
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "commerce/analytics/BaseEventManager.h"
+#include "core/GameManager.h"
+#include "core/data/AppInfo.h"
+#include "core/data/GameConfigKey.h"
+#include "core/data/GameUserData.h"
+#include "core/util/CommonUtil.h"
+#include "engine/base/Log.h"
+#include "home/wallet/CoinsManager.h"
+
+namespace orvandel {
+namespace {
+
+int LevelChestThreshold() {
+    return App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox, GameConfigKey::kFirstLevelBox);
+}
+
+}  // namespace
+
+void CommonUpdateModel::Init() {
+    const UserData& data = GameUserData::Instance().data;
+    coins = CoinsManager::Instance().currentCoins;
+    tip = data.autoTipCount;
+    freeze = data.freezeCount;
+    starTotal = data.starTotal;
+    level = GameManager::Instance().maxLevelID;
+    treasureChest = LevelChestThreshold();
+}
+
+std::string CommonUpdateModel::ToFormat() const {
+    return fmt::format("name:{}\ncoins:{}\ntip:{}\nfreeze:{}\nstar:{}\nlevel:{}\n", name, coins, tip, freeze, starTotal, level);
+}
+
+std::string GameUserData::GetUserToken() const {
+    return fmt::format("{}-{}", GetUserUid(), AppInfo::Instance().kDeviceMd5);
+}
+
+bool GameUserData::IsUpdataTeamUserName() const { return App::Prefs().HasKey(MarkSetName); }
+void GameUserData::MarkTeamUserName() { App::Prefs().SetInt(MarkSetName, 1); }
+
+void GameUserData::RegiestUser() {
+    if (isRegiesting || HasLogin()) return;
+    isRegiesting = true;
+    const Callback<bool, const CommonUpdateModel&> completion(App::Owner(), std::bind_front(&GameUserData::OnRegistered, this));
+    // TODO(teams): TeamManager::Instance().RequestRegiestUser(completion); in place of the next line
+    completion(false, {});
+}
+
+void GameUserData::OnRegistered(bool success, const CommonUpdateModel& player) {
+    isRegiesting = false;
+    if (!success) return;
+
+    Log::Info(fmt::format("Team regiest:{}   :{}", player.name, player.uid));
+    BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
+    // TODO(commerce): AppsFlyerManager::Instance().afMediaSource in place of the preference
+    BaseEventManager::TDSetOnce("channel_id", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia));
+    BaseEventManager::TDLogin(std::to_string(player.uid));
+    data.teamData = {player.uid, player.name};
+    if (!App::Prefs().HasKey(GameConfigKey::NotFirstPlay)) RestoreFrom(player);
+    SaveToLocal();
+}
+
+void GameUserData::RestoreFrom(const CommonUpdateModel& player) {
+    data.autoTipCount = std::max(data.autoTipCount, player.tip);
+    data.freezeCount = std::max(data.freezeCount, player.freeze);
+    CoinsManager::Instance().InitCoins(player.coins);
+    GameManager::Instance().InitLevel(player.level);
+    App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, std::max(LevelChestThreshold(), player.treasureChest));
+    // TODO(homepage): if (HomeUI* home = GameManager::Instance().homeUI.Get()) home->RefreshCanPickLevel();
+    // TODO(social): GameManager::activityManager->RefreshActivity();
+}
+
+void GameUserData::ClearLogin() {
+    data.teamData.reset();
+    SaveToLocal();
+    RegiestUser();
+}
+
+void GameUserData::SaveRegisterData(int uid) {
+    data.registerData = UserRegisterData{.uid = uid};
+    SaveToLocal();
+}
+
+void GameUserData::UpdateUser(const CommonUpdateModel& model, Callback<bool> completion) {
+    Log::Info("提交当前资源状态\n" + model.ToFormat());
+    if (!HasLogin()) return completion(false);
+    // TODO(teams): TeamManager::Instance().RequestUpdateUserData(model, std::move(completion)); in place of the next line
+    completion(false);
+}
+
+void GameUserData::UpdateUserName(std::string name, Callback<bool> completion) {
+    if (!HasLogin()) return completion(false);
+    CommonUpdateModel model;
+    model.name = name.empty() ? GetUserName() : std::move(name);
+    const auto keepName = [this, name = model.name, completion](bool success) {
+        // Another answer may have dropped the login in the meantime.
+        if (success && HasLogin()) {
+            data.teamData->name = name;
+            SaveToLocal();
+        }
+        completion(success);
+    };
+    UpdateUser(model, {App::Owner(), keepName});
+}
+
+}  // namespace orvandel
