@@ -19,7 +19,8 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kOurOtherGames[] = {"com.orvandel.blocks", "com.orvandel.bubbles", "com.orvandel.solitaire", "com.orvandel.words"};
+constexpr std::string_view kOurOtherGames[] = {"com.orvandel.blocks", "com.orvandel.bubbles", "com.orvandel.solitaire",
+                                               "com.orvandel.words"};
 
 /// Nothing for a text that cannot be read, which drops the event.
 std::optional<Value> AsMap(const Value& params) {
@@ -67,10 +68,10 @@ Value BaseEventManager::DynamicProp::GetDynamicSuperProperties() {
     const UserData& player = GameUserData::Instance().data;
     const int maxLevel = GameManager::Instance().maxLevelID;
     return {{"ab_firebase_version", ToValue(*FirebaseAb::enterAbDic)},
-            {"max_level", maxLevel > 0 ? maxLevel : prefs.GetInt("Level-Index", 1)},
+            {"max_level", maxLevel > 0 ? maxLevel : prefs.GetInt(GameManager::kLevelKey, 1)},
             {"victory_fail_number", prefs.GetInt(GameConfigKey::kEventPassFailCount)},
             {"whether_pay", prefs.GetInt("Is_Pay_User")},
-            {"event_gold_stock", CoinsManager::Instance().currentCoins},
+            {"event_gold_stock", CoinsManager::Instance().Coins()},
             {"event_tip_stock", player.autoTipCount},
             {"event_fan_stock", player.windCount}};
 }

@@ -70,9 +70,8 @@ void EventManager::TrackWithLevelIncludeTD(std::string_view eventName) {
 }
 
 void EventManager::TrackWithLevelInfoDic(std::string_view eventName) {
-    // TODO(session): also return unless GameManager's gamePlay exists
-    if (!GameManager::Existing()) return;
-    TrackThinkingData(eventName, LevelInfoDic());
+    const GameManager* hub = GameManager::Existing();
+    if (hub && hub->gamePlay) TrackThinkingData(eventName, LevelInfoDic());
 }
 
 Value EventManager::LevelInfoDic() {

@@ -12,8 +12,8 @@
 namespace orvandel {
 namespace {
 
-constexpr const char* kTests[] = {"remove_ad_desc", "is_item_first", "turntable_nopop_pop", "multiple_old_new",
-                                  "inter_00_47", "inter_3_10", "inter_first_pop_nopop"};
+constexpr const char* kTests[] = {"remove_ad_desc", "is_item_first", "turntable_nopop_pop",  "multiple_old_new",
+                                  "inter_00_47",    "inter_3_10",    "inter_first_pop_nopop"};
 constexpr std::string_view kStoredFinishedTests = "firebase_ab_finish";
 
 AppAnalyticsService& Service() { return *Services::Current().appAnalytics; }
@@ -85,7 +85,8 @@ bool FirebaseAb::CheckFinish(const std::string& key) {
 
 void FirebaseAb::InitFinish() {
     *isTrueFinishInit = *isLoadingFinish;
-    const std::string finished = *isLoadingFinish ? Service().RemoteValue("ab_finish") : App::Prefs().GetString(kStoredFinishedTests);
+    const std::string finished =
+        *isLoadingFinish ? Service().RemoteValue("ab_finish") : App::Prefs().GetString(kStoredFinishedTests);
     if (!finished.empty()) App::Prefs().SetString(kStoredFinishedTests, finished);
     if (!FromJson(finished, *finishDic)) finishDic->clear();
 }

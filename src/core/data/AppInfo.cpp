@@ -34,7 +34,8 @@ void AppInfo::Init() {
 }
 
 void AppInfo::OnAdvertisingId(std::string identifier) {
-    Log::Info(fmt::format("advertisingId: {}  trackingEnabled:{} error:", identifier, identifier.empty() ? "False" : "True"));
+    Log::Info(
+        fmt::format("advertisingId: {}  trackingEnabled:{} error:", identifier, identifier.empty() ? "False" : "True"));
     kIDFA = std::move(identifier);
 }
 

@@ -36,12 +36,14 @@ UserData FreshRecord() {
 }
 
 std::string_view NameOf(PropChangeReason reason) {
-    constexpr std::string_view kNames[] = {"StarChest", "LevelChest", "BuyTip", "BuyFreeze", "TeamHelp", "UseTip", "UseFreeze"};
+    constexpr std::string_view kNames[] = {"StarChest", "LevelChest", "BuyTip",   "BuyFreeze",
+                                           "TeamHelp",  "UseTip",     "UseFreeze"};
     return kNames[static_cast<size_t>(reason)];
 }
 
 void TrackPropUse(std::string_view type) {
-    BaseEventManager::TrackThinkingData("prop_use", {{"level", GameManager::Instance().currentLevelID}, {"type", type}});
+    BaseEventManager::TrackThinkingData("prop_use",
+                                        {{"level", GameManager::Instance().currentLevelID}, {"type", type}});
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ void GameUserData::Migrate() {
 
     data.unlockChess = GameConfigKey::UnlockChessCount();
     data.unlockChessProgress = 0;
-    const int levelReached = App::Prefs().GetInt("Level-Index", 1);
+    const int levelReached = App::Prefs().GetInt(GameManager::kLevelKey, 1);
     for (int level = 1; level < levelReached; ++level) {
         data.unlockChessProgress += GameManager::EachLevelUnlockChessProgress(level);
         if (data.unlockChessProgress < kFullUnlockProgress) continue;
@@ -132,7 +134,7 @@ void GameUserData::AddCoins(int n) {
 
 void GameUserData::AddPurchase(CommonRewardModel goods) {
     CoinsManager& wallet = CoinsManager::Instance();
-    wallet.TrackCoinsChange(CoinsChangeReason::Purachase, goods.coins);
+    wallet.TrackCoinsChange(goods.coins, CoinsChangeReason::Purachase);
     if (goods.coins > 0) wallet.AddCoins(std::exchange(goods.coins, 0), false);
     UpdateUser({AddRewardModel(goods)});
 }

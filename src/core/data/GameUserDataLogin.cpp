@@ -23,7 +23,7 @@ int LevelChestThreshold() {
 
 void CommonUpdateModel::Init() {
     const UserData& data = GameUserData::Instance().data;
-    coins = CoinsManager::Instance().currentCoins;
+    coins = CoinsManager::Instance().Coins();
     tip = data.autoTipCount;
     freeze = data.freezeCount;
     starTotal = data.starTotal;
@@ -32,7 +32,8 @@ void CommonUpdateModel::Init() {
 }
 
 std::string CommonUpdateModel::ToFormat() const {
-    return fmt::format("name:{}\ncoins:{}\ntip:{}\nfreeze:{}\nstar:{}\nlevel:{}\n", name, coins, tip, freeze, starTotal, level);
+    return fmt::format("name:{}\ncoins:{}\ntip:{}\nfreeze:{}\nstar:{}\nlevel:{}\n", name, coins, tip, freeze, starTotal,
+                       level);
 }
 
 std::string GameUserData::GetUserToken() const {
@@ -45,7 +46,8 @@ void GameUserData::MarkTeamUserName() { App::Prefs().SetInt(MarkSetName, 1); }
 void GameUserData::RegiestUser() {
     if (isRegiesting || HasLogin()) return;
     isRegiesting = true;
-    const Callback<bool, const CommonUpdateModel&> completion(App::Owner(), std::bind_front(&GameUserData::OnRegistered, this));
+    const Callback<bool, const CommonUpdateModel&> completion(App::Owner(),
+                                                              std::bind_front(&GameUserData::OnRegistered, this));
     // TODO(teams): TeamManager::Instance().RequestRegiestUser(completion); in place of the next line
     completion(false, {});
 }
@@ -88,7 +90,8 @@ void GameUserData::SaveRegisterData(int uid) {
 void GameUserData::UpdateUser(const CommonUpdateModel& model, Callback<bool> completion) {
     Log::Info("提交当前资源状态\n" + model.ToFormat());
     if (!HasLogin()) return completion(false);
-    // TODO(teams): TeamManager::Instance().RequestUpdateUserData(model, std::move(completion)); in place of the next line
+    // TODO(teams): TeamManager::Instance().RequestUpdateUserData(model, std::move(completion)); in place of the next
+    // line
     completion(false);
 }
 

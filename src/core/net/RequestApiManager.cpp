@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
 #include "engine/app/App.h"
@@ -30,10 +32,9 @@ Address SplitAddress(std::string_view url) {
     Address address{GameConfigKey::kAPIURL()};
     // The longer base wins, in case one begins with the other (ports 847 and 8470).
     const std::string teamBase = GameConfigKey::kTeamAPIURL();
-    if (url.starts_with(teamBase) && (!url.starts_with(address.host) || teamBase.size() > address.host.size())) {
-        if (!teamBase.empty()) address.host = teamBase;
-    }
-    if (url.starts_with(address.host)) url.remove_prefix(address.host.size());
+    const auto match = [&](const std::string& base) { return url.starts_with(base) ? base.size() : 0; };
+    if (match(teamBase) > match(address.host)) address.host = teamBase;
+    url.remove_prefix(match(address.host));
 
     const size_t mark = url.find('?');
     address.path = url.substr(0, mark);
@@ -109,7 +110,8 @@ void RequestApiManager::Request(MethodType method, std::string_view url, Value q
 std::optional<std::string> RequestApiManager::NetworkEncryptWithString(std::string_view request) {
     try {
         if (!cipher) {
-            cipher = std::make_shared<Cipher>(protocol::EnvelopeSettings::Parse(WriteJson(App::Settings()["envelope"])));
+            const auto envelope = nlohmann::ordered_json::parse(WriteJson(App::Settings()["envelope"]));
+            cipher = std::make_shared<Cipher>(protocol::EnvelopeSettings::FromJson(envelope));
         }
         return cipher->sealer.Seal(request);
     } catch (const protocol::ProtocolError& error) {

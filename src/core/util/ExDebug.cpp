@@ -15,8 +15,20 @@ namespace {
 constexpr std::array<Tags, 0> IgnoreDebugList{};
 
 constexpr std::string_view kTagNames[] = {
-    "Null", "Shop", "FindObj", "Activity", "Track", "KeepDrop", "TeamSystem", "LeaderBoardSystem", "FixBug",
-    "SpecialOffer", "Configlevel", "DynamicDiffculty", "ConfigDynamicDiffculty", "ConfigLooplevel",
+    "Null",
+    "Shop",
+    "FindObj",
+    "Activity",
+    "Track",
+    "KeepDrop",
+    "TeamSystem",
+    "LeaderBoardSystem",
+    "FixBug",
+    "SpecialOffer",
+    "Configlevel",
+    "DynamicDiffculty",
+    "ConfigDynamicDiffculty",
+    "ConfigLooplevel",
 };
 
 bool IsMuted(Tags tag) { return std::ranges::count(IgnoreDebugList, tag) > 0; }
