@@ -1,0 +1,157 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/scene/Event.h"
+#include "play/cache/GameProgressManager.h"
+#include "play/catalogue/LevelModel.h"
+
+namespace orvandel {
+
+class BaseBoardBuilder;
+class BaseBufferManager;
+class ChessItem;
+class GamePlane;
+class GamePlayUI;
+class GamePropManager;
+class GameTimerManager;
+class LineRenderer;
+class Playground;
+enum class PropType;
+
+/// The level session. It lives for the whole run and plays one level at a time: it attaches the variant's builder and
+/// tray, hears of every tap and triple, and ends the level once.
+class GamePlay final : public Singleton<GamePlay> {
+public:
+    static constexpr std::string_view LightHelpKey = "LightHelpKey";
+    static constexpr std::string_view ResurgenceTimeKey = "ResurgenceTimeKey";
+
+    /// A win or a full tray, with whether the level was won. A time-up does not raise it.
+    static inline StaticEvent<bool> OnGameOverAction;
+
+    // Starting and leaving. The first two do nothing while a level is played.
+    void Play();
+    void PlayZuma();
+    void Restart();
+    void Next();
+    void Close();
+
+    // Playing.
+    /// A tap; it cannot take an object that is on its way somewhere.
+    void AddChess(ChessItem& chess);
+    /// Moves those of the objects that are still on the board into the tray, at once.
+    void AddChess(std::vector<Ref<ChessItem>> list);
+    /// One more object of a new kind would fill the tray.
+    bool IsMaxDifferentChess() const;
+    /// A triple has gathered at `pos`.
+    void Break(Vec3 pos, PropType propType);
+    void CheckWin();
+    void CheckChestPos();
+    /// Starts the counts toward the idle hints again.
+    void ResetAutoTipTime();
+
+    // Ending. Only the first report of an end counts.
+    void OnGameOver(bool success);
+    void OnGameTimeOut();
+    /// The continues after a full tray and after a time-up.
+    void GameResurgence();
+    void GameAddLeftTime();
+    /// The percentage of the level's objects that are still on the board.
+    int FailCoef() const;
+    GameProgressManager::GameEventInfoData EventInfoData() const;
+
+    // Boosters and props, in play/boosters/BoosterEffects.cpp.
+    /// False when no triple can be completed.
+    bool AutoTip();
+    void Freeze();
+    void AddPlayTime(int seconds);
+    /// The wind.
+    bool ExplodTheItems();
+    /// The wind, after which the objects change places.
+    void ChangePositionWithBoom();
+    /// `isBegin` tells the magnet that was chosen before the level from a prop's.
+    void ShowMagent(bool isBegin);
+    void DoBeforeMagent();
+    void DoAfterMagent();
+
+    // Tutorials, in play/tutorial/LevelGuide.cpp.
+    void CheckHelpTip();
+    void CheckLightHelp();
+    void FinishLightHelp();
+
+    // Effects.
+    /// The burst of a triple, timed to meet its gathering.
+    Routine InsTheEffect(Vec3 pos);
+    static void CommonShakeObj(Node& node);
+
+    bool isPlaying = false;
+    /// The last triple has gathered, so the clock can no longer end the level.
+    bool willPlayEnd = false;
+    /// The player holds an object.
+    bool isTouching = false;
+    bool isUseMagnet = false;
+    bool isShowLightHelp = false;
+    int useTipCount = 0, useFreezeCount = 0, failCount = 0;
+    int successfulEliminationCount = 0;
+    /// Null before the first level.
+    SharedLevel levelData;
+    /// Both are replaced at every start, and empty before the first.
+    Ref<BaseBoardBuilder> boardBuilder;
+    Ref<BaseBufferManager> bufferManager;
+
+    // Set by the scene.
+    /// Unless `Null`, every level is played as this variant.
+    GameType fakeGameType = GameType::Null;
+    Ref<GamePlane> gamePlane;
+    Ref<GamePlayUI> gamePlayUI;
+    Ref<GameTimerManager> gameTimer;
+    Ref<GamePropManager> gameProp;
+    Ref<Playground> playground;
+    /// The roots of the board's objects and of the tray's slots.
+    Ref<Node> boarderT, bufferT;
+    Ref<Node> bufferObj;
+    /// Keep the heap from under the booster buttons.
+    Ref<Node> propAirWall1, propAirWall2;
+    /// Holds the wind and the magnet, which end with their level.
+    Ref<Node> effectsT;
+    Ref<LineRenderer> zumaLine;
+    Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
+    Template fanAnimaObj, BoomParticle;
+
+private:
+    void OnCreate() override;
+    void Open(SharedLevel level);
+    void GameStart();
+    void ClearLevel();
+    void SwitchBorder(GameType type);
+    void SwitchBuffer(GameType type);
+    void ChangeWall(GameType type);
+    void ShowChainTrack(bool show);
+    void SetupProgress();
+    Routine OfferMagnet();
+    void CheckEndCombo();
+    void CheckBreakInterstitial();
+
+    // In LevelEnding.cpp.
+    Routine GameFail();
+    void CountFailure(std::string_view eventName, std::string_view failType);
+    void CheckEffectiveFailure();
+    void UseLeft();
+    void Continue();
+    static void PassFaildCount(bool success);
+    static void CheckResurgenceTimes();
+    void EventThinkingDataBegin() const;
+    void EventThinkingDataSuccess() const;
+    void EventThinkingDataFail(std::string_view failType) const;
+
+    Routine Force();
+    Routine ChangeAllItemPosition();
+    void GuideFirstLevel();
+
+    bool firstBreak = true;
+    float forceTime = 0;
+};
+
+}  // namespace orvandel
