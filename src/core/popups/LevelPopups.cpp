@@ -1,5 +1,6 @@
 // The popups that pause or end a level, and the rewards that follow.
 #include "core/popups/PopUpManager.h"
+#include "home/level_end/LevelPause.h"
 
 namespace orvandel {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 using enum PopShowType;
 
 // TODO(levelend): put each template function, void(Node& root), in place of its nullptr.
-constexpr PopupTemplate kGamePause{"gamePause", Scale, nullptr};
+constexpr PopupTemplate kGamePause{"gamePause", Scale, BuildLevelPause};
 constexpr PopupTemplate kLevelSuccess{"levelSuccess", Scale, nullptr};
 constexpr PopupTemplate kLevelSuccessNew{"levelSuccessNew", Scale, nullptr};
 constexpr PopupTemplate kLevelFailed{"levelFailed", Scale, nullptr};

@@ -1,0 +1,34 @@
+#include "home/level_end/LevelPause.h"
+
+#include "commerce/analytics/EventManager.h"
+#include "core/GameManager.h"
+#include "core/popups/PopUpManager.h"
+
+namespace orvandel {
+
+void LevelPause::OnCreate() { BaseEventManager::Track("game_click_pause"); }
+
+void LevelPause::PressClose() {
+    BaseEventManager::Track("pause_click_close");
+    EventManager::TrackTDWithLevel("pause_click_continue");
+    ClosePop({});
+}
+
+void LevelPause::PressRestart() {
+    EventManager::TrackWithLevelIncludeTD("pause_click_restart");
+    ClosePop(Bind<&GameManager::GameRestart>(GameManager::Instance()));
+}
+
+void LevelPause::PressHome() {
+    EventManager::TrackWithLevelIncludeTD("pause_click_home");
+    ClosePop(Bind<&GameManager::GameBack>(GameManager::Instance()));
+}
+
+// The action belongs to the hub, because this screen is long gone by the end of an ad.
+void LevelPause::ClosePop(Callback<> action) {
+    Popups().CloseGamePause();
+    // TODO(commerce): in place of the next line, CheckShowShortInterstitialAd(Pause, {"GamePauseAd", action}).
+    action();
+}
+
+}  // namespace orvandel
