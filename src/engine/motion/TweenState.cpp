@@ -74,7 +74,8 @@ void TweenState::RewindMembers() {
 }
 
 void TweenState::Kill(bool complete) {
-    if (complete && !completed && !IsEndless() && !std::exchange(finishing, true)) {
+    if (complete && std::exchange(finishing, true)) return;
+    if (complete && !completed && !IsEndless()) {
         // The call may come from a callback in the last frame, whose seek then ends here and is made again.
         shownTime = -1;
         Seek(Length());
