@@ -63,10 +63,12 @@ std::optional<std::string> FromMarkerForm(const EnvelopeSettings& settings, std:
 }
 
 std::string ApplyAnswerMask(const EnvelopeSettings& settings, std::string bytes) {
-    const std::string& mask = settings.answerMask;
-    for (size_t start = 0; !mask.empty() && start < bytes.size(); start += mask.size())
-        for (size_t i = 0, count = std::min(mask.size(), bytes.size() - start); i < count; ++i)
-            bytes[start + i] ^= mask[i];
+    const std::string_view mask = settings.answerMask;
+    if (mask.empty()) return bytes;
+    for (size_t i = 0; char& byte : bytes) {
+        byte ^= mask[i];
+        if (++i == mask.size()) i = 0;
+    }
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--listen", options.address, "Address to listen on")->type_name("ADDRESS")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+
+    // Otherwise the memory of each long answer goes back to the system and is faulted in again for the next one.
+    for (const int threshold : {M_MMAP_THRESHOLD, M_TRIM_THRESHOLD}) mallopt(threshold, 1 << 20);
 
     // Blocked before any thread starts, so that they reach nobody but the wait below.
     sigset_t stopSignals;
