@@ -64,7 +64,7 @@ public:
 
     std::string englishFont = "Rounded";
     std::string japaneseFont = "JapaneseRounded";
-    /// Empty until the home page's first frame, which never comes while it is hidden.
+    /// Empty until the home page's first frame.
     Ref<HomeUI> homeUI;
     Ref<Node> homeLayoutUI;
     Ref<Node> gameUI;

@@ -39,10 +39,7 @@ public:
     /// Raised once, when the home layout exists and the panel begins to fade.
     static inline StaticEvent<> OnAllInited;
 
-    void InitThinkingPrefab();
-
     Ref<Node> lightTransform;
-    Ref<Node> openGameView;
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> progress;
     /// The home layouts with and without teams, and the node that holds the chosen one.
@@ -61,7 +58,6 @@ private:
     void FinishLoading();
     void CreateHome(const Template& layout);
 
-    bool thinkingInit = false;
     bool configFinish = false;
     bool progressFinish = false;
     bool isFinish = false;
