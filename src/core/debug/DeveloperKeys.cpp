@@ -6,6 +6,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Input.h"
+#include "play/catalogue/GetRotationTool.h"
 
 namespace orvandel {
 
@@ -28,8 +29,9 @@ Routine AudioTest::PlaySound() {
 
 void TestMyDict::OnFrame() {
     if (!Input::KeyWentDown(Key::D)) return;
-    const Vec3 angles{0};  // TODO(levels): GetRotationTool::GetRotation("airplane")
-    Log::Info(fmt::format("<color=green>airplane 的角度是：({:.1f}, {:.1f}, {:.1f})</color>", angles.x, angles.y, angles.z));
+    const Vec3 angles = GetRotationTool::Instance().GetRotation("airplane");
+    Log::Info(
+        fmt::format("<color=green>airplane 的角度是：({:.1f}, {:.1f}, {:.1f})</color>", angles.x, angles.y, angles.z));
 }
 
 }  // namespace orvandel

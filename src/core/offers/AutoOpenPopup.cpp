@@ -4,6 +4,7 @@
 #include "core/offers/PopConfigManager.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
+#include "play/catalogue/LevelDataManager.h"
 
 namespace orvandel {
 
@@ -29,7 +30,7 @@ Routine AutoOpenPopup::AutoOpen() {
         offers.ShowConfig(*offer, isFirst ? ItemListComeFrom::Home_First : ItemListComeFrom::Home_Back);
         isFirst = false;
     }
-    // TODO(levels): LevelDataManager::Instance().RefreshLevelData();
+    LevelDataManager::Instance().RefreshLevelData();
 }
 
 }  // namespace orvandel

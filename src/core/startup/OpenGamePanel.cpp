@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/boosters/PropManager.h"
+#include "play/catalogue/LevelDataManager.h"
 
 namespace orvandel {
 namespace {
@@ -89,7 +91,8 @@ void OpenGamePanel::CheckFinish() {
 }
 
 void OpenGamePanel::FinishLoading() {
-    // TODO(levels): LevelDataManager::Instance().Init(); PropManager::Instance().Init();
+    LevelDataManager::Instance().Init();
+    PropManager::Instance().Init();
     if (GlobalConfig::IsShowTeamSystem()) {
         ExDebug::Debug("此次显示群组UI面板", "ConfigUI");
         CreateHome(newHomeUI);

@@ -1,0 +1,62 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/GameOptions.h"
+#include "app/StartScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/device/Device.h"
+#include "engine/device/WallClock.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/storage/DataFolder.h"
+
+namespace orvandel {
+namespace {
+
+std::unique_ptr<HttpTransport> MakeTransport(const Value& settings) {
+    if (settings.IsNull()) return std::make_unique<OfflineTransport>();
+    return std::make_unique<CurlTransport>();
+}
+
+void Play(const GameOptions& options) {
+    const Value settings = options.Settings();
+    const std::optional<Language> language = options.ChosenLanguage();
+    const std::optional<Vec2> size = options.Size();
+
+    DataFolder files(options.data.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.data));
+    Window window(size);
+    SystemClock clock;
+    DesktopDevice device(files);
+    OpenAlDevice sounds;
+    const std::unique_ptr<HttpTransport> http = MakeTransport(settings);
+
+    Application application(
+        {files, clock, device, *http, sounds, settings, std::random_device()(), language, options.developer});
+    window.ShareSize();
+    BuildStartScene();
+    window.Run(application);
+}
+
+}  // namespace
+}  // namespace orvandel
+
+int main(int argc, char** argv) {
+    using namespace orvandel;
+    CLI::App commandLine("Orvandel, a puzzle game of matching triples in 3D.");
+    commandLine.set_version_flag("--version", fmt::format("{} {}", App::kName, App::kVersion));
+    GameOptions options;
+    options.Declare(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
