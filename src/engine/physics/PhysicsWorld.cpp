@@ -89,6 +89,7 @@ void PhysicsWorld::Add(PhysicsProxy& proxy) {
     if (!dynamics) dynamics = std::make_unique<Dynamics>(*this);
     if (dynamics->getNumCollisionObjects() >= kMostColliders) throw FatalError("The scene has too many colliders.");
     dynamics->addRigidBody(&proxy.body);
+    Moved(proxy);
     if (!proxy.mesh && !proxy.IsDynamic()) walls.push_back(&proxy);
 }
 
