@@ -20,8 +20,10 @@ struct Heap {
         Vec3 centre, size;
     };
     static constexpr float kScale = 1.2f;
-    static constexpr Box kBoxes[] = {{{100, -1, 0}, {30, 2, 30}},  {{97.4f, 10, 0}, {1, 24, 12}},
-                                     {{102.6f, 10, 0}, {1, 24, 12}}, {{100, 10, -3.25f}, {12, 24, 1}},
+    static constexpr Box kBoxes[] = {{{100, -1, 0}, {30, 2, 30}},
+                                     {{97.4f, 10, 0}, {1, 24, 12}},
+                                     {{102.6f, 10, 0}, {1, 24, 12}},
+                                     {{100, 10, -3.25f}, {12, 24, 1}},
                                      {{100, 10, 3.25f}, {12, 24, 1}}};
 
     explicit Heap(int count) {

@@ -34,7 +34,8 @@ public:
         for (const MeshRenderer* object : heap.objects) {
             Bind(*object->mesh);
             glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(object->GetNode().WorldMatrix()));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(object->mesh->indices.size()), GL_UNSIGNED_SHORT, nullptr);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(object->mesh->indices.size()), GL_UNSIGNED_SHORT,
+                           nullptr);
         }
         glFinish();
     }
@@ -46,11 +47,13 @@ private:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry->second[1].Id());
         if (isNew) {
             glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
+                         GL_STATIC_DRAW);
         }
         for (GLuint i = 0; i < 3; ++i) {
             glEnableVertexAttribArray(i);
-            glVertexAttribPointer(i, 3, i < 2 ? GL_FLOAT : GL_UNSIGNED_BYTE, i == 2, sizeof(MeshVertex), reinterpret_cast<void*>(i * sizeof(Vec3)));
+            glVertexAttribPointer(i, 3, i < 2 ? GL_FLOAT : GL_UNSIGNED_BYTE, i == 2, sizeof(MeshVertex),
+                                  reinterpret_cast<void*>(i * sizeof(Vec3)));
         }
     }
 
@@ -119,8 +122,9 @@ void DrawnHeap(benchmark::State& state) {
     harness.WaitUntil([&] { return heap.IsAsleep(); });
     runFrames(3);
     const double still = Milliseconds([&] { runFrames(kFrames); });
-    state.SetLabel(fmt::format("\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5); at rest {:.1f} ms",
-                               moving / kFrames, moving / bare, still / kFrames));
+    state.SetLabel(
+        fmt::format("\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5); at rest {:.1f} ms",
+                    moving / kFrames, moving / bare, still / kFrames));
 }
 BENCHMARK(DrawnHeap)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,8 @@ class BareWorld {
 public:
     explicit BareWorld(const Heap& heap) {
         world.setGravity({0, -9.81f, 0});
-        for (const Heap::Box& box : Heap::kBoxes) Add(boxes.emplace_back(ToVector(box.size * 0.5f)), 0, box.centre, kNoRotation);
+        for (const Heap::Box& box : Heap::kBoxes)
+            Add(boxes.emplace_back(ToVector(box.size * 0.5f)), 0, box.centre, kNoRotation);
         for (const MeshRenderer* object : heap.objects) {
             btConvexHullShape& hull = hulls.emplace_back();
             hull.setMargin(0.02f);
@@ -69,10 +70,11 @@ void SettlingHeap(benchmark::State& state) {
         slowestToSleep = std::max(slowestToSleep, steps);
         for (int i = 0; i < kComparedSteps; ++i) asleep += Milliseconds(Physics::Step);
     }
-    state.SetLabel(fmt::format("\n  step {:.2f} ms, {:.2f} times bare Bullet (target: at most 1.25)"
-                               "\n  the slowest heap sleeps after {:.1f} s (target: 5)"
-                               "\n  a sleeping step costs {:.4f} of a waking one (target: under 0.1)",
-                               engine / (kHeaps * kComparedSteps), engine / bare, slowestToSleep * Time::kPhysicsStep, asleep / engine));
+    state.SetLabel(fmt::format(
+        "\n  step {:.2f} ms, {:.2f} times bare Bullet (target: at most 1.25)"
+        "\n  the slowest heap sleeps after {:.1f} s (target: 5)"
+        "\n  a sleeping step costs {:.4f} of a waking one (target: under 0.1)",
+        engine / (kHeaps * kComparedSteps), engine / bare, slowestToSleep * Time::kPhysicsStep, asleep / engine));
 }
 BENCHMARK(SettlingHeap)->Iterations(kHeaps)->Unit(benchmark::kMillisecond);
 

@@ -169,7 +169,14 @@ Mesh BuildMesh(const ModelSource& source) {
     }
 
     Mesh mesh{.name = source.name, .bounds = {size * scale * -0.5f, size * scale * 0.5f}};
-    for (const Solid& solid : solids) AddSolid(solid, occluders, mesh);
+    for (size_t i = 0; i < solids.size(); ++i) {
+        // Each solid is a hair smaller than the next, so that faces in one plane do not flicker through each other.
+        constexpr float kMostShrinkage = 0.008f;
+        const float shrinkage = kMostShrinkage * static_cast<float>(solids.size() - 1 - i) / solids.size();
+        const size_t first = mesh.vertices.size();
+        AddSolid(solids[i], occluders, mesh);
+        for (size_t v = first; v < mesh.vertices.size(); ++v) mesh.vertices[v].position *= 1 - shrinkage;
+    }
     if (mesh.vertices.size() > std::numeric_limits<uint16_t>::max()) {
         throw ContentError(source.file, source.line, source.name + " has too many vertices");
     }

@@ -18,8 +18,9 @@ constexpr float kFriction = 0.7f;
 constexpr float kLinearDamping = 0.1f, kAngularDamping = 0.8f;
 constexpr float kFastestSpin = 12;
 
-// A body rests once it has kept this close to one pose for so long. Unlike a limit on speed, that forgives a tremor.
-constexpr float kRestDistance = 0.03f, kRestAngle = 0.12f, kRestTime = 0.4f;
+// A body rests once it has kept this close to its recent average pose for so long. That forgives a tremor and a slow
+// creep, one of which some body of a large heap always has.
+constexpr float kRestDistance = 0.03f, kRestAngle = 0.12f, kRestTime = 0.3f, kRestFollow = 0.15f;
 // Slow bodies lose this share of their motion each step, which ends the rolling and creeping of round things.
 constexpr float kSlowSpeed = 0.5f, kSlowDrag = 0.1f;
 
@@ -187,12 +188,11 @@ void PhysicsProxy::Settle() {
 
     const btQuaternion q = body.getOrientation();
     const Pose now{FromBullet(body.getCenterOfMassPosition()), Quat(q.w(), q.x(), q.y(), q.z())};
-    if (glm::distance(now.position, resting.position) > kRestDistance ||
-        std::abs(glm::dot(now.rotation, resting.rotation)) < std::cos(kRestAngle / 2)) {
-        resting = now;
-        restingTime = 0;
-    }
-    restingTime += Time::kPhysicsStep;
+    const bool strayed = glm::distance(now.position, resting.position) > kRestDistance ||
+                         std::abs(glm::dot(now.rotation, resting.rotation)) < std::cos(kRestAngle / 2);
+    const float follow = strayed ? 1 : kRestFollow;
+    resting = {glm::mix(resting.position, now.position, follow), glm::slerp(resting.rotation, now.rotation, follow)};
+    restingTime = strayed ? 0 : restingTime + Time::kPhysicsStep;
     // Bullet puts a group of touching bodies to sleep when all of them want it.
     body.forceActivationState(restingTime > kRestTime ? WANTS_DEACTIVATION : ACTIVE_TAG);
 }

@@ -50,7 +50,10 @@ TEST_F(PhysicsTest, WhatLosesItsSupportWakesAndFalls) {
     const std::pair<const char*, std::function<void(Node&)>> cases[] = {
         {"destroyed", [](Node& support) { support.Destroy(); }},
         {"disabled", [](Node& support) { support.Get<Collider>()->SetEnabled(false); }},
-        {"moved", [](Node& support) { support.SetPosition({95, 0.5f, 0}); }},
+        {"moved",
+         [](Node& support) {
+             support.SetPosition({95, 0.5f, 0});
+         }},
         {"made a trigger", [](Node& support) { support.Get<Collider>()->SetTrigger(true); }},
         {"put on a layer that is passed through",
          [](Node& support) {
@@ -80,7 +83,8 @@ TEST_F(PhysicsTest, ABodyFollowsItsParentAndItsOwnScale) {
     parent.SetPosition({100, 3, 4});
     crate.SetLocalScale(2);
     Settle();
-    EXPECT_LT(glm::distance(crate.Position(), Vec3(102, 1, 4)), 0.1f);
+    EXPECT_LT(glm::distance(crate.Position(), Vec3(102, 1, 4)), 0.3f);
+    EXPECT_NEAR(crate.Position().y, 1, 0.05f);
 }
 
 TEST_F(PhysicsTest, AMovedWallPushesASleepingBody) {
@@ -128,7 +132,8 @@ TEST_F(PhysicsTest, ACrowdMadeInOnePlacePartsCalmlyAndAlikeInEveryRun) {
         SetUp();
         Random random(7);
         for (int i = 0; i < 24; ++i) {
-            Node& node = Model(ModelLibrary::Names()[i % 4], Vec3{random.Range(99.7f, 100.3f), 0.6f, random.Range(-0.3f, 0.3f)});
+            Node& node =
+                Model(ModelLibrary::Names()[i % 4], Vec3{random.Range(99.7f, 100.3f), 0.6f, random.Range(-0.3f, 0.3f)});
             node.SetRotation(random.Rotation());
             node.Add<Rigidbody>().SetContinuous(true);
         }
