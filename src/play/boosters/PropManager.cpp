@@ -2,6 +2,7 @@
 
 #include "commerce/flags/ABTestManger.h"
 #include "play/catalogue/GetRotationTool.h"
+#include "play/chess/ChessItem.h"
 
 namespace orvandel {
 
@@ -18,9 +19,10 @@ void PropManager::Init() {
     Register(tipPrefab, PropType::Tip);
 }
 
-void PropManager::CheckAndSetProp([[maybe_unused]] ChessItem& chess) const {
-    // TODO(board): for (const Node* node : {&chess.GetNode(), chess.GetNode().Parent()}) { if (const PropType type =
-    // TypeOfCopy(node->name); type != PropType::None) chess.propType = type; }
+void PropManager::CheckAndSetProp(ChessItem& chess) const {
+    for (const Node* node : {&chess.GetNode(), chess.GetNode().Parent()}) {
+        if (const PropType type = TypeOfCopy(node->name); type != PropType::None) chess.propType = type;
+    }
 }
 
 PropType PropManager::TypeOfCopy(std::string_view name) const {
