@@ -1,0 +1,72 @@
+#include <fstream>
+
+#include "engine/base/Assets.h"
+#include "engine/storage/Nrbf.h"
+#include "play/cache/GameProgressManager.h"
+#include "support/GameTest.h"
+
+namespace orvandel {
+namespace {
+
+constexpr std::string_view kBoardFile = "data/GamePreviousSessionData.dat";
+constexpr std::string_view kCountersFile = "data/GameEventInfoData.dat";
+
+std::string Sample(std::string_view file) {
+    const auto name = std::filesystem::path(file).filename();
+    std::ifstream stream(Assets::Root().parent_path() / "test-data/records" / name, std::ios::binary);
+    return {std::istreambuf_iterator(stream), {}};
+}
+
+class GameProgressTest : public GameTest {
+protected:
+    static GameProgressManager& Cache() { return GameProgressManager::Instance(); }
+
+    /// The samples are about level 5.
+    void StartWithSamples() {
+        for (std::string_view file : {kBoardFile, kCountersFile}) files.Write(file, Sample(file));
+        Start();
+        Hub().currentLevelID = 5;
+    }
+};
+
+TEST_F(GameProgressTest, TheSampleRecordsAreUnderstood) {
+    StartWithSamples();
+    const auto counters = Cache().GetEventCache();
+    const auto board = Cache().GetCache();
+    ASSERT_TRUE(counters && board);
+    const Value expected = *ParseJson(Sample("values.json"));
+    EXPECT_EQ(ToValue(*counters), expected["GameEventInfoData.dat"]);
+    EXPECT_EQ(ToValue(*board), expected["GamePreviousSessionData.dat"]);
+    EXPECT_EQ(board->list.at(2).GetPosition(), Vec3(102, 0.5f, -1));
+    EXPECT_EQ(ToNrbf(*counters), Sample(kCountersFile));
+}
+
+TEST_F(GameProgressTest, OnlyAWholeRecordOfTheCurrentLevelCounts) {
+    StartWithSamples();
+    Hub().currentLevelID = 6;
+    EXPECT_FALSE(Cache().GetEventCache() || Cache().GetCache());
+
+    Hub().currentLevelID = 5;
+    const std::string whole = Sample(kCountersFile);
+    const std::pair<std::string, bool> cases[] = {
+        {whole + "the end of an older file", true}, {whole.substr(0, whole.size() - 6), false},
+        {Sample(kBoardFile), false}, {"", false}};
+    for (const auto& [bytes, counts] : cases) {
+        files.Write(kCountersFile, bytes);
+        EXPECT_EQ(Cache().GetEventCache().has_value(), counts) << bytes.size();
+    }
+}
+
+TEST_F(GameProgressTest, ClearingKeepsTheCountersAndPausingAtHomeSavesNothing) {
+    StartWithSamples();
+    Cache().ClearProgress();
+    for (int i = 0; i < 2; ++i) {
+        Pause();
+        Resume();
+    }
+    EXPECT_FALSE(files.Exists(kBoardFile));
+    EXPECT_EQ(files.Read(kCountersFile), Sample(kCountersFile));
+}
+
+}  // namespace
+}  // namespace orvandel
