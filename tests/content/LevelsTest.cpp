@@ -210,9 +210,12 @@ TEST(LevelsTest, AMistakeIsReportedWithItsFileAndLine) {
         {ReadLayout, "{\"p\": [0, 0], \"l\": [{\"p\": [0, 0], \"t\": [\n[0, 0, 0],\n[150, 0]]}]}", "three values"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { mistake.read({"sample.json", mistake.text}); },
-                    testing::ThrowsMessage<ContentError>(
-                        testing::AllOf(testing::HasSubstr("sample.json:3"), testing::HasSubstr(mistake.problem))));
+        EXPECT_THAT(
+            [&] {
+                mistake.read({"sample.json", mistake.text});
+            },
+            testing::ThrowsMessage<ContentError>(
+                testing::AllOf(testing::HasSubstr("sample.json:3"), testing::HasSubstr(mistake.problem))));
     }
     for (const char* table : {"n:a,x:1,y:2,z:3\n\nn:b,x:1,y:2", "n:a,x:1,y:2,z:3\n\nn:a,x:1,y:2,z:3"}) {
         EXPECT_THAT([&] { GetRotationTool{table}; },

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/offers/PopConfigManager.h"
-#include "play/catalogue/LevelDataManager.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "play/catalogue/LevelDataManager.h"

@@ -6,6 +6,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Nrbf.h"
 #include "play/catalogue/LevelModel.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
 
 namespace orvandel {
 namespace {
@@ -53,19 +55,18 @@ void GameProgressManager::OnPause(bool paused) {
 }
 
 void GameProgressManager::SaveGameInfo() {
-    const LevelModel
-        level;  // TODO(session): GamePlay& play = GamePlay::Instance(); const LevelModel& level = *play.levelData;
-    if (!IsWorthSaving(level)) return;
+    const GamePlay& play = GamePlay::Instance();
+    if (!IsWorthSaving(*play.levelData)) return;
 
-    PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID, .amount = level.amount};
-    // TODO(session): board.leftTime = play.gameTimer->leftTime;
-    // TODO(session): for (const auto& chess : play.boardBuilder->allChess) board.list.push_back(chess->ToCache());
-    // TODO(session): for (const auto& chess : play.bufferManager->chessList) board.list.push_back(chess->ToCache());
+    PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID,
+                              .leftTime = play.gameTimer->leftTime,
+                              .amount = play.levelData->amount};
+    // TODO(levels): ToCache of play.boardBuilder->allChess, then of play.bufferManager->chessList, into board.list.
     App::Files().Write(path, ToNrbf(board));
 }
 
 void GameProgressManager::SaveEventInfo() {
-    // TODO(session): App::Files().Write(eventPath, ToNrbf(GamePlay::Instance().EventInfoData()));
+    App::Files().Write(eventPath, ToNrbf(GamePlay::Instance().EventInfoData()));
 }
 
 }  // namespace orvandel

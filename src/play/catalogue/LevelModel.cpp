@@ -6,12 +6,13 @@
 #include "engine/storage/ContentFile.h"
 #include "play/catalogue/LevelContent.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 
 GameType LevelModel::Type() const {
-    // TODO(session): if (const GamePlay* play = GamePlay::Existing(); play && play->fakeGameType != GameType::Null)
-    // return play->fakeGameType;
+    const GamePlay* play = GamePlay::Existing();
+    if (play && play->fakeGameType != GameType::Null) return play->fakeGameType;
     return file > 0 ? GameType::premanent : type;
 }
 

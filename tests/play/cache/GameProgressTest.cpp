@@ -48,9 +48,10 @@ TEST_F(GameProgressTest, OnlyAWholeRecordOfTheCurrentLevelCounts) {
 
     Hub().currentLevelID = 5;
     const std::string whole = Sample(kCountersFile);
-    const std::pair<std::string, bool> cases[] = {
-        {whole + "the end of an older file", true}, {whole.substr(0, whole.size() - 6), false},
-        {Sample(kBoardFile), false}, {"", false}};
+    const std::pair<std::string, bool> cases[] = {{whole + "the end of an older file", true},
+                                                  {whole.substr(0, whole.size() - 6), false},
+                                                  {Sample(kBoardFile), false},
+                                                  {"", false}};
     for (const auto& [bytes, counts] : cases) {
         files.Write(kCountersFile, bytes);
         EXPECT_EQ(Cache().GetEventCache().has_value(), counts) << bytes.size();

@@ -180,7 +180,8 @@ TEST_F(CatalogueTest, APropDrawSkipsMostTreasuresAndStaysInsideTheRegistry) {
         ModelList others = all;
         treasures += static_cast<int>(std::erase(others, "prop_treasure"));
         std::ranges::sort(others);
-        ASSERT_THAT(others, ElementsAre("prop_add_time", "prop_fan", "prop_fan", "prop_reset", "prop_star", "prop_tip"));
+        ASSERT_THAT(others,
+                    ElementsAre("prop_add_time", "prop_fan", "prop_fan", "prop_reset", "prop_star", "prop_tip"));
     }
     EXPECT_NEAR(treasures, 40, 20);
     EXPECT_THAT(ModelPicking::GetRandomProp(50, false), Not(Contains("prop_magnet")));
