@@ -5,9 +5,12 @@
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Nrbf.h"
+#include "play/builders/BaseBoardBuilder.h"
 #include "play/catalogue/LevelModel.h"
+#include "play/chess/ChessItem.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
+#include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {
 namespace {
@@ -61,7 +64,11 @@ void GameProgressManager::SaveGameInfo() {
     PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID,
                               .leftTime = play.gameTimer->leftTime,
                               .amount = play.levelData->amount};
-    // TODO(levels): ToCache of play.boardBuilder->allChess, then of play.bufferManager->chessList, into board.list.
+    for (const ChessList* objects : {&play.boardBuilder->allChess, &play.bufferManager->chessList}) {
+        for (const Ref<ChessItem>& chess : *objects) {
+            if (chess) board.list.push_back(chess->ToCache());
+        }
+    }
     App::Files().Write(path, ToNrbf(board));
 }
 
