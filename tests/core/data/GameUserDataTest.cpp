@@ -1,0 +1,183 @@
+#include "core/GameManager.h"
+#include "engine/base/Assets.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Nrbf.h"
+#include "home/wallet/CoinsManager.h"
+#include "support/CapturedLog.h"
+#include "support/CoreTest.h"
+
+namespace orvandel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kFirstModels = 199;
+
+class GameUserDataTest : public CoreTest {
+protected:
+    static UserData& Data() { return Player().data; }
+    static std::string Sample(std::string_view name) { return Assets::Read("../test-data/records/" + std::string(name)); }
+
+    UserData Stored() {
+        UserData stored;
+        EXPECT_TRUE(FromNrbf(game.files.Read("userInfo.dat").value_or(""), stored));
+        return stored;
+    }
+    void CountChanges() {
+        GameUserData::OnPropUpdated->Subscribe(App::Owner(), [this] { ++propChanges; });
+        GameUserData::OnMagnetCountUpdated->Subscribe(App::Owner(), [this] { ++magnetChanges; });
+        CoinsManager::CoinsUpdated->Subscribe(App::Owner(), [this](int) { ++coinChanges; });
+    }
+
+    int propChanges = 0, magnetChanges = 0, coinChanges = 0;
+};
+
+TEST_F(GameUserDataTest, AFreshInstallGetsItsBoostersAndIsKnownAtTheNextLaunch) {
+    Launch();
+    const UserData fresh = Stored();
+    EXPECT_THAT((std::array{fresh.autoTipCount, fresh.freezeCount, fresh.recallCount, fresh.windCount, fresh.magnetCount}),
+                ElementsAre(6, 6, 6, 6, 3));
+    EXPECT_EQ(fresh.installVersion, App::kVersion);
+    EXPECT_EQ(fresh.lastVersion, App::kVersion);
+    EXPECT_EQ(fresh.unlockChess, kFirstModels);
+    EXPECT_FALSE(App::Prefs().HasKey("FirstPlay"));
+
+    Player().UseFan();
+    Launch();
+    EXPECT_EQ(App::Prefs().GetInt("FirstPlay"), 1);
+    EXPECT_EQ(Data().windCount, 5) << "the migration, which would raise it to the freezes, runs once a version";
+}
+
+TEST_F(GameUserDataTest, ReadsARecordOfTheStandardSerializer) {
+    game.files.Write("userInfo.dat", Sample("userInfo.dat"));
+    Launch();
+    Value expected = (*ParseJson(Sample("values.json")))["userInfo.dat"];
+    expected["showedTeam"] = true;
+    EXPECT_EQ(ToValue(Stored()), expected);
+    EXPECT_EQ(Player().GetUserToken().substr(0, 3), "41-");
+
+    Player().ClearLogin();
+    Launch();
+    EXPECT_FALSE(Player().HasLogin());
+    EXPECT_TRUE(GlobalConfig::IsShowTeamSystem()) << "who had a login at the first check keeps the teams";
+}
+
+TEST_F(GameUserDataTest, AnEarlyRecordIsMigratedFromTheLevelCounter) {
+    const struct {
+        int level, batches, progress;
+    } cases[] = {{1, 0, 0}, {6, 0, 75}, {7, 1, 0}, {12, 2, 17}, {17, 3, 0}};
+    for (const auto& [level, batches, progress] : cases) {
+        SCOPED_TRACE(level);
+        game.files.Write("userInfo.dat", Sample("userInfo.early.dat"));
+        Launch([level] { App::Prefs().SetInt("Level-Index", level); });
+        const UserData stored = Stored();
+        EXPECT_EQ(stored.unlockChess, kFirstModels + 8 * batches);
+        EXPECT_EQ(stored.unlockChessProgress, progress);
+        EXPECT_EQ(stored.installVersion, "1.0.0");
+        EXPECT_EQ(stored.windCount, 73) << "as many as the freezes";
+    }
+}
+
+TEST_F(GameUserDataTest, ADamagedRecordIsSetAsideAndTheLastGoodCopyGoesOn) {
+    const CapturedLog log;
+    Launch();
+    Player().AddStar(40);
+    const std::string cutShort = game.files.Read("userInfo.dat")->substr(0, 100);
+    game.files.Write("userInfo.dat", cutShort);
+    Launch();
+    EXPECT_EQ(game.files.Read("userInfo.dat.bad"), cutShort);
+    EXPECT_EQ(Stored().starCount, 40);
+
+    game.files.Write("userInfo.dat", "");
+    game.files.Write("userInfo.dat.bak", "nonsense");
+    Launch();
+    EXPECT_EQ(Stored().starCount, 0);
+    EXPECT_EQ(Stored().autoTipCount, 6);
+}
+
+TEST_F(GameUserDataTest, ADeletedRecordIsNotBroughtBackFromTheCopy) {
+    Launch();
+    Player().AddStar(40);
+    game.files.Delete("userInfo.dat");
+    Launch();
+    EXPECT_EQ(Data().starCount, 0);
+}
+
+TEST_F(GameUserDataTest, AFailedSaveLeavesTheOldRecordAndIsMadeUpFor) {
+    const CapturedLog log;
+    Launch();
+    game.files.FailWrite(1);
+    Player().RemoveAds();
+    EXPECT_FALSE(Stored().isRemoveAds);
+    Player().SaveToLocal();
+    EXPECT_TRUE(Stored().isRemoveAds);
+}
+
+TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds) {
+    Launch();
+    CountChanges();
+    Player().AddFreezeCount(2);
+    EXPECT_EQ(Stored().freezeCount, 6);
+    EXPECT_EQ(Stored().windCount, 8);
+    EXPECT_EQ(sent.UserProperty("current_fan_stock"), 8);
+    EXPECT_TRUE(sent.UserProperty("current_freeze_stock").IsNull());
+    EXPECT_THAT((std::array{propChanges, magnetChanges, coinChanges}), ElementsAre(1, 0, 0));
+
+    Player().AddMagent(1);
+    EXPECT_EQ(Stored().magnetCount, 4);
+    EXPECT_THAT((std::array{propChanges, magnetChanges, coinChanges}), ElementsAre(1, 1, 0));
+
+    Player().AddCoins(30);
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 150);
+    EXPECT_THAT((std::array{propChanges, magnetChanges, coinChanges}), ElementsAre(1, 1, 1));
+}
+
+TEST_F(GameUserDataTest, APurchaseCreditsItsCoinsOnceAndSilently) {
+    Launch();
+    CountChanges();
+    const struct {
+        int value = 500, tipCount = 1, fanCount = 2, recallCount = 3;
+    } item;
+    Player().AddIap(item);
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 620);
+    EXPECT_EQ(coinChanges, 0);
+    const UserData stored = Stored();
+    EXPECT_THAT((std::array{stored.autoTipCount, stored.freezeCount, stored.windCount, stored.recallCount}), ElementsAre(7, 6, 8, 9));
+}
+
+TEST_F(GameUserDataTest, SpendingIsReportedWithTheCountFromBefore) {
+    Launch();
+    GameManager::Instance().currentLevelID = 9;
+    sent.Forget();
+    Player().UseAutoTip();
+    EXPECT_EQ(Stored().autoTipCount, 5);
+    EXPECT_THAT(sent.General("prop_use_tip"), ElementsAre(Value{{"level", "9"}}));
+    EXPECT_THAT(sent.Product("prop_use"), ElementsAre(Value{{"level", 9}, {"type", "tip"}, {"config_version", 0}}));
+    EXPECT_THAT(sent.Product("prop_decrease"), ElementsAre(Value{{"previous_number", 6}, {"decrease_number", -1}, {"type", "tip"}, {"reason", "UseTip"}, {"config_version", 0}}));
+    EXPECT_EQ(sent.UserProperty("current_tip_stock"), 5);
+
+    sent.Forget();
+    Player().UseRecall();
+    EXPECT_EQ(Stored().recallCount, 5);
+    EXPECT_THAT(sent.Lines(Service::Product), IsEmpty());
+}
+
+TEST_F(GameUserDataTest, FourEarlyLevelsUnlockTheNextModelsUntilNoneAreLeft) {
+    Launch();
+    GameManager& hub = GameManager::Instance();
+    hub.chessModels.resize(kFirstModels + 8, "old");
+    hub.chessModels.insert(hub.chessModels.end(), {"kite", "drum"});
+    hub.currentLevelID = 3;
+    for (bool due : {false, false, false, true}) EXPECT_EQ(Player().AddUnlockChess(), due);
+    EXPECT_EQ(Player().NextUnlockChess().size(), 8u);
+
+    Player().UnlockChess(8);
+    EXPECT_EQ(Stored().unlockChessProgress, 0);
+    EXPECT_THAT(Player().NextUnlockChess(), ElementsAre("kite", "drum"));
+    Player().UnlockChess(8);
+    EXPECT_THAT(Player().NextUnlockChess(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvandel
