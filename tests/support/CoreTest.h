@@ -5,6 +5,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
+#include "engine/base/Assets.h"
 #include "services/Services.h"
 #include "support/ScriptedServer.h"
 #include "support/SentAnalytics.h"
@@ -17,6 +18,12 @@ protected:
     using Service = SentAnalytics::Service;
 
     static GameUserData& Player() { return GameUserData::Instance(); }
+
+    /// The full path of a file of "tests/data/records".
+    static std::string SamplePath(std::string_view name) {
+        return Assets::Root().parent_path() / "test-data/records" / name;
+    }
+    static std::string Sample(std::string_view name) { return Assets::Read(SamplePath(name)); }
 
     /// Ends the run, if there is one, and begins the next.
     void Launch(const std::function<void()>& prepare = {}) {

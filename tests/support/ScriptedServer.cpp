@@ -22,7 +22,8 @@ const Keys& SharedKeys() {
 }
 
 HttpResponse Masked(std::string_view text) {
-    return {200, WriteJson({{"code", 0}, {"message", ""}, {"data", protocol::MaskAnswer(SharedKeys().settings, text)}})};
+    return {200,
+            WriteJson({{"code", 0}, {"message", ""}, {"data", protocol::MaskAnswer(SharedKeys().settings, text)}})};
 }
 
 }  // namespace

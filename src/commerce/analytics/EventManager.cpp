@@ -7,6 +7,8 @@
 #include "core/util/CommonUtil.h"
 #include "play/catalogue/LevelModel.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
 
 namespace orvandel {
 namespace {
@@ -75,9 +77,10 @@ void EventManager::TrackWithLevelInfoDic(std::string_view eventName) {
 }
 
 Value EventManager::LevelInfoDic() {
-    // TODO(session): take `level` from the level session's levelData and `leftTime` from its gameTimer
-    const LevelModel level;
-    const int leftTime = 0;
+    // Before the first level there is neither an entry nor a clock.
+    const GamePlay* session = GamePlay::Existing();
+    const LevelModel level = session && session->levelData ? *session->levelData : LevelModel();
+    const int leftTime = session && session->gameTimer ? session->gameTimer->leftTime : 0;
     return {{"level", CurrentLevel()},
             {"game_type", level.Type()},
             {"version", GlobalConfig::GetGameConfig().level_json_version},

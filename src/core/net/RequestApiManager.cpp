@@ -58,7 +58,7 @@ Value ParameterWithURL(Value query, std::string_view addressQuery) {
     }
     AddIfMissing(query, "aq", App::Prefs().GetString(GameConfigKey::kAppsflyerStatus));
     AddIfMissing(query, "media", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia));
-    AddIfMissing(query, "language", LanguageName(App::GetDevice().SystemLanguage()));
+    AddIfMissing(query, "language", App::GetDevice().SystemLanguageName());
     return query;
 }
 

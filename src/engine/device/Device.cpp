@@ -20,6 +20,18 @@ namespace {
 
 constexpr std::string_view kIdFile = "device-id";
 
+constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
+    {"af", "Afrikaans"},     {"ar", "Arabic"},    {"eu", "Basque"},    {"be", "Belarusian"},    {"bg", "Bulgarian"},
+    {"ca", "Catalan"},       {"zh", "Chinese"},   {"cs", "Czech"},     {"da", "Danish"},        {"nl", "Dutch"},
+    {"en", "English"},       {"et", "Estonian"},  {"fo", "Faroese"},   {"fi", "Finnish"},       {"fr", "French"},
+    {"de", "German"},        {"el", "Greek"},     {"he", "Hebrew"},    {"hu", "Hungarian"},     {"is", "Icelandic"},
+    {"id", "Indonesian"},    {"it", "Italian"},   {"ja", "Japanese"},  {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"},    {"nb", "Norwegian"}, {"nn", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},
+    {"pt", "Portuguese"},    {"ro", "Romanian"},  {"ru", "Russian"},   {"bs", "SerboCroatian"}, {"hr", "SerboCroatian"},
+    {"sr", "SerboCroatian"}, {"sk", "Slovak"},    {"sl", "Slovenian"}, {"es", "Spanish"},       {"sv", "Swedish"},
+    {"th", "Thai"},          {"tr", "Turkish"},   {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+};
+
 utsname SystemNames() {
     utsname names{};
     uname(&names);
@@ -66,6 +78,19 @@ std::string DesktopDevice::OperatingSystem() const {
 Language DesktopDevice::SystemLanguage() const {
     const std::string code = PreferredLocale().language;
     return code == "zh" ? Language::Chinese : code == "ja" ? Language::Japanese : Language::English;
+}
+
+std::string_view DesktopDevice::SystemLanguageName() const {
+    const auto [language, country] = PreferredLocale();
+    // The plain "C" locale names no language, and speaks English.
+    if (language.empty()) return "English";
+    if (language == "zh" && !country.empty()) {
+        return country == "TW" || country == "HK" || country == "MO" ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    for (const auto& [code, name] : kLanguageNames) {
+        if (code == language) return name;
+    }
+    return "Unknown";
 }
 
 std::string DesktopDevice::CountryCode() const {

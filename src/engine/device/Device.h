@@ -25,6 +25,8 @@ public:
     virtual std::string OperatingSystem() const = 0;
     /// English for a language that the game does not speak.
     virtual Language SystemLanguage() const = 0;
+    /// Its name in English, such as "German", whether or not the game speaks it; "Unknown" for a rare one.
+    virtual std::string_view SystemLanguageName() const { return LanguageName(SystemLanguage()); }
     /// The player's region in two capitals, such as "US"; empty when unknown.
     virtual std::string CountryCode() const = 0;
     virtual std::vector<std::string> InstalledPackages() const = 0;
@@ -47,6 +49,7 @@ public:
     std::string Model() const override;
     std::string OperatingSystem() const override;
     Language SystemLanguage() const override;
+    std::string_view SystemLanguageName() const override;
     std::string CountryCode() const override;
     std::vector<std::string> InstalledPackages() const override { return {}; }
     /// Always: the server may be on this very machine.

@@ -62,7 +62,8 @@ TEST_F(EventManagerTest, OnlyTheMapFormCarriesTheConfigurationVersion) {
     EventManager::TrackBoth("e");
     EventManager::TrackBoth("e", {{"config_version", 2}});
     EventManager::TrackIncludeTD("e", Pairs{"a", 1});
-    EXPECT_THAT(sent.Product("e"), ElementsAre(Value{{"config_version", 7}}, Value{{"config_version", 2}}, Value{{"a", 1}}));
+    EXPECT_THAT(sent.Product("e"),
+                ElementsAre(Value{{"config_version", 7}}, Value{{"config_version", 2}}, Value{{"a", 1}}));
     EXPECT_THAT(sent.General("e").at(0).Members(), IsEmpty());
 }
 
@@ -80,9 +81,14 @@ TEST_F(EventManagerTest, EveryProductEventTellsThePlayersPresentState) {
     Player().AddRewardModel({.coins = 5, .tip = 1, .fan = 2});
     GameManager::Instance().currentLevelID = 11;
     EventManager::TrackTDWithLevel("e");
-    EXPECT_THAT(sent.Events(Service::Product, "e"),
-                ElementsAre(Value{{"level", 11}, {"ab_firebase_version", Value::Object{}}, {"max_level", 12}, {"victory_fail_number", -2},
-                                  {"whether_pay", 0}, {"event_gold_stock", 125}, {"event_tip_stock", 7}, {"event_fan_stock", 8}}));
+    EXPECT_THAT(sent.Events(Service::Product, "e"), ElementsAre(Value{{"level", 11},
+                                                                      {"ab_firebase_version", Value::Object{}},
+                                                                      {"max_level", 12},
+                                                                      {"victory_fail_number", -2},
+                                                                      {"whether_pay", 0},
+                                                                      {"event_gold_stock", 125},
+                                                                      {"event_tip_stock", 7},
+                                                                      {"event_fan_stock", 8}}));
 }
 
 TEST_F(EventManagerTest, LaunchesAreCountedFromOneAndTenMinutesApart) {

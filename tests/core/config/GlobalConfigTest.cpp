@@ -1,4 +1,3 @@
-#include "engine/base/Assets.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Json.h"
 #include "support/CoreTest.h"
@@ -38,7 +37,8 @@ TEST_F(GlobalConfigTest, AReplyWithoutAConfigurationChangesNothing) {
     server.Configure({{"left", true}});
     Launch();
     const auto cache = game.files.Read("GlobalConfig.dat");
-    for (const char* reply : {"<html>Sign in to this network</html>", R"({"data":null})", R"({"code":500})", R"({"data":7})", "[]"}) {
+    for (const char* reply :
+         {"<html>Sign in to this network</html>", R"({"data":null})", R"({"code":500})", R"({"data":7})", "[]"}) {
         SCOPED_TRACE(reply);
         server.AnswerText("/configs", reply);
         LaunchAndListen();
@@ -80,7 +80,8 @@ TEST_F(GlobalConfigTest, WithoutSettingsTheRefreshEndsAtOnce) {
 }
 
 TEST_F(GlobalConfigTest, AnInstallOfTheVersionUnderReviewAsksForNothing) {
-    const std::pair<const char*, bool> cases[] = {{"1.5.0", false}, {"1.4.9", false}, {"1.5", false}, {"1.5.1", true}, {"", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"1.5.0", false}, {"1.4.9", false}, {"1.5", false}, {"1.5.1", true}, {"", true}};
     for (const auto& [underReview, asks] : cases) {
         game.files.Delete("GlobalConfig.dat");
         server.Configure({{"rv", underReview}});
@@ -93,8 +94,8 @@ TEST_F(GlobalConfigTest, AnInstallOfTheVersionUnderReviewAsksForNothing) {
 }
 
 TEST_F(GlobalConfigTest, ReadsACacheOfTheStandardSerializerAndOverlooksADamagedOne) {
-    const std::string cache = Assets::Read("../test-data/records/GlobalConfig.dat");
-    const Value samples = *ParseJson(Assets::Read("../test-data/records/values.json"));
+    const std::string cache = Sample("GlobalConfig.dat");
+    const Value samples = *ParseJson(Sample("values.json"));
     game.files.Write("GlobalConfig.dat", cache);
     Launch();
     EXPECT_EQ(ToValue(GlobalConfig::Instance().data), samples["GlobalConfig.dat"]);

@@ -1,5 +1,4 @@
 #include "core/GameManager.h"
-#include "engine/base/Assets.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Nrbf.h"
 #include "home/wallet/CoinsManager.h"
@@ -17,7 +16,6 @@ constexpr int kFirstModels = 199;
 class GameUserDataTest : public CoreTest {
 protected:
     static UserData& Data() { return Player().data; }
-    static std::string Sample(std::string_view name) { return Assets::Read("../test-data/records/" + std::string(name)); }
 
     UserData Stored() {
         UserData stored;
@@ -36,8 +34,9 @@ protected:
 TEST_F(GameUserDataTest, AFreshInstallGetsItsBoostersAndIsKnownAtTheNextLaunch) {
     Launch();
     const UserData fresh = Stored();
-    EXPECT_THAT((std::array{fresh.autoTipCount, fresh.freezeCount, fresh.recallCount, fresh.windCount, fresh.magnetCount}),
-                ElementsAre(6, 6, 6, 6, 3));
+    EXPECT_THAT(
+        (std::array{fresh.autoTipCount, fresh.freezeCount, fresh.recallCount, fresh.windCount, fresh.magnetCount}),
+        ElementsAre(6, 6, 6, 6, 3));
     EXPECT_EQ(fresh.installVersion, App::kVersion);
     EXPECT_EQ(fresh.lastVersion, App::kVersion);
     EXPECT_EQ(fresh.unlockChess, kFirstModels);
@@ -136,14 +135,13 @@ TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds)
 TEST_F(GameUserDataTest, APurchaseCreditsItsCoinsOnceAndSilently) {
     Launch();
     CountChanges();
-    const struct {
-        int value = 500, tipCount = 1, fanCount = 2, recallCount = 3;
-    } item;
+    const struct { int value = 500, tipCount = 1, fanCount = 2, recallCount = 3; } item;
     Player().AddIap(item);
     EXPECT_EQ(CoinsManager::Instance().Coins(), 620);
     EXPECT_EQ(coinChanges, 0);
     const UserData stored = Stored();
-    EXPECT_THAT((std::array{stored.autoTipCount, stored.freezeCount, stored.windCount, stored.recallCount}), ElementsAre(7, 6, 8, 9));
+    EXPECT_THAT((std::array{stored.autoTipCount, stored.freezeCount, stored.windCount, stored.recallCount}),
+                ElementsAre(7, 6, 8, 9));
 }
 
 TEST_F(GameUserDataTest, SpendingIsReportedWithTheCountFromBefore) {
@@ -154,7 +152,11 @@ TEST_F(GameUserDataTest, SpendingIsReportedWithTheCountFromBefore) {
     EXPECT_EQ(Stored().autoTipCount, 5);
     EXPECT_THAT(sent.General("prop_use_tip"), ElementsAre(Value{{"level", "9"}}));
     EXPECT_THAT(sent.Product("prop_use"), ElementsAre(Value{{"level", 9}, {"type", "tip"}, {"config_version", 0}}));
-    EXPECT_THAT(sent.Product("prop_decrease"), ElementsAre(Value{{"previous_number", 6}, {"decrease_number", -1}, {"type", "tip"}, {"reason", "UseTip"}, {"config_version", 0}}));
+    EXPECT_THAT(sent.Product("prop_decrease"), ElementsAre(Value{{"previous_number", 6},
+                                                                 {"decrease_number", -1},
+                                                                 {"type", "tip"},
+                                                                 {"reason", "UseTip"},
+                                                                 {"config_version", 0}}));
     EXPECT_EQ(sent.UserProperty("current_tip_stock"), 5);
 
     sent.Forget();

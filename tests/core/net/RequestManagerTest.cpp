@@ -39,7 +39,8 @@ TEST_F(RequestManagerTest, AFeatureRequestGoesToTheTeamBaseWithTheToken) {
     const auto& request = server.requests.back();
     EXPECT_EQ(request.http.url, "http://team.test/v1/entry");
     EXPECT_EQ(request.http.timeout, 15);
-    EXPECT_THAT(request.http.headers, Contains(Pair("User-Agent", "Test Phone;Test OS 1.0 android/Orvandel/7301500426/1.5.0/" + kDigest)));
+    EXPECT_THAT(request.http.headers,
+                Contains(Pair("User-Agent", "Test Phone;Test OS 1.0 android/Orvandel/7301500426/1.5.0/" + kDigest)));
     EXPECT_EQ(WriteJson(request.sealed),
               R"({"od":{"pt":"/v1/users/team/join","mt":"POST","bd":{"team_id":7},"qy":{"t":"-1-)" + kDigest +
                   R"(","aq":"","media":"","language":"Japanese"}},"tt":")" + now + R"("})");
@@ -56,15 +57,22 @@ TEST_F(RequestManagerTest, EachMethodPutsItsParametersInItsOwnPlace) {
 
     std::vector<std::string> logical;
     for (const auto& request : server.requests) logical.push_back(WriteJson(request.sealed["od"]));
-    EXPECT_THAT(logical, ElementsAre(R"({"pt":"/a","mt":"GET","qy":{"aq":"x","media":"","language":"English","n":1}})",
-                                     R"({"pt":"/b","mt":"PUT","bd":{},"qy":{"aq":"","media":"","language":"English"}})",
-                                     R"({"pt":"/c","mt":"DELETE","n":1,"qy":{"aq":"","media":"","language":"English"}})"));
+    EXPECT_THAT(logical,
+                ElementsAre(R"({"pt":"/a","mt":"GET","qy":{"aq":"x","media":"","language":"English","n":1}})",
+                            R"({"pt":"/b","mt":"PUT","bd":{},"qy":{"aq":"","media":"","language":"English"}})",
+                            R"({"pt":"/c","mt":"DELETE","n":1,"qy":{"aq":"","media":"","language":"English"}})"));
 }
 
 TEST_F(RequestManagerTest, EveryBadResponseIsOneFailure) {
     Launch();
-    const HttpResponse responses[] = {{.error = "timed out"}, {500, R"({"data":"QUJD"})"}, {200, ""}, {200, "<html>"}, {200, "null"},
-                                      {200, R"({"code":0,"data":""})"}, {200, R"({"data":"*?*"})"}, {200, R"({"data":1234})"},
+    const HttpResponse responses[] = {{.error = "timed out"},
+                                      {500, R"({"data":"QUJD"})"},
+                                      {200, ""},
+                                      {200, "<html>"},
+                                      {200, "null"},
+                                      {200, R"({"code":0,"data":""})"},
+                                      {200, R"({"data":"*?*"})"},
+                                      {200, R"({"data":1234})"},
                                       {200, std::string(100'000, '[')}};
     for (const HttpResponse& response : responses) {
         results.clear();
@@ -91,7 +99,8 @@ TEST_F(RequestManagerTest, AnUnknownLoginIsDroppedBeforeTheFeatureHearsOfItAndEv
     Launch();
     std::optional<bool> hadLogin;
     Player().data.teamData = {41, "Ann"};
-    RequestManager().Get("/v1/team/list", {}, {App::Owner(), [&](bool, const auto&) { hadLogin = Player().HasLogin(); }});
+    RequestManager().Get("/v1/team/list", {},
+                         {App::Owner(), [&](bool, const auto&) { hadLogin = Player().HasLogin(); }});
     game.Frame();
     EXPECT_EQ(hadLogin, false);
 
@@ -123,7 +132,8 @@ TEST_F(RequestManagerTest, TheRealServerUnderstandsTheGame) {
     EXPECT_TRUE(GlobalConfig::HaveLocal());
 
     const RequestManager requests;
-    RequestApiManager::Instance().Post(requests.kApi + "/v1/user/register", {{"device_id", AppInfo::Instance().kDeviceMd5}}, Note());
+    RequestApiManager::Instance().Post(requests.kApi + "/v1/user/register",
+                                       {{"device_id", AppInfo::Instance().kDeviceMd5}}, Note());
     game.Frame();
     Player().data.teamData = {ParseJson(results.at(0).second).value()["data"]["id"].AsInt(), ""};
     requests.Post("/v1/user/modify", {{"device_id", kDigest}, {"level", 3}}, Note());

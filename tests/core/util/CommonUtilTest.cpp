@@ -30,7 +30,8 @@ TEST_F(CommonUtilTest, TheFirstReadOfAMissingOrUnreadableDateStartsItsClock) {
 }
 
 TEST_F(CommonUtilTest, ADayIsItsDayAndMonth) {
-    const std::pair<DateTime, bool> cases[] = {{{2025, 6, 11}, false}, {{2025, 6, 10, 23, 59, 59}, true}, {{2025, 5, 11}, true}, {{2024, 6, 11}, false}};
+    const std::pair<DateTime, bool> cases[] = {
+        {{2025, 6, 11}, false}, {{2025, 6, 10, 23, 59, 59}, true}, {{2025, 5, 11}, true}, {{2024, 6, 11}, false}};
     for (const auto& [stored, isNew] : cases) {
         CommonUtil::NoteDatetime(stored, "day");
         EXPECT_EQ(CommonUtil::CheckIsNewDay("day"), isNew) << stored.Format();
@@ -54,7 +55,8 @@ TEST_F(CommonUtilTest, TimesAndNumbersAsTexts) {
     EXPECT_EQ(CommonUtil::StringWithNumberCarveUp(1234567), "1,234,567");
     EXPECT_EQ(CommonUtil::StringWithNumberCarveUp(-123), "-123");
 
-    const std::pair<int, const char*> cases[] = {{3700, "1h 1m"}, {3601, "1h 0m"}, {3600, "60m 0s"}, {59, "0m 59s"}, {0, ""}, {-5, ""}};
+    const std::pair<int, const char*> cases[] = {{3700, "1h 1m"}, {3601, "1h 0m"}, {3600, "60m 0s"},
+                                                 {59, "0m 59s"},  {0, ""},         {-5, ""}};
     for (const auto& [left, text] : cases) {
         CommonUtil::NoteDatetime(CommonUtil::Now().AddSeconds(left), "until");
         EXPECT_EQ(QentCommonUtil::RequestPropResetTime("until"), text);
@@ -67,8 +69,12 @@ TEST(VersionTest, VersionsCompareByNumber) {
         const char *a, *b;
         bool lower;
         QentCommonUtil::VersionComparisonResult order;
-    } cases[] = {{"1.4.9", "1.4.10", true, Lesser}, {"1.10", "1.9", false, Greater}, {"1.4", "1.4.1", false, Lesser},
-                 {"1.2", "1.2.0", false, Equal}, {"1.x", "1.1", true, Lesser}, {"1.2-beta3", "1.2", true, Lesser},
+    } cases[] = {{"1.4.9", "1.4.10", true, Lesser},
+                 {"1.10", "1.9", false, Greater},
+                 {"1.4", "1.4.1", false, Lesser},
+                 {"1.2", "1.2.0", false, Equal},
+                 {"1.x", "1.1", true, Lesser},
+                 {"1.2-beta3", "1.2", true, Lesser},
                  {"1.2-beta3", "1.2-beta1", false, Greater}};
     for (const auto& [a, b, lower, order] : cases) {
         EXPECT_EQ(CommonUtil::ContrastVersion(a, b), lower) << a << " " << b;
@@ -88,7 +94,7 @@ TEST_F(CommonUtilTest, OnlyAFlawlessCopyInTheDataFolderBeatsTheBuiltInText) {
                                                  {"{\"cut", 5}};
     for (const auto& [copy, level] : cases) {
         game.files.Write("/data/copy.json", copy);
-        Table table = QentCommonUtil::ReadLoacalText<Table>("/data/copy.json", "../test-data/records/values.json");
+        Table table = QentCommonUtil::ReadLoacalText<Table>("/data/copy.json", SamplePath("values.json"));
         EXPECT_EQ(table.counters["levelID"], level) << copy;
     }
 }
