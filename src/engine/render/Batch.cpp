@@ -43,21 +43,26 @@ Batch::Batch() : textured(kVertexShader, kTexturedShader), plain(kVertexShader, 
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBindVertexArray(0);
+    for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glSamplerParameteri(unfiltered.Id(), name, GL_NEAREST);
+    for (GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(unfiltered.Id(), name, GL_CLAMP_TO_EDGE);
 }
 
-void Batch::Add(std::span<const Vertex> corners, GLuint newTexture, bool newBlended) {
-    if (newTexture != texture || newBlended != blended) Flush();
-    texture = newTexture;
-    blended = newBlended;
+void Batch::Add(std::span<const Vertex> corners, Fill fill) {
+    if (fill != current) Flush();
+    current = fill;
     for (size_t i = 2; i < corners.size(); ++i)
         vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
 }
 
 void Batch::Flush() {
     if (vertices.empty()) return;
+    const auto [texture, blended, filtered] = current;
     (texture ? textured : plain).Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (!filtered) glBindSampler(0, unfiltered.Id());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     (blended ? glEnable : glDisable)(GL_BLEND);
@@ -67,6 +72,7 @@ void Batch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, vertices.size());
     glBindVertexArray(0);
+    glBindSampler(0, 0);
     vertices.clear();
     ++drawCalls;
 }

@@ -7,7 +7,7 @@
 
 namespace orvandel {
 
-/// Gathers triangles for as long as they share a texture and a blend state. Its shaders do the least that they can,
+/// Gathers triangles for as long as they share a fill. Its shaders do the least that they can,
 /// because software GL runs them for every pixel.
 class Batch {
 public:
@@ -19,10 +19,18 @@ public:
         glm::u8vec4 color;
     };
 
+    struct Fill {
+        /// 0 stands for plain colour.
+        GLuint texture = 0;
+        bool blended = true, filtered = true;
+
+        bool operator==(const Fill&) const = default;
+    };
+
     Batch();
 
-    /// A convex polygon. Texture 0 stands for plain colour.
-    void Add(std::span<const Vertex> corners, GLuint texture, bool blended);
+    /// A convex polygon.
+    void Add(std::span<const Vertex> corners, Fill fill);
     void Flush();
 
     int drawCalls = 0;
@@ -31,9 +39,9 @@ private:
     Gl::Program textured, plain;
     Gl::Buffer buffer;
     Gl::VertexArray layout;
+    Gl::Sampler unfiltered;
     std::vector<Vertex> vertices;
-    GLuint texture = 0;
-    bool blended = true;
+    Fill current;
 };
 
 }  // namespace orvandel

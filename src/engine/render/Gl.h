@@ -34,6 +34,7 @@ private:
 
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 

@@ -104,7 +104,8 @@ void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, B
         const auto& [position, uv, color] = polygon.corners[i];
         vertices[i] = {position / halfCanvas, used.uv.min + used.uv.Size() * uv, color * 255.0f + 0.5f};
     }
-    batch->Add(std::span(vertices).first(polygon.count), used.texture, !(opaque && large));
+    batch->Add(std::span(vertices).first(polygon.count),
+               {.texture = used.texture, .blended = !(opaque && large), .filtered = used.needsFiltering || !large});
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color, Blend blend,

@@ -25,6 +25,8 @@ struct Sprite {
     Rect uv{Vec2(0), Vec2(1)};
     /// In texels, and for a glyph the way from the pen to its bottom left corner.
     Vec2 size{1}, offset{0};
+    /// Off, it looks the same unfiltered, which halves what a large shape costs software GL.
+    bool needsFiltering = true;
 };
 
 struct PaintVertex {

@@ -61,11 +61,14 @@ struct HiddenWindow {
     GlWindow window{video, {16, 16}, SDL_WINDOW_HIDDEN};
 };
 
+/// One context serves every offscreen renderer and is never closed: the driver is slow to load, and unloading it loses
+/// memory that a leak checker would blame on us.
+void OpenOffscreenContext() { [[maybe_unused]] static const HiddenWindow& window = *new HiddenWindow; }
+
 }  // namespace
 
 struct Renderer::State {
-    /// First, so that its context outlasts the GL objects below.
-    std::unique_ptr<HiddenWindow> offscreen;
+    bool offscreen = false;
     std::optional<Gl::Target> target;
     Painter painter;
     std::vector<Stroke> strokes;
@@ -74,11 +77,13 @@ struct Renderer::State {
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
-Renderer::Renderer(std::unique_ptr<State> state) : state(std::move(state)) {}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::Offscreen() {
-    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<State>(std::make_unique<HiddenWindow>())));
+    OpenOffscreenContext();
+    auto renderer = std::make_unique<Renderer>();
+    renderer->state->offscreen = true;
+    return renderer;
 }
 
 void Renderer::Draw(int left, int bottom) {

@@ -12,7 +12,7 @@ class Renderer {
 public:
     /// Draws into the current GL context.
     Renderer();
-    /// With a context of its own that needs no display. Throws `FatalError` when there is no GLES 3.
+    /// In a context that needs no display. Throws `FatalError` when there is no GLES 3.
     static std::unique_ptr<Renderer> Offscreen();
     ~Renderer();
 
@@ -28,8 +28,6 @@ public:
 
 private:
     struct State;
-    explicit Renderer(std::unique_ptr<State> state);
-
     std::unique_ptr<State> state;
 };
 

@@ -16,7 +16,7 @@ namespace orvandel {
 namespace {
 
 constexpr std::string_view kEmojiPrefix = "emoji:";
-constexpr float kEmojiSize = 136;
+constexpr float kEmojiSize = 136, kSmallestScenery = 1000;
 
 /// Lengths of the longer side, in pixels. A small sprite gets up to twice the texels that it needs each way, which
 /// keeps its edges sharp between whole pixels too.
@@ -100,7 +100,12 @@ bool SpriteSource::IsOpaque() const {
     return *opaque;
 }
 
+bool SpriteSource::IsScenery() const {
+    return std::min(size.x, size.y) >= kSmallestScenery && !IsSliced() && IsOpaque();
+}
+
 glm::ivec2 SpriteSource::RasterSize(Vec2 pixels) const {
+    if (IsScenery()) return glm::clamp(glm::round(glm::abs(pixels)), 1.0f, kLargestRaster);
     const Vec2 scales = glm::abs(pixels) / size;
     const float longSide = std::max(size.x, size.y);
     const float scale = std::min(std::max(scales.x, scales.y), kMostStretch * std::min(scales.x, scales.y));

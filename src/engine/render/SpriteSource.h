@@ -23,8 +23,11 @@ public:
     Vec2 LowBorder() const { return lowBorder; }
     Vec2 HighBorder() const { return highBorder; }
     bool IsOpaque() const;
+    /// Opaque, unsliced and about as large as the screen.
+    bool IsScenery() const;
 
-    /// The size of the picture to make for showing it at `pixels`. Near sizes share one.
+    /// The size of the picture to make for showing it at `pixels`. Near sizes share one, but scenery gets its exact
+    /// size.
     glm::ivec2 RasterSize(Vec2 pixels) const;
     Bitmap Rasterise(glm::ivec2 pixels) const;
 

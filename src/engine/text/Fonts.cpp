@@ -18,7 +18,7 @@ namespace {
 
 /// In ems: an emoji's square, and what makes the Chinese font's strokes about as heavy as the main font's.
 constexpr float kEmojiSide = 1.2f;
-constexpr Vec2 kChineseEmbolden{0.058f, 0.04f};
+constexpr Vec2 kChineseEmbolden{0.056f, 0.032f};
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;

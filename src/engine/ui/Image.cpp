@@ -60,10 +60,13 @@ struct Brush {
         const Vec2 low = source.LowBorder(), high = source.HighBorder();
         const Vec2 at[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
         const Vec2 uv[] = {Vec2(0), low / source.Size(), 1.0f - high / source.Size(), Vec2(1)};
+        Brush middle = *this;
+        middle.sprite.needsFiltering = false;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
-                Stretch({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
-                        {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
+                (x == 1 && y == 1 ? middle : *this)
+                    .Stretch({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+                             {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
     }
 
     /// A wedge from twelve o'clock, as one triangle for each eighth of the turn.
@@ -112,20 +115,18 @@ void Image::Paint(Painter& painter) {
     const Rect area = source ? Fitted(rect, source->Size(), fit) : rect;
     const bool sliced = source && source->IsSliced();
     const Vec2 drawnSize = sliced ? source->Size() * BorderScale(*source, area.Size()) : area.Size();
-    const Brush brush{painter,
-                      world,
-                      painter.GetSprite(sprite, drawnSize * pixelsPerUnit),
-                      color,
-                      additive     ? Blend::Additive
-                      : IsOpaque() ? Blend::Opaque
-                                   : Blend::Normal,
-                      Within(area.Intersection(rect), FilledPart(fillMode, Clamp01(fillAmount)))};
+    const Blend blend = additive ? Blend::Additive : IsOpaque() ? Blend::Opaque : Blend::Normal;
+    const Rect shown = Within(area.Intersection(rect), FilledPart(fillMode, Clamp01(fillAmount)));
+    Brush brush{painter, world, painter.GetSprite(sprite, drawnSize * pixelsPerUnit), color, blend, shown};
+    const bool texelsArePixels = !sliced && !scaleWatch.IsChanging() && world[0].y == 0 && world[0].x == world[1].y &&
+                                 glm::distance(brush.sprite.size, drawnSize * pixelsPerUnit) < 1;
+    brush.sprite.needsFiltering = !texelsArePixels;
 
     const bool keepsEnds = fillMode == FillMode::FromLeft || fillMode == FillMode::FromRight;
     if (fillMode == FillMode::Clockwise && fillAmount < 1)
         brush.Sweep(area, fillAmount);
     else if (sliced)
-        brush.Slice(keepsEnds ? brush.shown : area, *source);
+        brush.Slice(keepsEnds ? shown : area, *source);
     else
         brush.Stretch(area);
 }

@@ -19,10 +19,12 @@ constexpr std::u32string_view kNeverFirst =
 constexpr std::u32string_view kNeverLast = U"（［｛「『【〈《“‘([";
 
 bool IsSpace(char32_t c) { return c == ' ' || c == 0x3000; }
+bool IsKatakana(char32_t c) { return (c >= U'ァ' && c <= U'ヺ') || c == U'ー'; }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsSpace(after)) return false;
     if (IsSpace(before)) return true;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
     return Fonts::IsWide(before) || Fonts::IsWide(after) || (before == '-' && after >= 'A');
 }
@@ -77,6 +79,17 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(float width) const {
     return lines;
 }
 
+/// As many lines, at the narrowest width that allows them, so that the last one is not left with a single word.
+std::vector<ShapedText::Line> ShapedText::BreakEvenly(float width) const {
+    const size_t count = BreakLines(width).size();
+    float tooNarrow = WidestWord();
+    for (int step = 0; step < kFitSteps && count > 1 && tooNarrow < width; ++step) {
+        const float middle = (tooNarrow + width) / 2;
+        (BreakLines(middle).size() == count ? width : tooNarrow) = middle;
+    }
+    return BreakLines(width);
+}
+
 Vec2 ShapedText::Extent(const std::vector<Line>& lines) const {
     Vec2 extent(0, lines.back().size * kLineHeight * (1 - style.lineSpacing));
     for (const Line& line : lines) {
@@ -121,7 +134,7 @@ TextLayout ShapedText::Arrange(Vec2 room) const {
     TextLayout layout{.carets = std::vector(characterCount + 1, Vec2(0)), .scale = FitScale(room)};
     const float scale = layout.scale;
     room /= scale;
-    const std::vector<Line> lines = BreakLines(room.x);
+    const std::vector<Line> lines = style.horizontal == Align::Center ? BreakEvenly(room.x) : BreakLines(room.x);
     const Vec2 extent = Extent(lines);
     const float across = Share(style.horizontal);
     const Vec2 corner = (room - extent) * Vec2(across, 1 - Share(style.vertical));

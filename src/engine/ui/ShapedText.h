@@ -52,6 +52,7 @@ private:
     };
 
     std::vector<Line> BreakLines(float width) const;
+    std::vector<Line> BreakEvenly(float width) const;
     Line MakeLine(size_t begin, size_t end, bool wrapped) const;
     Vec2 Extent(const std::vector<Line>& lines) const;
     float WidestWord() const;

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Assets.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "harness/Harness.h"
+
+namespace orvandel {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000), kBlue = Color::Hex(0x0000FF);
+
+MATCHER_P(LooksLike, rgb, "") {
+    const glm::ivec3 wanted(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+    *result_listener << fmt::format("is {:02X}{:02X}{:02X}", arg.r, arg.g, arg.b);
+    return glm::all(glm::lessThanEqual(glm::abs(arg - wanted), glm::ivec3(3)));
+}
+
+class CanvasPaintingTest : public testing::Test {
+protected:
+    CanvasPaintingTest() {
+        game.Launch();
+        canvas = Scene::Root().AddChild();
+        canvas->Add<Canvas>();
+        backdrop = Place(*canvas, {0, 0}, Screen::CanvasSize(), kBlue);
+    }
+
+    static Image& Place(Node& parent, Vec2 position, Vec2 size, Color color, std::string sprite = {}) {
+        Node& node = parent.AddChild();
+        node.SetAnchoredPosition(position);
+        node.SetSize(size);
+        Image& image = node.Add<Image>(std::move(sprite));
+        image.color = color;
+        return image;
+    }
+    void Draw() {
+        game.GetRenderer().Draw();
+        picture = game.GetRenderer().LastPicture();
+    }
+    glm::ivec3 At(float x, float y) const {
+        const glm::ivec2 pixel = Screen::ToPixels({x, -y});
+        return picture.At(pixel.x, pixel.y);
+    }
+    /// Around everything that is not the backdrop, in canvas units.
+    Rect Ink() const {
+        Rect ink{Vec2(1e9f), Vec2(-1e9f)};
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x)
+                if (picture.At(x, y).r > 127)
+                    ink = {glm::min(ink.min, Vec2(x, y)), glm::max(ink.max, Vec2(x + 1, y + 1))};
+        return {Screen::ToCanvas(ink.min), Screen::ToCanvas(ink.max)};
+    }
+
+    Harness game{{.size = {270, 480}}};
+    Ref<Node> canvas;
+    Ref<Image> backdrop;
+    Bitmap picture;
+};
+
+TEST_F(CanvasPaintingTest, GroupsMasksAndAddedLightShareOneBatch) {
+    Node& masked = Place(*canvas, {0, 600}, {200, 200}, kClear).GetNode();
+    masked.Add<Mask>();
+    Place(masked, {0, 0}, {600, 600}, kRed).GetNode().SetLocalEuler({0, 0, 30});
+    Node& faded = Place(*canvas, {0, 200}, {0, 0}, kWhite).GetNode();
+    faded.Add<CanvasGroup>().alpha = 0.5f;
+    Place(faded, {0, 0}, {200, 200}, kRed);
+    Place(*canvas, {0, -200}, {200, 200}, kRed).additive = true;
+    Place(*canvas, {0, -600}, {200, 200}, kWhite, "icon/heart").GetNode().Add<CanvasGroup>().grey = true;
+    Place(*canvas, {0, 600}, {200, 200}, kWhite).GetNode().SetActive(false);
+    Draw();
+
+    EXPECT_THAT(At(90, 690), LooksLike(0xFF0000));
+    EXPECT_THAT(At(110, 600), LooksLike(0x0000FF));
+    EXPECT_THAT(At(0, 200), LooksLike(0x800080));
+    EXPECT_THAT(At(0, -200), LooksLike(0xFF00FF));
+    EXPECT_THAT(At(0, -600), LooksLike(At(0, -600).r * 0x010101));
+    EXPECT_EQ(game.GetRenderer().DrawCalls(), 2);
+}
+
+TEST_F(CanvasPaintingTest, FillsLeaveTheRightPartAndSlicesKeepTheirEnds) {
+    using enum Image::FillMode;
+    const struct {
+        Image::FillMode mode;
+        Vec2 kept, gone;
+    } cases[] = {{FromLeft, {-100, 0}, {-60, 0}},
+                 {FromRight, {100, 0}, {60, 0}},
+                 {FromBottom, {0, -100}, {0, -60}},
+                 {FromTop, {0, 100}, {0, 60}},
+                 {Clockwise, {180, -40}, {180, -80}}};
+    Image& image = Place(*canvas, {0, 0}, {400, 400}, kRed);
+    image.fillAmount = 0.3f;
+    for (const auto& [mode, kept, gone] : cases) {
+        image.fillMode = mode;
+        Draw();
+        EXPECT_THAT(At(kept.x, kept.y), LooksLike(0xFF0000)) << static_cast<int>(mode);
+        EXPECT_THAT(At(gone.x, gone.y), LooksLike(0x0000FF)) << static_cast<int>(mode);
+    }
+
+    image.sprite = "kit/pill";
+    image.fillMode = FromLeft;
+    image.fillAmount = 0.5f;
+    image.GetNode().SetSize({1000, 100});
+    Draw();
+    for (float x : {-440, -60}) EXPECT_THAT(At(x, 40), LooksLike(0xFF0000)) << x;
+    for (float x : {-494, -6}) EXPECT_THAT(At(x, 44), LooksLike(0x0000FF)) << x;
+}
+
+TEST_F(CanvasPaintingTest, SoftEdgesHaveNoDarkFringe) {
+    backdrop->color = kWhite;
+    Place(*canvas, {0, 0}, {333, 333}, kWhite, "fx/sparkle").GetNode().SetLocalEuler({0, 0, 10});
+    Draw();
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Bitmap::Pixel pixel) { return pixel.g >= 253; }));
+}
+
+TEST_F(CanvasPaintingTest, CapitalsAreCentredAndTheirOutlineAndShadowGrowThem) {
+    Text& text = canvas->AddChild().Add<Text>();
+    text.SetText("HOH");
+    text.SetStyle({.size = 200});
+    Draw();
+    const Rect plain = Ink();
+    EXPECT_LT(glm::length(plain.Center()), 5);
+
+    text.SetStyle({.size = 200, .outlineWidth = 25, .shadowDrop = 25});
+    text.outlineColor = kRed;
+    Draw();
+    EXPECT_LT(glm::distance(Ink().Size(), plain.Size() + Vec2(50, 75)), 9);
+    EXPECT_THAT(At(plain.min.x + 12, 0), LooksLike(0xFFFFFF));
+    EXPECT_THAT(At(plain.min.x + 12, plain.min.y - 38), LooksLike(0xFF0000));
+}
+
+TEST_F(CanvasPaintingTest, WhatCannotBeSeenIsNotEvenLoaded) {
+    Place(*canvas, {0, 0}, {100, 100}, kWhite, "no/such");
+    Image& cover = Place(*canvas, {0, 0}, Screen::CanvasSize(), kWhite, "scene/home");
+    Place(*canvas, {2000, 0}, {100, 100}, kWhite, "no/such");
+    Place(*canvas, {0, 0}, {100, 100}, kWhite, "no/such").GetNode().Add<CanvasGroup>().alpha = 0;
+    Draw();
+    EXPECT_EQ(game.GetRenderer().DrawCalls(), 1);
+
+    cover.sprite = "fx/frost";
+    EXPECT_THAT([&] { Draw(); }, testing::ThrowsMessage<FatalError>(testing::HasSubstr("no/such")));
+}
+
+TEST_F(CanvasPaintingTest, OnlyAScaleThatStandsStillIsRasterised) {
+    ScaleWatch watch;
+    const std::pair<float, float> frames[] = {{0.5f, 0.5f}, {0.6f, 1}, {1.2f, 1}, {1.9f, 2}, {1.9f, 1.9f}};
+    for (const auto& [scale, rasterScale] : frames) {
+        EXPECT_FLOAT_EQ(watch.Follow(Mat4(scale)), rasterScale);
+        game.Frame();
+    }
+}
+
+TEST_F(CanvasPaintingTest, AnAtlasThatFillsUpInTheMiddleOfAPictureLosesNothing) {
+    Place(*canvas, {-400, 800}, {200, 200}, kRed, "kit/disc");
+    Text& text = canvas->AddChild().Add<Text>();
+    std::string huge;
+    for (int size = 900; size < 1000; size += 5) huge += fmt::format("<size={}>WM@%&GOQ</size>", size);
+    // Every glyph of a text that reaches the screen is made, whether it lands there or not.
+    text.SetText(huge);
+    text.color = kBlue;
+    Place(*canvas, {400, 800}, {200, 200}, kRed, "kit/disc");
+    Draw();
+    EXPECT_GT(game.GetRenderer().DrawCalls(), 2);
+    for (float x : {-400, 400}) EXPECT_THAT(At(x, 800), LooksLike(0xFF0000));
+    EXPECT_THAT(At(0, 800), LooksLike(0x0000FF));
+}
+
+TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
+    EXPECT_EQ(Image("art/ribbon").NativeSize(), Vec2(900, 220));
+    EXPECT_THROW(Image("no/such").NativeSize(), FatalError);
+    for (const char* name : {"emoji:🦊", "emoji:🇯🇵", "emoji:❤", "emoji:❤️"})
+        EXPECT_TRUE(Image::SpriteExists(name)) << name;
+    for (const char* name : {"", "icon", "emoji:", "emoji:a"}) EXPECT_FALSE(Image::SpriteExists(name)) << name;
+}
+
+TEST(SpriteTest, EverySpriteDrawsSomething) {
+    for (const std::string& path : Assets::List("sprites", ".svg")) {
+        const std::string name = std::filesystem::path(path).lexically_relative("sprites").replace_extension();
+        const Bitmap bitmap = SpriteSource::Get(name).Rasterise({32, 24});
+        EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](Bitmap::Pixel pixel) { return pixel.a > 0; })) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orvandel

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "harness/Harness.h"
+
+namespace orvandel {
+namespace {
+
+constexpr int kCells = 100, kMostDrawCalls = 10;
+constexpr const char* kIcons[] = {"icon/coin", "icon/star", "icon/heart", "art/piggy", "fx/glow", "emoji:🦊"};
+constexpr const char* kWords[] = {"Level", "<color=yellow>Go</color>", "关卡", "レベル"};
+
+Node& AddSized(Node& parent, Vec2 size, Vec2 position = Vec2(0)) {
+    Node& node = parent.AddChild();
+    node.SetSize(size);
+    node.SetAnchoredPosition(position);
+    return node;
+}
+
+/// Scenery under a grid of clipped and faded cells, each of two images and a text.
+void BuildScreen() {
+    Node& canvas = Scene::Root().AddChild();
+    canvas.Add<Canvas>();
+    AddSized(canvas, Screen::CanvasSize()).Add<Image>("scene/home").fit = Image::Fit::Cover;
+    Node& grid = AddSized(canvas, Screen::CanvasSize());
+    grid.Add<LayoutGroup>(LayoutGroup::Kind::Grid, 6).columns = 5;
+    for (int i = 0; i < kCells; ++i) {
+        Node& cell = AddSized(grid, {216, 92});
+        cell.Add<Image>("kit/row");
+        cell.Add<Mask>();
+        cell.Add<CanvasGroup>().alpha = i % 7 ? 1 : 0.6f;
+        AddSized(cell, {70, 70}, {-65, 0}).Add<Image>(kIcons[i % std::size(kIcons)]).additive = i % 6 == 4;
+        Text& text = AddSized(cell, {125, 70}, {35, 0}).Add<Text>();
+        text.SetText(fmt::format("{} {}", kWords[i % std::size(kWords)], i));
+        text.SetStyle({.size = 36, .outlineWidth = 4, .shadowDrop = 2});
+        text.outlineColor = Color::Hex(0x1B2456);
+    }
+}
+
+void StillScreenOf300Graphics(benchmark::State& state) {
+    Harness game({.size = Vec2(state.range(0), state.range(1))}, BuildScreen);
+    game.Launch();
+    Renderer& renderer = game.GetRenderer();
+    renderer.Draw();
+    renderer.Finish();
+    const int passesBefore = Layout::PassCount(), shapedBefore = Text::ShapedCount();
+    for (auto _ : state) {
+        game.Frame();
+        renderer.Draw();
+        renderer.Finish();
+    }
+    const int passes = Layout::PassCount() - passesBefore, shaped = Text::ShapedCount() - shapedBefore;
+    const bool met = renderer.DrawCalls() <= kMostDrawCalls && passes == 0 && shaped == 0;
+    state.SetLabel(fmt::format("{} draw calls (at most {}), {} layout passes (0), {} texts shaped (0): {}",
+                               renderer.DrawCalls(), kMostDrawCalls, passes, shaped, met ? "met" : "MISSED"));
+}
+
+BENCHMARK(StillScreenOf300Graphics)
+    ->Args({540, 960})
+    ->Args({1080, 2400})
+    ->Iterations(60)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvandel
+
+BENCHMARK_MAIN();
