@@ -7,6 +7,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
+#include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
@@ -131,6 +132,7 @@ void PopConfigManager::ListEvent(std::string_view itemPopType, std::string_view 
     parameters["type"] = itemPopType;
     parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime("THIS_OPEN_TIME"));
     parameters["count"] = App::Prefs().GetInt("Inter_Count", 0);
+    parameters["config_version"] = GlobalConfig::Instance().data.configVersion;
     BaseEventManager::TrackThinkingData("commodity_open", parameters);
 }
 

@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/base/Split.h"
+#include "engine/storage/Json.h"
+#include "harness/Harness.h"
+
+namespace orvandel {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real programs from shell scripts, in a folder of their own.
+class ProgramsTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+    };
+
+    /// The script finds the programs in $bin. `launcher` is a command that takes it as its arguments.
+    Outcome RunScript(std::string_view script, std::string_view launcher = "") {
+        scratch.files.Write("script", script);
+        // The graphics driver keeps its memory to the end, which the leak checker would hold against the game.
+        const std::string command = fmt::format(
+            "cd '{}' && bin='{}' ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 {} timeout 120 sh script >output 2>&1",
+            scratch.files.Path().string(), std::filesystem::canonical("/proc/self/exe").parent_path().string(), launcher);
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), scratch.files.Read("output").value_or("")};
+    }
+
+    Harness scratch;
+};
+
+TEST_F(ProgramsTest, BadInputGivesOneMessageThatNamesIt) {
+    const struct {
+        std::string_view script, named;
+    } cases[] = {
+        {"$bin/orvandel --colour", "--colour"},
+        {"$bin/orvandel --size 540", "--size"},
+        {"$bin/orvandel --language Latin", "Latin"},
+        {"$bin/orvandel --settings missing.json", "missing.json"},
+        {"echo '{\"api_url\":' >broken.json; $bin/orvandel --settings broken.json", "broken.json"},
+        {"touch file; $bin/orvandel --data file/data", "file/data"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $bin/orvandel --data data", "display"},
+        {"mkdir bin; cp $bin/orvandel bin; SDL_VIDEODRIVER=offscreen bin/orvandel --data data", "assets"},
+    };
+    for (const auto& [script, named] : cases) {
+        const Outcome outcome = RunScript(script);
+        EXPECT_THAT(outcome.exitCode, testing::AllOf(testing::Gt(0), testing::Lt(124))) << script;
+        EXPECT_THAT(outcome.output, HasSubstr(std::string(named))) << script;
+        EXPECT_LE(std::ranges::count(outcome.output, '\n'), 2) << outcome.output;
+    }
+}
+
+// The clicks go to the developer overlay, whose buttons have fixed pixels: one unfolds it, the other deletes the data.
+TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
+    const Outcome outcome = RunScript(R"(
+        env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY $bin/orvandel --data data --size 540x960 --developer 2>log &
+        game=$!
+        click() { xdotool mousemove --window "$window" $1 $2 sleep 0.2 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3; }
+        until grep -qs OnAllInited log; do kill -0 $game || { cat log; exit 1; }; sleep 0.1; done
+        window=$(xdotool search --sync --onlyvisible --name Orvandel)
+        until grep -q 'userInfo.dat Was Deleted' log; do kill -0 $game || { cat log; exit 1; }; click 67 50; click 200 150; done
+        kill -TERM $game
+        wait $game
+    )",
+                                      "xvfb-run -a -s '-screen 0 1280x1024x24'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+TEST_F(ProgramsTest, TheDriveToolAnswersEachLineAndSurvivesBadOnes) {
+    const std::pair<std::string_view, bool> dialogue[] = {
+        {"screen", true},  {"wait 1.5", true},   {"skip -60", true}, {"press 5 5", true}, {"move 9 9.5", true},
+        {"release", true}, {"type a b", true},   {"pause", true},    {"resume", true},    {"shot a b.png", true},
+        {"dance", false},  {"wait nan", false},  {"wait -1", false}, {"press 5", false},  {"tap Nothing", false},
+        {"shot no/folder.png", false},           {"relaunch", true}, {"screen", true},
+    };
+    std::string input;
+    for (const auto& [line, ok] : dialogue) input += fmt::format("{}\n", line);
+    scratch.files.Write("input", input);
+    const Outcome outcome = RunScript("$bin/orvandel-drive --data data --language Chinese <input 2>log");
+    ASSERT_EQ(outcome.exitCode, 0) << scratch.files.Read("log").value_or("");
+
+    const std::vector<std::string_view> answers = SplitAt(outcome.output, '\n');
+    ASSERT_EQ(answers.size(), std::size(dialogue) + 1);
+    for (size_t i = 0; const auto& [line, ok] : dialogue) {
+        const Value answer = ParseJson(answers[i++]).value_or(Value());
+        EXPECT_TRUE(answer["ok"] == Value(ok) && answer.Has("error") != ok) << line << ": " << WriteJson(answer);
+    }
+    EXPECT_THAT(std::string(answers[0]), HasSubstr("加载中"));
+    EXPECT_TRUE(scratch.files.Exists("a b.png"));
+}
+
+}  // namespace
+}  // namespace orvandel
