@@ -24,7 +24,8 @@ void ExpectSpritesExist() {
         EXPECT_TRUE(sprite.empty() || Image::SpriteExists(sprite)) << sprite << " at " << PathOf(user.GetNode());
     };
     for (const Image* image : Scene::Root().GetAllInChildren<Image>(true)) check(*image, image->sprite);
-    for (const auto* system : Scene::Root().GetAllInChildren<ParticleSystem>(true)) check(*system, system->style.sprite);
+    for (const auto* system : Scene::Root().GetAllInChildren<ParticleSystem>(true))
+        check(*system, system->style.sprite);
 }
 
 void ExpectTextsAreLegible() {

@@ -25,7 +25,8 @@ protected:
         // The graphics driver keeps its memory to the end, which the leak checker would hold against the game.
         const std::string command = fmt::format(
             "cd '{}' && bin='{}' ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 {} timeout 120 sh script >output 2>&1",
-            scratch.files.Path().string(), std::filesystem::canonical("/proc/self/exe").parent_path().string(), launcher);
+            scratch.files.Path().string(), std::filesystem::canonical("/proc/self/exe").parent_path().string(),
+            launcher);
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), scratch.files.Read("output").value_or("")};
     }
@@ -43,8 +44,9 @@ TEST_F(ProgramsTest, BadInputGivesOneMessageThatNamesIt) {
         {"$bin/orvandel --settings missing.json", "missing.json"},
         {"echo '{\"api_url\":' >broken.json; $bin/orvandel --settings broken.json", "broken.json"},
         {"touch file; $bin/orvandel --data file/data", "file/data"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $bin/orvandel --data data", "display"},
-        {"mkdir bin; cp $bin/orvandel bin; SDL_VIDEODRIVER=offscreen bin/orvandel --data data", "assets"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $bin/orvandel --data data",
+         "display"},
+        {"mkdir bin; cp $bin/orvandel bin; SDL_VIDEODRIVER=offscreen bin/orvandel --data data", "share/orvandel"},
     };
     for (const auto& [script, named] : cases) {
         const Outcome outcome = RunScript(script);
@@ -72,10 +74,11 @@ TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
 
 TEST_F(ProgramsTest, TheDriveToolAnswersEachLineAndSurvivesBadOnes) {
     const std::pair<std::string_view, bool> dialogue[] = {
-        {"screen", true},  {"wait 1.5", true},   {"skip -60", true}, {"press 5 5", true}, {"move 9 9.5", true},
-        {"release", true}, {"type a b", true},   {"pause", true},    {"resume", true},    {"shot a b.png", true},
-        {"dance", false},  {"wait nan", false},  {"wait -1", false}, {"press 5", false},  {"tap Nothing", false},
-        {"shot no/folder.png", false},           {"relaunch", true}, {"screen", true},
+        {"screen", true},     {"wait 1.5", true},     {"skip -60", true},     {"press 5 5", true},
+        {"move 9 9.5", true}, {"release", true},      {"type a b", true},     {"pause", true},
+        {"resume", true},     {"shot a b.png", true}, {"dance", false},       {"wait nan", false},
+        {"wait -1", false},   {"press 5", false},     {"tap Nothing", false}, {"shot no/folder.png", false},
+        {"relaunch", true},   {"screen", true},
     };
     std::string input;
     for (const auto& [line, ok] : dialogue) input += fmt::format("{}\n", line);

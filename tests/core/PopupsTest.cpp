@@ -1,4 +1,3 @@
-#include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
 #include "core/offers/PopConfigManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -23,7 +22,8 @@ void BuildSheet(Node& root) { PushButton("OK", Tone::Go).AddTo(root); }
 
 constexpr PopupTemplate kFade{"fade", PopShowType::Fade, BuildSheet}, kCard{"card", PopShowType::Card, BuildSheet},
     kScale{"scale", PopShowType::Scale, BuildSheet}, kMove{"move", PopShowType::ScaleAndMove, BuildSheet},
-    kNotice{"notice", PopShowType::Scale, BuildSheet, true}, kOtherNotice{"otherNotice", PopShowType::Scale, BuildSheet, true};
+    kNotice{"notice", PopShowType::Scale, BuildSheet, true},
+    kOtherNotice{"otherNotice", PopShowType::Scale, BuildSheet, true};
 
 class PopupsTest : public GameTest {
 protected:
@@ -44,7 +44,8 @@ TEST_F(PopupsTest, EveryStyleOpensAndClosesWhileGameTimeStandsStill) {
         const std::string name(view.name);
         std::vector<std::string> heard;
         const Object listener;
-        BasePopUpManager::ClosePopAction->Subscribe(listener, [&](auto& closed) { heard.push_back("event " + closed); });
+        BasePopUpManager::ClosePopAction->Subscribe(listener,
+                                                    [&](auto& closed) { heard.push_back("event " + closed); });
         const Ref<Node> popup = Popups().Open(view, {listener, [&](auto& closed) { heard.push_back(closed); }});
         Wait(0.6f);
         EXPECT_EQ(Pile(), view.showType == PopShowType::Fade ? name : "Cover " + name);
@@ -159,7 +160,8 @@ TEST_F(OffersTest, TheReportOfTheShopIsKeptUntilAPopupCloses) {
     Offers().CheckNoCoins(120, ItemListComeFrom::NoCoins_BuyTip);
     EXPECT_THAT(Events("commodity_open"), IsEmpty());
     Offers().CheckNoCoins(121, ItemListComeFrom::NoCoins_BuyTip);
-    const Value report = {{"from", "NoCoins_BuyTip"}, {"type", "Shop"}, {"time", 1}, {"count", 0}, {"config_version", 0}};
+    const Value report = {
+        {"from", "NoCoins_BuyTip"}, {"type", "Shop"}, {"time", 1}, {"count", 0}, {"config_version", 0}};
     EXPECT_EQ(*PopConfigManager::nowDic, report);
     EXPECT_EQ(Events("commodity_open").size(), 1);
     Popups().Open(kFade);
@@ -167,6 +169,9 @@ TEST_F(OffersTest, TheReportOfTheShopIsKeptUntilAPopupCloses) {
     Wait(0.3f);
     EXPECT_TRUE(PopConfigManager::nowDic->IsNull());
 }
+
+// TODO(commerce): once "buyVip" and "shop" exist, test that with Offer({{1, 100, 0, Vip}}) CheckNoCoins(500, ...) opens
+// "buyVip", and that closing it opens "shop" unless the coins have arrived meanwhile.
 
 using HelpersTest = PopupsTest;
 
@@ -185,9 +190,11 @@ TEST_F(HelpersTest, JapaneseTextsShrinkOnceAndUnknownTermsStay) {
 }
 
 TEST_F(HelpersTest, ReadsColoursCountriesAndCurves) {
-    const std::pair<std::string_view, Color> colors[] = {
-        {"#4B7940", Color::Hex(0x4B7940)}, {"#f0F", Color::Hex(0xFF00FF)}, {"Red", Color::Hex(0xFF0000)},
-        {"4B7940", kClear}, {"#12", kClear}};
+    const std::pair<std::string_view, Color> colors[] = {{"#4B7940", Color::Hex(0x4B7940)},
+                                                         {"#f0F", Color::Hex(0xFF00FF)},
+                                                         {"Red", Color::Hex(0xFF0000)},
+                                                         {"4B7940", kClear},
+                                                         {"#12", kClear}};
     for (const auto& [text, color] : colors) EXPECT_EQ(ExtensionMethod::GetColorByString(text), color) << text;
 
     EXPECT_EQ(Hub().countryTool.GetFullCountryName("us"), "United States");

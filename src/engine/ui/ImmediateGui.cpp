@@ -101,8 +101,8 @@ bool Button(Area area, std::string_view label) {
         BuildLabelled(*made.node, kButtonColor);
         made.node->Add<orvandel::Button>().onClick.Subscribe(*made.node, [&made] { made.clicked = true; });
     });
-    control.node->name = label;
-    Label(*control.node, label, {.size = 36, .richText = false});
+    Label(*control.node, label, {.size = 36});
+    control.node->name = control.node->GetInChildren<Text>()->PlainText();
     return std::exchange(control.clicked, false);
 }
 
