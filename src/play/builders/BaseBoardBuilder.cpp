@@ -53,6 +53,11 @@ void BaseBoardBuilder::CheckWin() {
 
 void BaseBoardBuilder::RemoveChess(ChessItem& item) { std::erase(allChess, &item); }
 
+void BaseBoardBuilder::ReturnChess(ChessItem& item) {
+    item.ToPlayground();
+    allChess.push_back(item);
+}
+
 void BaseBoardBuilder::CheckOutPlane() {
     const GamePlay* play = GamePlay::Existing();
     if (!play || !play->levelData || play->levelData->Type() == GameType::zuma) return;

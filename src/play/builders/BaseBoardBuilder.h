@@ -26,6 +26,8 @@ public:
     /// Ends the level when it is won, and otherwise brings back what has left the field.
     virtual void CheckWin();
     virtual void RemoveChess(ChessItem& item);
+    /// Takes back an object that the tray has given up.
+    virtual void ReturnChess(ChessItem& item);
     void CheckOutPlane();
     /// Ends every lift.
     void ResetAllChess();

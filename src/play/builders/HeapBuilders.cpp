@@ -56,6 +56,7 @@ void RewardCoinsBuilder::CreatChess() {
         Popups().OpenCollectCoinLevelTip();
         return;
     }
+    ResetTheContent();
     CreatChessMethord();
 }
 
@@ -77,7 +78,6 @@ ModelList RewardCoinsBuilder::PickEntries() {
 }
 
 void RewardCoinsBuilder::CreatChessMethord() {
-    ResetTheContent();
     Scatter(AddTriples(std::exchange(entries, {})));
 }
 
@@ -88,7 +88,6 @@ void RewardCoinsBuilder::CheckWin() {
 }
 
 void RewardCoinBuffer::OutBufferBox() {
-    if (chessList.size() > maxCount) return;
     StartRoutine(GameFailAnima({*this, [] { GamePlay::Instance().OnGameOver(true); }}));
 }
 

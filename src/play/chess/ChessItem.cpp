@@ -50,7 +50,7 @@ void ChessItem::SetupPremanent() {
 int ChessItem::RestingConstraints() const { return isPremanent ? kOnlyVertical : 0; }
 
 bool ChessItem::CanBeTaken() const {
-    return statusType == StatusType::normal && !isShowTipsAnimation && !isFallingBack && !isMangentItem;
+    return statusType == StatusType::normal && !isShowTipsAnimation && !isFallingBack && !isMangentItem && !isBlownAway;
 }
 
 void ChessItem::Touch(bool byPlayer, bool isAnima) {
@@ -154,6 +154,18 @@ void ChessItem::ToMangent() {
     isMangentItem = true;
 }
 
+void ChessItem::BlowAway(Vec3 impulse) {
+    OutTouch();
+    isBlownAway = true;
+    Node& node = GetNode();
+    if (!rigid) {
+        rigid = node.Add<Rigidbody>();
+        rigid->AddImpulse(impulse);
+    }
+    Tween::KillAll(node);
+    Tween::Scale(node, 0.3f, 1).OnComplete(*this, [&node] { node.Parent()->Destroy(); });
+}
+
 void ChessItem::Tobuffer() {
     if (statusType == StatusType::buffer) return;
     Node& node = GetNode();
@@ -202,7 +214,7 @@ void ChessItem::Enable() {
     Node& node = GetNode();
     node.layer = FieldLayer::kChess;
     node.Get<Collider>()->SetEnabled(true);
-    if (rigid || isZuMa) return;
+    if (rigid) return;
     rigid = node.Add<Rigidbody>();
     rigid->SetContinuous(true);
     rigid->SetConstraints(RestingConstraints());

@@ -21,7 +21,7 @@ public:
     /// Holds the object above its place: from now on it can only fall.
     void SetupPremanent();
 
-    /// False in the tray, on the way to it or back from it, and on the magnet.
+    /// False in the tray, on the way to it or back from it, on the magnet and in the wind.
     bool CanBeTaken() const;
     /// Lifts the object, for a finger or as a hint. With `isAnima` its outline pulses.
     void Touch(bool byPlayer, bool isAnima);
@@ -31,6 +31,8 @@ public:
     void ShowOutlineAnima();
 
     void ToMangent();
+    /// Tosses the object out of the game: it shrinks, and is gone a second later.
+    void BlowAway(Vec3 impulse);
     /// Takes on its form for the tray, which then moves its parent to a slot.
     void Tobuffer();
     /// Flies from the tray back over its place on the board, and drops.
@@ -87,7 +89,7 @@ private:
     Vec3 nowFlyV{0};
     Vec3 originPos{0};
     bool isPremanent = false, isPlayerTouch = false;
-    bool isShowTipsAnimation = false, isFallingBack = false, isMangentItem = false;
+    bool isShowTipsAnimation = false, isFallingBack = false, isMangentItem = false, isBlownAway = false;
 };
 
 }  // namespace orvandel
