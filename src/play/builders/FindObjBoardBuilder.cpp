@@ -40,7 +40,8 @@ void FindObjBoardBuilder::CreatChess() {
 
 void FindObjBoardBuilder::CreatGuide() {
     const ModelList& models = GameManager::Instance().guideModels;
-    if (std::ssize(models) <= std::ranges::max(kGuideIndexes)) throw FatalError("没有在主场景里加上新手引导的物品！！！");
+    if (std::ssize(models) <= std::ranges::max(kGuideIndexes))
+        throw FatalError("没有在主场景里加上新手引导的物品！！！");
 
     targetItemIndexs = {kGuideTarget};
     needSelectObj = {models[kGuideTarget]};

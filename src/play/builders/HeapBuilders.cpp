@@ -77,9 +77,7 @@ ModelList RewardCoinsBuilder::PickEntries() {
     return picked;
 }
 
-void RewardCoinsBuilder::CreatChessMethord() {
-    Scatter(AddTriples(std::exchange(entries, {})));
-}
+void RewardCoinsBuilder::CreatChessMethord() { Scatter(AddTriples(std::exchange(entries, {}))); }
 
 void RewardCoinsBuilder::CheckWin() {
     const auto isCoin = [this](const Ref<ChessItem>& chess) { return chess->id == coinsHash; };

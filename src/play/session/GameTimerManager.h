@@ -27,6 +27,7 @@ public:
     void Freeze();
     bool CanUseFreeze() const { return freezeLeftTime <= 0 || !freezeCombo; }
     void DisComboFreeze();
+    bool IsComboFrozen() const { return freezeCombo; }
 
     void AddPlayTime(int seconds);
     /// One for every thirty seconds that are left or begun.
