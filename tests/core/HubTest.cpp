@@ -6,8 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "support/GameTest.h"
-#include "widgets/Buttons.h"
+#include "widgets/Kit.h"
 
 namespace orvandel {
 namespace {
@@ -184,6 +185,19 @@ TEST_F(HubTest, DeveloperKeysAndOverlayNeedTheOption) {
     Restart();
     EXPECT_EQ(Hub().maxLevelID, 1);
     EXPECT_FALSE(App::Prefs().HasKey("FirstPlay"));
+}
+
+TEST_F(HubTest, DeveloperToolsRestWhileThePlayerTypes) {
+    options.developer = true;
+    Start();
+    TextBox("OK", 600, 12).AddTo(*Popups().popCanvas).GetInChildren<InputField>()->SetFocus(true);
+    log.clear();
+    for (Key key : {Key::Space, Key::D, Key::N}) Input::PressKey(key);
+    Frame();
+    EXPECT_EQ(sounds.TimesPlayed("boom"), 0);
+    EXPECT_THAT(log, testing::Not(Contains(HasSubstr("airplane"))));
+    EXPECT_FALSE(IsOpen("leaderSystem"));
+    EXPECT_FALSE(Shows("展开测试"));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ void BuildLoadingPanel(Node& root) {
           Group(Icon("fx/rays", 1500).Tinted(kWhite.WithAlpha(0.35f)).Into(panel.lightTransform), Sparkles(1000, 520),
                 Bobbing(Picture("art/logo")))
               .At(0, 350),
-          ProgressBar(Tone::Gold, 820, 76).Wire("Fill", panel.progress).Pin(Edge::kBottom, 0, 170),
-          Label("Loading...", 54, Theme::kOnDark).CenterOn(Edge::kBottom, 0, 305),
-          Figure(std::string(App::kVersion), Theme::kSmallText).CenterOn(Edge::kBottom, 0, 90))
+          ProgressBar(Tone::Gold, 820, 76).Wire("Fill", panel.progress).Pin(Edge::kBottom, 0, 105),
+          Label("Loading...", 54, Theme::kOnDark).CenterOn(Edge::kBottom, 0, 232),
+          Figure(std::string(App::kVersion), Theme::kSmallText).CenterOn(Edge::kBottom, 0, 58))
         .AddTo(root);
     panel.progress->fillAmount = 0;
 }
