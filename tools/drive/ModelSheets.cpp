@@ -15,8 +15,8 @@
 namespace orvandel {
 namespace {
 
-constexpr int kColumns = 6, kRows = 8;
-constexpr Vec2 kSheetPixels{1950, 1300};
+constexpr int kColumns = 7, kRows = 7;
+constexpr Vec2 kSheetPixels{2240, 1120};
 
 /// A child that covers a share of its parent, from (0, 0) at the bottom left to (1, 1).
 Node& AddPart(Node& parent, Vec2 min, Vec2 max) {

@@ -91,6 +91,28 @@ Mat4 Into(const Rect& part) {
     return glm::scale(glm::translate(Mat4(1), Vec3(part.Center() * 2.0f - 1.0f, 0)), Vec3(part.Size(), 1));
 }
 
+bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
+    const auto isAt = [](Vec2 canvasPoint, Vec2 pixel) { return glm::distance(Screen::ToPixels(canvasPoint), pixel) < 0.1f; };
+    const Node& node = image.GetNode();
+    return image.color == kWhite && painter.state.alpha == 1 && !painter.state.grey &&
+           isAt(node.ToWorld(Vec3(node.LocalRect().min, 0)), Vec2(0)) &&
+           isAt(node.ToWorld(Vec3(node.LocalRect().max, 0)), Screen::Size());
+}
+
+/// On software GL this takes a fraction of the time of a textured rectangle.
+void CopyToScreen(Painter& painter, const Gl::Target& picture) {
+    painter.DrawCustom([&] {
+        const glm::ivec2 size = picture.Size(), corner = painter.Viewport().min;
+        if (painter.state.clip.Contains(Screen::ToCanvas(Vec2(0.5f))) &&
+            painter.state.clip.Contains(Screen::ToCanvas(Screen::Size() - 0.5f)))
+            glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer.Id());
+        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return 1;
+    });
+}
+
 template <class T>
 void PaintAll(Painter& painter, const std::vector<T*>& graphics, const Painter::State& state) {
     const Painter::State before = std::exchange(painter.state, state);
@@ -124,9 +146,12 @@ void RawImage::Paint(Painter& painter) {
         const Rect part{pixels.min / Screen::Size(), pixels.max / Screen::Size()}, whole = GetNode().LocalRect();
         shot.viewProjection = glm::inverse(Into(part)) * viewProjection;
         for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
-        const Sprite picture =
-            painter.Resource<ShotCache>().Get(painter, *this, std::move(shot), pixels.Size(), underlay);
-        painter.DrawRect(picture, GetNode().WorldMatrix(),
+        ShotCache& cache = painter.Resource<ShotCache>();
+        const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
+        if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter))
+            CopyToScreen(painter, picture);
+        else
+            painter.DrawRect({picture.color.Id()}, GetNode().WorldMatrix(),
                          {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,
                          opaque ? Blend::Opaque : Blend::Normal);
     }

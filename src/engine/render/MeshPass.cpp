@@ -45,10 +45,14 @@ struct MeshBuffers {
     Gl::Buffer vertices, indices;
 };
 
+std::string WithLighting(Shade shade, const char* source) {
+    return fmt::format("#define SHADE {}\n#define TALLEST {:.1f}\n{}{}{}", static_cast<int>(shade), ShadeMap::kTallest,
+                       MeshShaders::kShadows, MeshShaders::kLighting, source);
+}
+
 struct ShadedProgram : Gl::Program {
     ShadedProgram(Shade shade, const char* vertex, const char* fragment)
-        : Program(fmt::format("#define SHADE {}\n{}", static_cast<int>(shade), vertex),
-                  fmt::format("#define SHADE {}\n{}{}", static_cast<int>(shade), MeshShaders::kShadows, fragment)) {
+        : Program(WithLighting(shade, vertex), WithLighting(shade, fragment)) {
         Use();
         glUniform1i(Uniform("shadowMap"), 1);
     }
@@ -76,7 +80,7 @@ public:
         if (shot.ground) PrepareShadows(shot);
         const Color background = Premultiplied(shot.background);
         glClearColor(background.r, background.g, background.b, background.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(shot.ground ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         if (underlay) {
             DrawGround(shot);
@@ -173,7 +177,7 @@ private:
             Set(toShade, shadeMap.FromWorld() * item.matrix);
             Set(toView, worldToView * glm::transpose(glm::inverse(glm::mat3(item.matrix))));
             Set(tint, item.color);
-            Set(glow, item.emission.WithAlpha(item.color.a));
+            Set(glow, Vec3(item.emission.r, item.emission.g, item.emission.b));
             DrawMesh(item);
         }
     }

@@ -17,13 +17,37 @@ float Sunlit(vec3 place, float softness) {
     for (int i = 0; i < 16; ++i) {
         float turn = float(i) * 2.39996;
         vec2 offset = vec2(cos(turn), sin(turn)) * sqrt((float(i) + 0.5) / 16.0);
-        sum += texture(shadowMap, vec3(place.xy + offset * reach, 0.997 - place.z));
+        sum += textureLod(shadowMap, vec3(place.xy + offset * reach, 0.997 - place.z), 0.0);
     }
     return sum / 16.0;
 }
 #endif
 )";
 
+// Lit in the viewer's space, where z points away; squaring and the root stand in for the screen's gamma.
+inline constexpr const char* kLighting = R"(
+uniform vec3 toLight, glow;
+
+// The matt colour, and in w how much of the key light arrives.
+vec4 Matt(vec3 albedo, vec3 n, vec3 place) {
+    float open = 1.0, sun = 1.0;
+#if SHADE > 0
+    float above = (textureLod(shadeMap, place.xy, 0.0).g - place.z) * TALLEST;
+    open = 1.0 - 0.5 * clamp(above * 0.9 + 0.1, 0.0, 1.0);
+    sun = 1.0 - 0.75 * clamp(above * 2.2 + 0.1, 0.0, 1.0);
+#endif
+#if SHADE > 1
+    sun = mix(0.2, 1.0, Sunlit(place, 4.5));
+#endif
+    vec3 ambient = mix(vec3(0.26, 0.21, 0.29), vec3(0.42, 0.42, 0.51), clamp(0.35 - 0.55 * n.z + 0.25 * n.y, 0.0, 1.0));
+    float key = clamp(dot(n, toLight) * 0.88 + 0.12, 0.0, 1.0);
+    vec3 light = ambient * open + vec3(0.74, 0.69, 0.59) * (key * sun);
+    float rim = 1.0 + n.z;
+    return vec4(sqrt(albedo * albedo * light + 0.025 * rim * rim * rim * open) + glow, sun);
+}
+)";
+
+// Software GL lights the corners, which are far fewer than the pixels, and leaves only the highlight to these.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -31,47 +55,47 @@ layout(location = 2) in vec4 paint;
 uniform mat4 toClip, toShade;
 uniform mat3 toView;
 uniform vec4 tint;
+uniform vec3 halfway;
+out vec2 offGlint;
+#if SHADE == 1
+out vec4 matt;
+#else
 out vec3 viewNormal, albedo, place;
+#endif
 
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    viewNormal = toView * normal;
+    vec3 n = normalize(toView * normal), spot = (toShade * vec4(position + normal * 0.015, 1.0)).xyz;
+    offGlint = cross(n, halfway).xy;
+#if SHADE == 1
+    matt = Matt(paint.rgb * tint.rgb, n, spot);
+#else
+    viewNormal = n;
     albedo = paint.rgb * tint.rgb;
-#if SHADE > 0
-    place = (toShade * vec4(position + normal * 0.015, 1.0)).xyz;
+    place = spot;
 #endif
 }
 )";
 
-// Lit in the viewer's space, where z points away; squaring and the root stand in for the screen's gamma.
 inline constexpr const char* kLitFragment = R"(
-uniform vec3 toLight, halfway;
-uniform vec4 glow;
+uniform vec4 tint;
+in vec2 offGlint;
+#if SHADE == 1
+in vec4 matt;
+#else
 in vec3 viewNormal, albedo, place;
+#endif
 out vec4 color;
 
 void main() {
-    vec3 n = normalize(viewNormal);
-    float facing = dot(n, toLight);
-    float key = clamp(facing * 0.85 + 0.15, 0.0, 1.0);
-    float open = 1.0, sun = 1.0;
-#if SHADE > 0
-    float buried = clamp((texture(shadeMap, place.xy).g - place.z) * 11.0, 0.0, 1.0);
-    open = 1.0 - 0.36 * buried;
-    sun = 1.0 - 0.72 * buried;
+#if SHADE != 1
+    vec4 matt = Matt(albedo, normalize(viewNormal), place);
 #endif
-#if SHADE > 1
-    sun = mix(0.2, 1.0, Sunlit(place, 4.5));
-#endif
-    vec3 ambient = mix(vec3(0.22, 0.21, 0.29), vec3(0.40, 0.43, 0.52), clamp(0.35 - 0.55 * n.z + 0.25 * n.y, 0.0, 1.0));
-    vec3 light = ambient * open + vec3(0.70, 0.65, 0.55) * (key * sun);
-
-    float sheen = max(dot(n, halfway), 0.0);
-    sheen *= sheen; sheen *= sheen; sheen *= sheen; sheen *= sheen;
-    float glint = sheen * sheen; glint *= glint; glint *= glint;
-    float rim = 1.0 + n.z;
-    float shine = (0.26 * glint + 0.022 * sheen) * sun * sun + 0.03 * rim * rim * rim * open;
-    color = vec4(sqrt(albedo * albedo * light + shine) + glow.rgb, 1.0) * glow.a;
+    float sheen = max(1.0 - 4.0 * dot(offGlint, offGlint), 0.0);
+    sheen *= sheen;
+    float glint = sheen * sheen;
+    glint *= glint; glint *= glint;
+    color = vec4(mix(matt.rgb, vec3(1.0), (0.45 * glint + 0.08 * sheen) * matt.w * matt.w), 1.0) * tint.a;
 }
 )";
 

@@ -55,14 +55,18 @@ void ShadeMap::Stamp(const Shot::Item& item) {
     std::array<float, kAxes.size()> low, high;
     low.fill(kHuge);
     high.fill(-kHuge);
+    float top = toMap[3].z;
     for (Vec3 point : item.mesh->hull) {
-        const Vec2 cell = Vec2(toMap * Vec4(point, 1)) * kSize - 0.5f;
+        const Vec3 place = toMap * Vec4(point, 1);
+        const Vec2 cell = Vec2(place) * kSize - 0.5f;
+        top = std::max(top, place.z);
         for (size_t i = 0; i < kAxes.size(); ++i) {
             low[i] = std::min(low[i], glm::dot(cell, kAxes[i]));
             high[i] = std::max(high[i], glm::dot(cell, kAxes[i]));
         }
     }
-    const float height = Clamp01(toMap[3].z);
+    // Low enough for its own upper side to stay in the light.
+    const float height = Clamp01(glm::mix(toMap[3].z, top, 0.15f));
     const glm::ivec2 first = glm::clamp(Vec2(low[0], low[1]), Vec2(0), kSize);
     const glm::ivec2 last = glm::clamp(Vec2(high[0], high[1]) + 1.0f, Vec2(-1), kSize - 1.0f);
     for (int y = first.y; y <= last.y; ++y) {

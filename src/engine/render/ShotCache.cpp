@@ -1,6 +1,5 @@
 #include "engine/render/ShotCache.h"
 
-#include "engine/render/Gl.h"
 #include "engine/scene/Time.h"
 
 namespace orvandel {
@@ -41,7 +40,7 @@ struct ShotCache::Picture {
 ShotCache::ShotCache() : software(Gl::IsSoftware()) {}
 ShotCache::~ShotCache() = default;
 
-Sprite ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
                       const std::function<void()>& underlay) {
     const int number = painter.PictureNumber(), frame = Time::FrameCount();
     if (std::exchange(sweptAt, number) != number)
@@ -70,7 +69,7 @@ Sprite ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ive
             return Draw(picture, underlay);
         });
     }
-    return {.texture = picture.target->color.Id(), .size = size};
+    return *picture.target;
 }
 
 int ShotCache::Draw(Picture& picture, const std::function<void()>& underlay) {

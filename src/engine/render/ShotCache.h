@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/Gl.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Ref.h"
@@ -19,8 +20,10 @@ public:
     ~ShotCache();
 
     /// `owner`'s picture of `shot`. One with an `underlay` (see `MeshPass`) is never taken for unchanged.
-    Sprite Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+    const Gl::Target& Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
                const std::function<void()>& underlay = {});
+
+    bool IsSoftware() const { return software; }
 
 private:
     struct Picture;

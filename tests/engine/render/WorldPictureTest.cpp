@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/model/ModelLibrary.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "harness/Harness.h"
+
+namespace orvandel {
+namespace {
+
+constexpr Color kBlue{0, 0, 1}, kGreen{0, 1, 0};
+
+class WorldPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        harness.Launch();
+        canvas = Scene::Root().AddChild().Add<Canvas>().GetNode();
+        camera = AddCamera();
+        Floor& floor = Scene::Root().AddChild().Add<Floor>();
+        floor.color = floor.edgeColor = kBlue;
+    }
+
+    Node& AddLayer() {
+        Node& node = canvas->AddChild();
+        node.SetAnchors(Vec2(0), Vec2(1));
+        return node;
+    }
+    Camera& AddCamera() {
+        Camera& added = Scene::Root().AddChild().Add<Camera>();
+        added.GetNode().SetPosition({100, 15.6f, 0});
+        added.GetNode().SetEuler({90, 0, 0});
+        AddLayer().Add<RawImage>().camera = added;
+        return added;
+    }
+    static Node& Apple(Vec3 position) {
+        Node& node = Scene::Root().AddChild().Add<MeshRenderer>(&ModelLibrary::Get("apple")).GetNode();
+        node.SetPosition(position);
+        return node;
+    }
+
+    glm::ivec3 PixelAt(Vec2 pixel) {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        const Bitmap picture = harness.GetRenderer().LastPicture();
+        return picture.At(static_cast<int>(pixel.x), picture.size.y - 1 - static_cast<int>(pixel.y));
+    }
+    /// The strongest channel at a pixel: apples are 'r', the floor is 'b'.
+    char HueAt(Vec2 pixel) {
+        const glm::ivec3 c = PixelAt(pixel);
+        return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
+    }
+    char HueAt(Vec3 point) { return HueAt(Vec2(camera->WorldToScreen(point))); }
+
+    Harness harness{{.size = {180, 400}}};
+    Ref<Node> canvas;
+    Ref<Camera> camera;
+};
+
+TEST_F(WorldPictureTest, PixelsRaysAndThePictureAgreeAndATallScreenKeepsItsWidth) {
+    const Vec3 place(101.2f, 1, 3);
+    Apple(place);
+    const Vec3 pixel = camera->WorldToScreen(place);
+    EXPECT_GT(pixel.x, 90);
+    EXPECT_GT(pixel.y, 200);
+    EXPECT_EQ(HueAt(place), 'r');
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-3f);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(pixel, pixel.z), place), 1e-3f);
+    EXPECT_NEAR(camera->ScreenToWorld({180, 200}, 15.6f).x, 102.35f, 0.01f);
+}
+
+TEST_F(WorldPictureTest, ThePictureIsDrawnAgainExactlyWhenSomethingInItChanges) {
+    const Vec3 first(99, 1, 0), second(101, 1, 0);
+    Node& apple = Apple(first);
+    EXPECT_EQ(HueAt(first), 'r');
+    EXPECT_EQ(HueAt(second), 'b');
+    EXPECT_EQ(harness.GetRenderer().DrawCalls(), 1);
+    apple.SetPosition(second);
+    EXPECT_EQ(HueAt(second), 'r');
+    apple.Get<MeshRenderer>()->color = kGreen;
+    EXPECT_EQ(HueAt(second), 'g');
+    apple.SetActive(false);
+    EXPECT_EQ(PixelAt(camera->WorldToScreen(second)), glm::ivec3(0, 0, 255));
+}
+
+TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
+    Apple({100, 2, 0});
+    EXPECT_LT(PixelAt(camera->WorldToScreen({100.85f, 0, -1})).b, 200);
+    EXPECT_EQ(PixelAt(camera->WorldToScreen({99.15f, 0, 1})).b, 255);
+}
+
+TEST_F(WorldPictureTest, ASeeThroughCameraDrawsItsLayerOverTheCanvas) {
+    const Vec3 onBoard(99, 1, 0), inTray(101, 1, -3);
+    Apple(onBoard);
+    Apple(inTray).layer = 10;
+    AddLayer().Add<Image>().color = kGreen;
+    Camera& tray = AddCamera();
+    tray.layers = 1 << 10;
+    tray.background = kClear;
+    EXPECT_EQ(HueAt(inTray), 'r');
+    EXPECT_EQ(HueAt(inTray + Vec3(0.5f, 0, 0)), 'g');
+    EXPECT_EQ(HueAt(onBoard), 'g');
+}
+
+TEST_F(WorldPictureTest, AnOutlineShowsThroughWhatCoversItAndALineStaysBeneath) {
+    const Vec3 centre(100, 1, 0);
+    Apple(centre).Add<Outline>().color = kGreen;
+    Apple({100, 3, 0}).SetLocalScale(3);
+    int outlined = 0;
+    for (float x = 0; x < 12; ++x) outlined += HueAt(Vec2(94 + x, 200)) == 'g';
+    EXPECT_GT(outlined, 0);
+
+    LineRenderer& line = Scene::Root().AddChild().Add<LineRenderer>();
+    line.points = {{98, 0, 0}, {102, 0, 0}};
+    line.color = kGreen;
+    EXPECT_EQ(HueAt(centre), 'r');
+    EXPECT_EQ(HueAt(Vec3(98.5f, 0, 0)), 'g');
+}
+
+TEST_F(WorldPictureTest, AMeshInACanvasFitsItsRectangleAndIsMaskedAndFaded) {
+    Node& window = canvas->AddChild();
+    window.SetSize({1000, 200});
+    window.Add<Mask>();
+    CanvasGroup& group = window.Add<CanvasGroup>();
+    window.AddChild().Add<MeshGraphic>(&ModelLibrary::Get("apple")).GetNode().SetSize({600, 600});
+    EXPECT_EQ(HueAt(Screen::ToPixels({250, 0})), 'r');
+    EXPECT_EQ(HueAt(Screen::ToPixels({320, 0})), 'b');
+    EXPECT_EQ(HueAt(Screen::ToPixels({0, -150})), 'b');
+    group.alpha = 0.2f;
+    EXPECT_EQ(HueAt(Screen::ToPixels({250, 0})), 'b');
+}
+
+TEST_F(WorldPictureTest, ABurstAppearsWhereItsEmitterEndsUpAndLeavesTheGamesChanceAlone) {
+    Random untouched = App::Rng();
+    const Vec3 place(101, 1, 2);
+    ParticleSystem& burst = Scene::Root().AddChild().Add<ParticleSystem>(
+        ParticleStyle{.burst = 5, .size = {0.5f}, .colors = {kGreen}, .worldSpace = true});
+    burst.GetNode().SetPosition(place);
+    EXPECT_EQ(HueAt(place), 'g');
+    harness.Wait(0.7f);
+    EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_EQ(HueAt(place), 'b');
+    EXPECT_EQ(App::Rng().Next(), untouched.Next());
+}
+
+}  // namespace
+}  // namespace orvandel
