@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/Subcommands.h"
 #include "engine/base/Assets.h"
 #include "engine/model/ModelLibrary.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,8 +46,9 @@ void AddModel(Node& sheet, int place, const std::string& name) {
 
 }  // namespace
 
-int DrawModelSheets(const HarnessOptions& options, const std::filesystem::path& folder) {
-    Harness harness({.size = kSheetPixels, .seed = options.seed});
+bool RunModelSheets(const Invocation& invocation) {
+    const std::filesystem::path folder = invocation.arguments.at(0);
+    Harness harness({.size = kSheetPixels, .seed = invocation.options.seed});
     harness.Launch();
     std::error_code reportedByTheFirstSheet;
     std::filesystem::create_directories(folder, reportedByTheFirstSheet);
@@ -63,7 +65,8 @@ int DrawModelSheets(const HarnessOptions& options, const std::filesystem::path& 
         if (!harness.Shot(file)) throw FatalError(fmt::format("{} cannot be written.", file.string()));
         sheet.DestroyNow();
     }
-    return sheets;
+    fmt::print("{} models on {} sheets in {}\n", names.size(), sheets, folder.string());
+    return true;
 }
 
 }  // namespace orvandel

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <filesystem>
-
 namespace orvandel {
 
-struct HarnessOptions;
+struct Invocation;
 
-/// Writes contact sheets of all models into `folder`: each with its name, as the tray shows it and from two random
-/// sides. Gives the number of sheets; throws `FatalError` when one cannot be written.
-int DrawModelSheets(const HarnessOptions& options, const std::filesystem::path& folder);
+/// Writes contact sheets of all models into the folder given: each with its name, as the tray shows it and from two
+/// random sides.
+bool RunModelSheets(const Invocation& invocation);
 
 }  // namespace orvandel

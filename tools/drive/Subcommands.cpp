@@ -1,11 +1,13 @@
 #include "drive/Subcommands.h"
 
+#include "drive/ModelSheets.h"
 #include "drive/gallery/Gallery.h"
 
 namespace orvandel {
 namespace {
 
 constexpr Subcommand kSubcommands[] = {
+    {"models", "DIR", "Writes contact sheets of every model", RunModelSheets},
     {"gallery", "DIR", "Writes a picture of every screen and popup", RunGallery},
 };
 

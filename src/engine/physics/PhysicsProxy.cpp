@@ -65,7 +65,7 @@ PhysicsProxy::PhysicsProxy(Collider& collider, const Mesh* mesh, Bounds localBou
 
 void PhysicsProxy::Sync(PhysicsWorld& world) {
     const Node& node = collider.GetNode();
-    if (stale || layer != node.layer || (rigidbody && rigidbody->kinematic == dynamic)) Join(world);
+    if (stale || layer != node.layer || dynamic != (rigidbody && !rigidbody->kinematic)) Join(world);
     if (const uint32_t now = node.TransformVersion(); std::exchange(version, now) != now) {
         if (const Pose target = NodePose(); target != pose) {
             // A moving body wakes its neighbours by itself, unless it leaves them behind in one leap.

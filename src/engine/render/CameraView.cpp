@@ -92,7 +92,9 @@ Mat4 Into(const Rect& part) {
 }
 
 bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
-    const auto isAt = [](Vec2 canvasPoint, Vec2 pixel) { return glm::distance(Screen::ToPixels(canvasPoint), pixel) < 0.1f; };
+    const auto isAt = [](Vec2 canvasPoint, Vec2 pixel) {
+        return glm::distance(Screen::ToPixels(canvasPoint), pixel) < 0.1f;
+    };
     const Node& node = image.GetNode();
     return image.color == kWhite && painter.state.alpha == 1 && !painter.state.grey &&
            isAt(node.ToWorld(Vec3(node.LocalRect().min, 0)), Vec2(0)) &&
@@ -152,8 +154,8 @@ void RawImage::Paint(Painter& painter) {
             CopyToScreen(painter, picture);
         else
             painter.DrawRect({picture.color.Id()}, GetNode().WorldMatrix(),
-                         {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,
-                         opaque ? Blend::Opaque : Blend::Normal);
+                             {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,
+                             opaque ? Blend::Opaque : Blend::Normal);
     }
 
     // Particles fly over the finished picture, so they never make it stale.

@@ -52,8 +52,8 @@ void MeshGraphic::Paint(Painter& painter) {
                     .items = {{mesh, glm::mat4_cast(FromEuler({0, spun, 0}) * node.Rotation()) * fit.centring}}};
     const int size = PictureSize(2 * std::max(std::abs(half.x), std::abs(half.y)) * Screen::Scale());
     const Gl::Target& picture = painter.Resource<ShotCache>().Get(painter, *this, shot, glm::ivec2(size));
-    painter.DrawRect({picture.color.Id()}, glm::scale(glm::translate(Mat4(1), Vec3(centre, 0)), Vec3(half, 1)), {Vec2(-1), Vec2(1)},
-                     color);
+    painter.DrawRect({picture.color.Id()}, glm::scale(glm::translate(Mat4(1), Vec3(centre, 0)), Vec3(half, 1)),
+                     {Vec2(-1), Vec2(1)}, color);
 }
 
 }  // namespace orvandel

@@ -41,7 +41,7 @@ ShotCache::ShotCache() : software(Gl::IsSoftware()) {}
 ShotCache::~ShotCache() = default;
 
 const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
-                      const std::function<void()>& underlay) {
+                                 const std::function<void()>& underlay) {
     const int number = painter.PictureNumber(), frame = Time::FrameCount();
     if (std::exchange(sweptAt, number) != number)
         std::erase_if(pictures,

@@ -21,7 +21,7 @@ public:
 
     /// `owner`'s picture of `shot`. One with an `underlay` (see `MeshPass`) is never taken for unchanged.
     const Gl::Target& Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
-               const std::function<void()>& underlay = {});
+                          const std::function<void()>& underlay = {});
 
     bool IsSoftware() const { return software; }
 
