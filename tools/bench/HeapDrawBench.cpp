@@ -120,11 +120,13 @@ void DrawnHeap(benchmark::State& state) {
         bare += Milliseconds([&] { bareDraw.Draw(heap, camera); });
     }
     harness.WaitUntil([&] { return heap.IsAsleep(); });
-    runFrames(3);
+    const double smoothing = Milliseconds([&] { runFrames(1); });
+    runFrames(kFrames);
     const double still = Milliseconds([&] { runFrames(kFrames); });
     state.SetLabel(
-        fmt::format("\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5); at rest {:.1f} ms",
-                    moving / kFrames, moving / bare, still / kFrames));
+        fmt::format("\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5)"
+                    "\n  smoothed once in {:.0f} ms, then {:.1f} ms at rest",
+                    moving / kFrames, moving / bare, smoothing, still / kFrames));
 }
 BENCHMARK(DrawnHeap)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
