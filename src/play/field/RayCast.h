@@ -51,7 +51,8 @@ private:
     /// The first object of this press, while the slide is being taught.
     Ref<ChessItem> firistChessItem;
     std::optional<Vec2> lastPos;
-    int tempPointId = emptyId;
+    /// The finger that is followed, and the same finger between its release and its click.
+    int tempPointId = emptyId, releasedPointId = emptyId;
     bool isPointDown = false;
 };
 

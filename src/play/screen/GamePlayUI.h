@@ -44,6 +44,8 @@ public:
     void RefreshUI();
     /// Chooses the booster row.
     void RefreshProp();
+    /// Puts the air walls under the booster buttons, or out of the way on a level that needs the whole field.
+    void RefreshWalls();
     void PressPause();
     void PressLight();
 
@@ -118,7 +120,6 @@ private:
     void OnFrame() override;
     void OnGameOver(bool success);
     void RefreshTitle();
-    void RefreshWalls();
     void SetWall();
     void MoveOutWall();
     static bool IsCoinLevel();

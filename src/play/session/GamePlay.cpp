@@ -1,39 +1,268 @@
 #include "play/session/GamePlay.h"
 
+#include <algorithm>
+
+#include "commerce/analytics/EventManager.h"
+#include "commerce/flags/ABTestManger.h"
+#include "core/GameManager.h"
+#include "core/config/GlobalConfig.h"
+#include "core/popups/PopUpManager.h"
+#include "core/util/ExDebug.h"
+#include "engine/base/Log.h"
+#include "engine/render/Particles.h"
+#include "play/builders/BaseBoardBuilder.h"
+#include "play/catalogue/LevelDataManager.h"
+#include "play/chess/ChessItem.h"
 #include "play/field/GamePlane.h"
 #include "play/field/Playground.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/session/GameTimerManager.h"
+#include "play/session/Variants.h"
 #include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {
+namespace {
 
-// TODO(session): the bodies.
-void GamePlay::OnCreate() {}
-void GamePlay::Play() {}
-void GamePlay::PlayZuma() {}
-void GamePlay::Restart() {}
-void GamePlay::Next() {}
-void GamePlay::Close() {}
-void GamePlay::AddChess(ChessItem&) {}
-void GamePlay::AddChess(std::vector<Ref<ChessItem>>) {}
-void GamePlay::CheckWin() {}
-void GamePlay::OnGameOver(bool) {}
-void GamePlay::GameResurgence() {}
-void GamePlay::GameAddLeftTime() {}
-int GamePlay::FailCoef() const { return 0; }
-GameProgressManager::GameEventInfoData GamePlay::EventInfoData() const { return {}; }
-void GamePlay::ShowMagent(bool) {}
-void GamePlay::FinishLightHelp() {}
-void GamePlay::CommonShakeObj(Node&) {}
-void Playground::ShowTheme(bool) {}
-Vec3 GamePlayUI::World2UI(const Node&, Vec3 pos) const { return pos; }
-Node& GamePlayUI::FindOBJChangeUI() { return GetNode(); }
-void GamePlayUI::DestoryFindOBJUI() {}
-void GamePlayUI::GameSuccess() {}
-bool BaseBufferManager::AutoTip() { return false; }
-void BaseBufferManager::OnFrame() {}
-void BaseBufferManager::OutBufferBox() {}
-Routine BaseBufferManager::PlayCollectItemSound() { co_return; }
-Routine BaseBufferManager::GameFailAnima(Callback<>) { co_return; }
+constexpr int kFirstMagnetLevel = 21;
+/// Combo, stars and props begin here.
+constexpr int kFirstComboLevel = 3;
+constexpr int kFirstIdleHintLevel = 2, kLastIdleHintLevel = 9;
+/// What the field gives up to the panel of a find-objects level.
+constexpr float kTargetPanelRoom = 177;
+
+std::string Describe(GameType type) {
+    const int number = static_cast<int>(type);
+    return number >= 0 && number < std::ssize(MemberNames(type)) ? std::string(NameOf(type)) : std::to_string(number);
+}
+
+}  // namespace
+
+void GamePlay::OnCreate() {
+    gamePlane = GetNode().Get<GamePlane>();
+    gamePlane->onRefitted.Subscribe(*this, [this] {
+        if (!gamePlayUI->IsShown() || !boardBuilder) return;
+        gamePlayUI->RefreshWalls();
+        bufferManager->OrderList();
+        CheckChestPos();
+    });
+}
+
+void GamePlay::Play() { Open(LevelDataManager::CurrentModel()); }
+
+void GamePlay::PlayZuma() {
+    // TODO(board): Open(ZuMaBoardBuilder::LevelData());
+    Open(std::make_shared<LevelModel>(LevelModel{.time = 6000, .type = GameType::zuma}));
+}
+
+void GamePlay::Open(SharedLevel level) {
+    if (isPlaying) return;
+    gamePlayUI->GetNode().SetActive(true);
+    levelData = std::move(level);
+    GameStart();
+    gamePlayUI->Play();
+}
+
+void GamePlay::Restart() {
+    if (!boardBuilder) return;
+    EventThinkingDataFail("give_up");
+    CheckEffectiveFailure();
+    GameProgressManager::Instance().ClearProgress();
+    ClearLevel();
+    GameStart();
+}
+
+void GamePlay::Next() {
+    levelData = LevelDataManager::CurrentModel();
+    GameProgressManager::Instance().ClearProgress();
+    ClearLevel();
+    GameStart();
+}
+
+void GamePlay::Close() {
+    if (isPlaying && !willPlayEnd)
+        GameProgressManager::Instance().SaveGame();
+    else
+        GameProgressManager::Instance().ClearProgress();
+    isPlaying = false;
+    gamePlayUI->Close();
+    ClearLevel();
+    gamePlayUI->GetNode().SetActive(false);
+    ShowChainTrack(false);
+    GameManager::Instance().UpdateCurrentProp();
+}
+
+/// Ends the board and whatever is still under way on it: the magnet and its offer, the wind, the box-full screen.
+void GamePlay::ClearLevel() {
+    StopAllRoutines();
+    effectsT->DestroyChildren();
+    forceTime = 0;
+    isTouching = false;
+    playground->SetTint(kWhite);
+    if (!boardBuilder) return;
+    bufferManager->StopAllRoutines();
+    bufferManager->Clear();
+    boardBuilder->Clear();
+}
+
+void GamePlay::GameStart() {
+    // TODO(homepage): SpinController::Instance().AddPlayCount();
+    successfulEliminationCount = 0;
+    const GameType type = levelData->Type();
+    ExDebug::Debug("游戏模式是：" + Describe(type), ExDebug::kRed, Tags::Null);
+    if (!Variant::Of(type)) return Log::Error("游戏种类异常:" + Describe(type));
+
+    isUseMagnet = false;
+    if (type == GameType::normal && GlobalConfig::GetGameConfig().magnet &&
+        GameManager::Instance().maxLevelID >= kFirstMagnetLevel)
+        StartRoutine(OfferMagnet());
+    SwitchBorder(type);
+    SwitchBuffer(type);
+    ChangeWall(type);
+    willPlayEnd = false;
+    isPlaying = firstBreak = true;
+
+    gameTimer->RefreshUI(type);
+    ShowChainTrack(type == GameType::zuma);
+    if (type != GameType::zuma) SetupProgress();
+    boardBuilder->CreatChess();
+    gamePlayUI->RefreshUI();
+    After("CheckHelpTip", 0.5f, [this] { CheckHelpTip(); });
+    After("CheckLightHelp", 0.5f, [this] { CheckLightHelp(); });
+    After("CheckChestPos", 2, [this] { CheckChestPos(); });
+
+    EventManager::TrackWithLevel("level_begin");
+    BaseEventManager::TDAdd("total_play_times", 1);
+    EventThinkingDataBegin();
+    DoAfterMagent();
+    GameManager::Instance().UpdateCurrentProp();
+    ResetAutoTipTime();
+}
+
+Routine GamePlay::OfferMagnet() {
+    co_await RealSeconds(1);
+    if (isPlaying) Popups().OpenChooseMagentPopup();
+}
+
+void GamePlay::SwitchBorder(GameType type) {
+    if (boardBuilder) boardBuilder->DestroyNow();
+    boardBuilder = Variant::Of(type)->addBuilder(GetNode());
+    boardBuilder->content = boarderT;
+}
+
+void GamePlay::SwitchBuffer(GameType type) {
+    if (bufferManager) bufferManager->DestroyNow();
+    bufferManager = Variant::Of(type)->addTray(GetNode());
+    bufferManager->content = bufferT;
+}
+
+void GamePlay::ChangeWall(GameType type) {
+    if (type == GameType::findObj) {
+        gamePlane->RefreshTop(kTargetPanelRoom);
+    } else {
+        gamePlayUI->DestoryFindOBJUI();
+        gamePlane->OriginTop();
+    }
+    if (type == GameType::premanent)
+        gamePlane->VerticalWall();
+    else
+        gamePlane->OriginWall();
+}
+
+void GamePlay::ShowChainTrack(bool show) {
+    zumaLine->GetNode().SetActive(show);
+    zumaHold->SetActive(show);
+}
+
+void GamePlay::SetupProgress() {
+    const auto saved = GameProgressManager::Instance().GetEventCache().value_or(GameProgressManager::GameEventInfoData{});
+    gameTimer->gameAllTime = saved.allTime;
+    useTipCount = saved.useTipTimes;
+    useFreezeCount = saved.useFreeTimes;
+    failCount = saved.failTimes;
+}
+
+GameProgressManager::GameEventInfoData GamePlay::EventInfoData() const {
+    return {.levelID = GameManager::Instance().currentLevelID,
+            .allTime = gameTimer->gameAllTime,
+            .useFreeTimes = useFreezeCount,
+            .useTipTimes = useTipCount,
+            .failTimes = failCount};
+}
+
+void GamePlay::AddChess(ChessItem& chess) {
+    if (chess.CanBeTaken()) AddChess(std::vector<Ref<ChessItem>>{chess});
+}
+
+void GamePlay::AddChess(std::vector<Ref<ChessItem>> list) {
+    std::erase_if(list, [this](const Ref<ChessItem>& chess) {
+        return !chess || !std::ranges::count(boardBuilder->allChess, chess);
+    });
+    if (isPlaying && !list.empty()) {
+        for (const Ref<ChessItem>& chess : list) boardBuilder->RemoveChess(*chess);
+        bufferManager->AddChess(list);
+        gameTimer->TapChessAction();
+        CheckHelpTip();
+    }
+    if (IsMaxDifferentChess()) gamePlayUI->JumpTip();
+}
+
+bool GamePlay::IsMaxDifferentChess() const {
+    constexpr size_t kAllButOne = BaseBufferManager::maxCount - 1;
+    return bufferManager->chessList.size() == kAllButOne && bufferManager->CountKinds().size() == kAllButOne;
+}
+
+void GamePlay::Break(Vec3 pos, PropType propType) {
+    ++successfulEliminationCount;
+    if (GameManager::Instance().maxLevelID >= kFirstComboLevel) {
+        if (isPlaying) gameTimer->AddCombo();
+        gamePlayUI->BreakAnima(pos, propType);
+    }
+    gameTimer->DisComboFreeze();
+    CheckEndCombo();
+    if (levelData->Type() != GameType::zuma) CheckBreakInterstitial();
+}
+
+void GamePlay::CheckEndCombo() {
+    if (boardBuilder->allChess.empty()) willPlayEnd = gameTimer->willPlayEnd = true;
+}
+
+/// An ad may interrupt a level, but neither its first triple nor a good combo.
+void GamePlay::CheckBreakInterstitial() {
+    if (std::exchange(firstBreak, false)) {
+        // TODO(commerce): MaxBaseAdManager::MarkLastAdTime();
+        return;
+    }
+    if (gameTimer->comboRate > 2) return;
+    if (ABTestManger::IsInterstitialAdPlan4070()) {
+        const float shareLeft = boardBuilder->allChess.size() / 3.0f / levelData->amount;
+        if (!(shareLeft > 0.4f && shareLeft < 0.7f)) return;
+    }
+    // TODO(commerce): AdManager::CheckShowInterstitialAd(InterstitialType::BreakChess, {});
+}
+
+void GamePlay::CheckWin() { boardBuilder->CheckWin(); }
+
+void GamePlay::CheckChestPos() { boardBuilder->CheckOutPlane(); }
+
+void GamePlay::ResetAutoTipTime() {
+    const int level = GameManager::Instance().maxLevelID;
+    if (level >= kFirstIdleHintLevel && level <= kLastIdleHintLevel) {
+        boardBuilder->ResetAllChess();
+        gameTimer->ResetAutoTipTime();
+    } else {
+        gameTimer->DisableAutoTip();
+    }
+    gameTimer->ResetFanTime();
+}
+
+Routine GamePlay::InsTheEffect(Vec3 pos) {
+    co_await Seconds(0.18f);
+    gamePlayUI->ShowParticleSystem(BoomParticle, pos);
+}
+
+void GamePlay::CommonShakeObj(Node& node) {
+    Tween::KillAll(node);
+    Tween::Scale(node, {1.1f, 1.15f, 1}, 0.2f).OnComplete(node, [&node] { Tween::Scale(node, 1, 0.1f); });
+}
 
 }  // namespace orvandel

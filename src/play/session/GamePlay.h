@@ -118,7 +118,7 @@ public:
     Ref<Node> effectsT;
     Ref<LineRenderer> zumaLine;
     Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
-    Template fanAnimaObj, BoomParticle;
+    Template fanAnimaObj, magnetObj, BoomParticle;
 
 private:
     void OnCreate() override;

@@ -80,7 +80,7 @@ private:
     Ref<Text> comboText;
     std::string normalSprite;
     /// From 0 to 100.
-    float comboValue = 0, lastValue = 0;
+    float comboValue = 0;
     bool freezeCombo = false, disableCombo = false, isComboAnima = false;
     int autoTipTime = kOutlineTipSeconds, autoFanTime = kFanHintSeconds;
     int freezeLeftTime = 0, adFreezeTime = 0;

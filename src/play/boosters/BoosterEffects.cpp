@@ -1,0 +1,135 @@
+// What the level session does to the board and the clock for a booster or a prop.
+
+#include "core/audio/AudioManager.h"
+#include "core/util/ExDebug.h"
+#include "engine/app/App.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "play/boosters/MagentChess.h"
+#include "play/builders/BaseBoardBuilder.h"
+#include "play/chess/ChessItem.h"
+#include "play/field/GamePlane.h"
+#include "play/field/RayCast.h"
+#include "play/screen/GamePlayUI.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
+#include "play/tray/BaseBufferManager.h"
+
+namespace orvandel {
+namespace {
+
+constexpr float kFieldCentreX = 100;
+constexpr Vec3 kWindPlace(kFieldCentreX, 2.5f, -1);
+constexpr float kPushSeconds = 0.5f;
+constexpr float kMagnetHeight = 4.5f, kMagnetFlightSeconds = 0.8f;
+
+/// Up, and away from the middle of the field.
+Vec3 Gust(float x) {
+    Random& rng = App::Rng();
+    const float outward = rng.Range(0.0f, 10.0f) * glm::sign(x - kFieldCentreX);
+    const int up = rng.Range(15, 20);
+    return 1.5f * Vec3(outward, up, rng.Range(-10, 10));
+}
+
+}  // namespace
+
+bool GamePlay::AutoTip() {
+    gamePlayUI->StopJumpTip();
+    if (!bufferManager->AutoTip()) return false;
+    ++useTipCount;
+    return true;
+}
+
+void GamePlay::Freeze() {
+    ++useFreezeCount;
+    gameTimer->Freeze();
+}
+
+void GamePlay::AddPlayTime(int seconds) { gameTimer->AddPlayTime(seconds); }
+
+bool GamePlay::ExplodTheItems() {
+    ResetAutoTipTime();
+    gamePlayUI->StopJumpFan();
+    Node& wind = effectsT->Instantiate(fanAnimaObj);
+    wind.SetPosition(kWindPlace);
+    wind.SetLocalScale(0.5f);
+    wind.Destroy(3);
+    AudioManager::Instance().PlaySound("propFan");
+    // TODO(board): on the chain builder, in place of the push: chain->After("ZuMaFanRemove", 0.5f, [chain] { chain->FanRemove(); });
+    StartRoutine(Force());
+    return true;
+}
+
+Routine GamePlay::Force() {
+    while (true) {
+        co_await NextPhysicsStep();
+        forceTime += Time::kPhysicsStep;
+        if (forceTime > kPushSeconds) break;
+        for (const Ref<ChessItem>& chess : boardBuilder->allChess) {
+            chess->OutTouch();
+            if (auto* body = chess->GetNode().Get<Rigidbody>()) body->AddForce(Gust(chess->GetNode().Position().x));
+        }
+    }
+    forceTime = 0;
+}
+
+void GamePlay::ChangePositionWithBoom() {
+    ExplodTheItems();
+    StartRoutine(ChangeAllItemPosition());
+}
+
+Routine GamePlay::ChangeAllItemPosition() {
+    constexpr float kMoveSeconds = 1;
+    co_await RealSeconds(kPushSeconds);
+    std::vector<Ref<Collider>> moving;
+    std::vector<Vec3> places;
+    for (const Ref<ChessItem>& chess : boardBuilder->allChess) {
+        if (!chess->CanBeTaken()) continue;
+        moving.emplace_back(chess->GetNode().Get<Collider>());
+        places.push_back(chess->GetNode().Position());
+    }
+    App::Rng().Shuffle(places);
+    for (size_t i = 0; i < moving.size(); ++i) {
+        moving[i]->SetEnabled(false);
+        Tween::Move(moving[i]->GetNode(), places[i], kMoveSeconds);
+    }
+
+    // Not left to each move's end: a tip cuts a move short, and its object may come back from the tray.
+    co_await Seconds(kMoveSeconds);
+    for (const Ref<Collider>& collider : moving)
+        if (collider && !collider->GetNode().IsInside(*effectsT)) collider->SetEnabled(true);
+}
+
+void GamePlay::ShowMagent(bool isBegin) {
+    isUseMagnet = isBegin;
+    ExDebug::Debug("准备显示磁铁的效果！");
+    const Vec3 start = gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
+    const Vec3 end = gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
+    Node& magnet = effectsT->Instantiate(magnetObj);
+    magnet.SetPosition(start);
+    magnet.SetLocalEuler({15, 0, 180});
+    magnet.SetLocalScale(1.8f);
+    DoBeforeMagent();
+
+    const auto flyTo = [&magnet](Vec3 to, std::function<void()> then) {
+        Tween::Move(magnet, to, kMagnetFlightSeconds).Eased(Ease::InOutBack).OnComplete(magnet, std::move(then));
+    };
+    const auto vanish = [this, &magnet] {
+        DoAfterMagent();
+        magnet.Destroy();
+    };
+    const Callback<> leave(magnet, [=] { flyTo(end, vanish); });
+    flyTo((start + end) / 2.0f, [&magnet, leave] { magnet.Add<MagentChess>().MagentItem(leave); });
+}
+
+void GamePlay::DoBeforeMagent() {
+    *RayCast::isCanClick = false;
+    gameTimer->isTimePause = true;
+}
+
+void GamePlay::DoAfterMagent() {
+    *RayCast::isCanClick = true;
+    gameTimer->isTimePause = false;
+}
+
+}  // namespace orvandel

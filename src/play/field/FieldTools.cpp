@@ -1,0 +1,35 @@
+#include "play/field/FieldTools.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "play/tray/BaseBufferManager.h"
+
+namespace orvandel {
+
+void CameraTexture::OnCreate() {
+    cameraTargetImg->camera = GetNode().Get<Camera>();
+    cameraTargetImg->color = kWhite;
+}
+
+void TrayAnchor::Fit() {
+    const Vec2 first = Screen::ToPixels(firstSlot->Position());
+    const Vec2 second = Screen::ToPixels(secondSlot->Position());
+    // The tray floats at the one distance from the camera at which its pitch looks like that of the slots.
+    const float pitchAtOne = camera->ScreenToWorld(second, 1).x - camera->ScreenToWorld(first, 1).x;
+    GetNode().SetPosition(camera->ScreenToWorld(first, BaseBufferManager::chessW / pitchAtOne));
+}
+
+void OpenColliderTool::OnCreate() {
+    GetNode().Get<Collider>()->onTriggerExit.Subscribe(*this, [](Collider& other) { other.SetTrigger(false); });
+}
+
+void ItemAddLightMoving::SetMaterial(Color color) {
+    material = color;
+    if (auto* renderer = GetNode().GetInChildren<MeshRenderer>()) renderer->color = color;
+}
+
+}  // namespace orvandel

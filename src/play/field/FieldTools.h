@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace orvandel {
+
+class Camera;
+class RawImage;
+
+/// Beside a camera: shows its picture in an image of the level screen.
+class CameraTexture final : public Component {
+public:
+    Ref<RawImage> cameraTargetImg;
+
+private:
+    void OnCreate() override;
+};
+
+/// Keeps the root of the tray's objects where the camera sees them over the level screen's slots.
+class TrayAnchor final : public Component {
+public:
+    void Fit();
+
+    Ref<Camera> camera;
+    Ref<Node> firstSlot, secondSlot;
+};
+
+/// Beside a trigger: another trigger that leaves it becomes solid.
+class OpenColliderTool final : public Component {
+private:
+    void OnCreate() override;
+};
+
+/// Colours the first mesh on or below its node.
+class ItemAddLightMoving final : public Component {
+public:
+    void SetMaterial(Color color);
+
+    Color material;
+};
+
+}  // namespace orvandel

@@ -1,0 +1,175 @@
+// The level screen's side of the tutorials: bubble, hand, theme overlay and the bouncing booster icons.
+
+#include "commerce/analytics/EventManager.h"
+#include "core/ui/ExtensionMethod.h"
+#include "engine/app/App.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "play/boosters/PropBtnList.h"
+#include "play/screen/GamePlayUI.h"
+#include "play/session/GamePlay.h"
+#include "play/tutorial/HelpBubble.h"
+
+namespace orvandel {
+namespace {
+
+constexpr const char* kShowHandCall = "DelayShowHand";
+
+bool IsThemeUntried() { return App::Prefs().GetInt(GamePlay::LightHelpKey) <= 0; }
+
+Node& IconOf(const BasePropBtn& button) { return *button.unlockObj->Find("Icon"); }
+
+}  // namespace
+
+void HelpBubble::SetType(BubbleType type) {
+    constexpr Vec3 kUnturned(0), kMirrored(0, 180, 0);
+    const struct {
+        const Ref<Node>& place;
+        Vec3 background, pointer, hand;
+    } poses[] = {
+        {level1Tran, kUnturned, kUnturned, kUnturned},
+        {windTran, kMirrored, kMirrored, {0, 0, 90}},
+        {tipTran, kUnturned, kMirrored, {0, 180, 90}},
+    };
+    const auto& pose = poses[static_cast<int>(type)];
+    // Anchored like its place, so that it stays there when the window changes shape.
+    GetNode().SetAnchors(pose.place->AnchorMin(), pose.place->AnchorMax());
+    GetNode().SetPosition(pose.place->Position());
+    bgObj->SetLocalEuler(pose.background);
+    sharpObj->SetLocalEuler(pose.pointer);
+    helpHandObj->SetLocalEuler(pose.hand);
+    cover->SetActive(type != BubbleType::level1);
+}
+
+void HelpBubble::Close() {
+    GetNode().SetActive(false);
+    cover->SetActive(false);
+    helpHandObj->SetLocalRotation(kNoRotation);
+}
+
+void GamePlayUI::ShowHelpTip1() {
+    if (std::exchange(lock1, true)) return;
+    helpBubble->SetType(HelpBubble::BubbleType::level1);
+    ShowTip("Tap three identical objects to match!");
+    EventManager::EventHelpStar(HelpStep::kFirstTip);
+}
+
+void GamePlayUI::ShowHelpTip2() {
+    if (std::exchange(lock2, true)) return;
+    ShowTip("Match all objects to win the level!");
+    EventManager::EventHelpEnd(HelpStep::kFirstTip);
+    EventManager::EventHelpStar(HelpStep::kSecondTip);
+}
+
+void GamePlayUI::CloseHelpTip() { helpTip->SetActive(false); }
+
+void GamePlayUI::ShowTip(std::string_view str) {
+    Text& text = *helpTip->GetInChildren<Text>();
+    Tween::KillAll(text);
+    text.SetText(std::string(str));
+    ExtensionMethod::Text_ChangeLanguage(text);
+    const std::string translation = text.GetText();
+    text.SetText("");
+
+    CanvasGroup& group = *helpTip->Get<CanvasGroup>();
+    if (!helpTip->IsActive()) group.alpha = 0;
+    helpTip->SetActive(true);
+    Tween::Type(text, translation, 0.5f).Delayed(0.5f).OnStart(group, [&group] { Tween::Fade(group, 1, 0.5f); });
+}
+
+void GamePlayUI::HelpHandAnima(Vec3 pos) {
+    DisHelpHandAnima();
+    helpHead->SetLocalPosition(World2UI(GetNode(), pos));
+    if (std::exchange(isFiristTip, false))
+        After(kShowHandCall, 1, [this] { DelayShowHand(); });
+    else
+        DelayShowHand();
+}
+
+void GamePlayUI::HelpHandAnima2(Vec3 pos) {
+    DisHelpHandAnima();
+    helpHead->SetPosition(pos);
+    After(kShowHandCall, 1, [this] { DelayShowHand(); });
+}
+
+void GamePlayUI::DelayShowHand() {
+    helpHead->SetActive(true);
+    Tween::KillAll(*helpHead);
+    helpHead->SetLocalScale(0.7f);
+    Tween::Scale(*helpHead, 0.85f, 0.5f).Looped(Tween::kForever, Loop::Yoyo);
+}
+
+void GamePlayUI::DisHelpHandAnima() {
+    CancelDelayed(kShowHandCall);
+    Tween::KillAll(*helpHead);
+    helpHead->SetActive(false);
+}
+
+void GamePlayUI::ShowWindHelp() {
+    ShowBoosterHelp("Shuffle objects.", HelpStep::kWind, btnList2->propBtnWind.Get());
+}
+
+void GamePlayUI::ShowTipHelp() {
+    ShowBoosterHelp("Auto match 3 same objects.", HelpStep::kNewTip, btnList2->btnTipNew.Get());
+}
+
+void GamePlayUI::ShowBoosterHelp(std::string_view str, int step, const Component* button) {
+    if (helpTip->IsActive()) return;
+    ShowTip(str);
+    helpBubble->SetType(step == HelpStep::kWind ? HelpBubble::BubbleType::wind : HelpBubble::BubbleType::tip);
+    if (button) HelpHandAnima2(button->GetNode().Position());
+    EventManager::EventHelpStar(step);
+}
+
+void GamePlayUI::CloseHelpBubble() {
+    helpBubble->Close();
+    DisHelpHandAnima();
+}
+
+void GamePlayUI::LightHelp() {
+    if (IsThemeUntried()) EventManager::EventHelpStar(HelpStep::kTheme);
+    lightHelpRoot->GetInChildren<Button>()->GetNode().SetPosition(pauseBtn->GetNode().Position());
+    lightHelpRoot->SetActive(true);
+}
+
+void GamePlayUI::FinishLightHelp() {
+    if (IsThemeUntried()) EventManager::EventHelpEnd(HelpStep::kTheme);
+    lightHelpRoot->SetActive(false);
+}
+
+void GamePlayUI::JumpTip() {
+    if (!btnList2->btnTipNew || isTipJump) return;
+    JumpAnimation(IconOf(*btnList2->btnTipNew));
+    isTipJump = true;
+    StopJumpFan();
+}
+
+void GamePlayUI::StopJumpTip() {
+    if (btnList2->btnTipNew) StopJump(IconOf(*btnList2->btnTipNew));
+    isTipJump = false;
+    GamePlay::Instance().ResetAutoTipTime();
+}
+
+void GamePlayUI::JumpFan() {
+    if (!btnList2->propBtnWind || isFanJump || isTipJump) return;
+    isFanJump = true;
+    JumpAnimation(IconOf(*btnList2->propBtnWind));
+}
+
+void GamePlayUI::StopJumpFan() {
+    isFanJump = false;
+    if (btnList2->propBtnWind) StopJump(IconOf(*btnList2->propBtnWind));
+}
+
+void GamePlayUI::JumpAnimation(Node& t) {
+    StopJump(t);
+    Tween::LocalJump(t, Vec3(0), 40, 1, 0.75f).Delayed(0.4f).Eased(Ease::Linear).Looped(Tween::kForever, Loop::Yoyo);
+}
+
+void GamePlayUI::StopJump(Node& t) {
+    Tween::KillAll(t);
+    t.SetLocalPosition(Vec3(0));
+}
+
+}  // namespace orvandel
