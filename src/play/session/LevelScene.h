@@ -2,16 +2,11 @@
 
 namespace orvandel {
 
-class Camera;
-class GamePlay;
+class GameManager;
 class Node;
 
-struct LevelScene {
-    GamePlay& gamePlay;
-    Camera& playCamera;
-};
-
-/// Builds the play field as a child of `world`, and the level screen, hidden, inside the canvas layer `gameUI`.
-LevelScene BuildLevelScene(Node& world, Node& gameUI);
+/// Builds the play field on `root`, which is not yet in the scene, and the level screen, hidden, on the hub's level
+/// layer. Gives the hub its session and its board camera.
+void BuildLevelScene(Node& root, GameManager& hub);
 
 }  // namespace orvandel

@@ -1,0 +1,128 @@
+#include "engine/render/Camera.h"
+#include "play/catalogue/LevelContent.h"
+#include "play/field/FieldTools.h"
+#include "play/field/GamePlane.h"
+#include "play/field/Playground.h"
+#include "play/field/RayCast.h"
+#include "play/screen/GamePlayUI.h"
+#include "play/screen/LevelTemplates.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
+#include "play/tray/BaseBufferManager.h"
+#include "widgets/Kit.h"
+
+namespace orvandel {
+namespace {
+
+using namespace LevelLayout;
+
+constexpr float kSlotPitch = 148;
+
+Widget Header(GamePlayUI& screen, GameTimerManager& clock) {
+    Widget clockPlate = Plate("level/counter", 262, 104)
+                            .Into(screen.headTime)
+                            .Into(clock.headBgImg)
+                            .Holding(Icon("icon/clock", 116).CenterOn(Edge::kLeft, 18, 4).Into(screen.clockT),
+                                     Figure({}, 58).Size(170, 90).At(28, 2).Into(clock.timeText));
+    Widget stars =
+        Plate("level/counter", 190, 92)
+            .Holding(Icon("icon/star", 108).CenterOn(Edge::kLeft, 14, 4).Into(screen.starT).Into(screen.starImage),
+                     Figure("0", 52).Width(108).At(24, 2).Into(screen.starText));
+    // The title's text begins with blanks, which the row's left padding allows for.
+    Widget title = Figure({}, 56).Width(280).Aligned(Edge::kLeft).Into(screen.levelText);
+    return Group(Background("kit/header").Fill({-20, -200, -20, 0}).Blocking(),
+                 Row(0, Row(52, std::move(title), std::move(clockPlate)).Into(screen.head), Gap(40).Flexible(),
+                     std::move(stars), Gap(14).Flexible(),
+                     Row(10,
+                         IconButton("icon/moon", Tone::Bonus, Bind<&GamePlayUI::PressLight>(screen), 108)
+                             .As<&GamePlayUI::lightBtn>(screen),
+                         IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108)
+                             .As<&GamePlayUI::pauseBtn>(screen)))
+                     .Size(1125, 130)
+                     .Padded({0, 0, 26, 0})
+                     .At(0, 8))
+        .Named("Header")
+        .Pin(Edge::kTop)
+        .SpanWidth()
+        .Height(kHeaderHeight);
+}
+
+Widget Tray(GamePlay& play) {
+    constexpr int kCount = BaseBufferManager::maxCount;
+    Widget tray = Plate("level/tray", kCount * kSlotPitch + 38, kTrayHeight).Named("Tray");
+    for (int i = 0; i < kCount; ++i)
+        tray.Add(Picture("level/slot_light").At((i - kCount / 2) * kSlotPitch, 9).Into(play.playground->slots));
+    play.playground->materialSlotsLight = {"level/slot_light"};
+    play.playground->materialSlotsBlack = {"level/slot_dark"};
+    TrayAnchor& anchor = *play.bufferT->Get<TrayAnchor>();
+    anchor.firstSlot = tray.GetNode().Child(0);
+    anchor.secondSlot = tray.GetNode().Child(1);
+    return std::move(tray).Pin(Edge::kBottom, 0, kBannerStrip).Into(play.bufferObj);
+}
+
+Widget Border(GamePlane& field) {
+    return Group(Widget("Left").CenterOn(Edge::kLeft), Widget("Right").CenterOn(Edge::kRight),
+                 Widget("Top").CenterOn(Edge::kTop), Widget("Bottom").CenterOn(Edge::kBottom))
+        .Named("Border")
+        .Fill(kField)
+        .Into(field.border);
+}
+
+Widget ChainPaths() {
+    Widget paths = Group().Named("ChainPaths").Fill(kField);
+    for (const ChainPath& points : LevelContent::LoadChainPaths()) {
+        Widget path("Path");
+        for (const Vec2 point : points) path.Add(Widget("Point").At(point.x, point.y));
+        paths.Add(std::move(path));
+    }
+    return paths;
+}
+
+Widget View(std::string name, Ref<RawImage>& image) {
+    return Layer().Named(std::move(name)).With<RawImage>().Into(image);
+}
+
+}  // namespace
+
+Widget LevelScreen(GamePlay& play) {
+    Widget root = Layer().Named("LevelScreen").Hidden();
+    auto& screen = root.GetNode().Add<GamePlayUI>();
+    auto& clock = root.GetNode().Add<GameTimerManager>();
+    GamePlane& field = *play.GetNode().Get<GamePlane>();
+    play.gamePlayUI = screen;
+    play.gameTimer = clock;
+    play.BoomParticle = {"BoomParticle", BuildTripleBurst};
+    screen.gameCamera = field.playCamera;
+    screen.starSprite = "icon/star";
+    screen.coinsSprite = "icon/coin";
+    screen.starPrefab = {"StarPrefab", BuildStarFlyer};
+    screen.coinPrefab = {"CoinPrefab", BuildCoinFlyer};
+    screen.FindObjUIPrefab = {"FindObjUI", [](Node&) {}};  // TODO(board): the panel's template.
+    clock.freezeSprite = "level/counter_frozen";
+
+    Widget board = View("Board", field.playCamera->GetNode().Get<CameraTexture>()->cameraTargetImg);
+    auto& rayCast = board.GetNode().Add<RayCast>();
+    rayCast.portalCamera = field.playCamera;
+    Widget cover = TutorialCover();
+    Node& coverNode = cover.GetNode();
+
+    root.Add(std::move(board));
+    root.Add(Border(field));
+    root.Add(ChainPaths().Into(screen.zumaPath));
+    root.Add(Frost().Into(clock.frostObj));
+    root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
+    root.Add(std::move(cover));
+    root.Add(Tray(play));
+    root.Add(BoosterRows(screen));
+    root.Add(Layer(Header(screen, clock),
+                   Group().Size(1125, 170).Pin(Edge::kTop, 0, -kHeaderHeight).Into(screen.findObjParent))
+                 .With<SafeArea>());
+    root.Add(View("TrayObjects", play.GetNode().Find("Tray Camera")->Get<CameraTexture>()->cameraTargetImg));
+    root.Add(Layer().Named("Flights").Into(screen.flightLayer));
+    root.Add(PropFlights(play, screen));
+    root.Add(WinFireworks().With<PlayParticle>().Into(screen.playParticle));
+    root.Add(Tutorials(screen, rayCast, coverNode));
+    return root;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,123 @@
+#include "play/session/LevelScene.h"
+
+#include "core/GameManager.h"
+#include "engine/model/ModelLibrary.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
+#include "play/field/FieldLayers.h"
+#include "play/field/FieldTools.h"
+#include "play/field/GamePlane.h"
+#include "play/field/Playground.h"
+#include "play/screen/LevelTemplates.h"
+#include "play/session/GamePlay.h"
+
+namespace orvandel {
+namespace {
+
+constexpr Vec3 kFieldCentre(100, 0, 0);
+/// Short of the field's centre, because the tray takes more of the screen than the header does.
+constexpr Vec3 kCameraPlace(0, 15.6f, -0.4f);
+constexpr float kWallHeight = 14, kWallLength = 20, kWallThickness = 2;
+
+Camera& AddCamera(Node& root, std::string name, uint32_t layers) {
+    Node& node = root.AddChild(std::move(name));
+    node.SetLocalPosition(kCameraPlace);
+    node.SetLocalEuler({90, 0, 0});
+    auto& camera = node.Add<Camera>();
+    camera.layers = layers;
+    node.Add<CameraTexture>();
+    return camera;
+}
+
+Playground& AddGround(Node& root) {
+    Node& node = root.AddChild("Plane");
+    node.layer = FieldLayer::kPlane;
+    node.Add<Collider>(Vec3(40, 2, 40), Vec3(0, -1, 0));
+    auto& playground = node.Add<Playground>();
+    playground.ground = node.Add<Floor>();
+    playground.materialGroundLight = {Color::Hex(0xFFF0D2), Color::Hex(0xF2C795), Color::Hex(0x7A4A21, 0.32f)};
+    playground.materialGroundBlack = {Color::Hex(0x3B3F72), Color::Hex(0x191B3A), Color::Hex(0x07081A, 0.45f)};
+    return playground;
+}
+
+Node& AddBarrier(Node& root, std::string name, Vec3 place, Vec2 size, Vec2 centre) {
+    Node& node = root.AddChild(std::move(name));
+    node.layer = FieldLayer::kWalls;
+    node.SetLocalPosition(place);
+    node.Add<Collider>(Vec3(size.x, kWallHeight, size.y), Vec3(centre.x, kWallHeight / 2 - 1, centre.y));
+    return node;
+}
+
+/// A wall on that side of the field, whose body lies outside its node.
+Node& AddWall(Node& root, std::string name, Vec2 side) {
+    const Vec2 size = glm::mix(Vec2(kWallLength), Vec2(kWallThickness), glm::abs(side));
+    return AddBarrier(root, std::move(name), {side.x * 2.2f, 0, side.y * 2.7f}, size, side * (kWallThickness / 2));
+}
+
+/// Covers a button in the field's bottom corner on that side. It reaches far out of the field, so that whatever gets
+/// into it is pushed back inward.
+Node& AddAirWall(Node& root, std::string name, float side) {
+    return AddBarrier(root, std::move(name), {-20, 0, -20}, {3, 3}, {side * 1.05f, -1});
+}
+
+void AddChainTrack(Node& root, GamePlay& play) {
+    Node& line = root.AddChild("ZumaLine");
+    play.zumaLine = line.Add<LineRenderer>();
+    play.zumaLine->color = Color::Hex(0xC98F52);
+    line.SetActive(false);
+
+    Node& hold = root.AddChild("ZumaHold");
+    const auto addPart = [&hold](std::string name, std::string_view model, float height, float yaw, float scale) {
+        Node& part = hold.AddChild(std::move(name));
+        Node& mesh = part.AddChild("Mesh");
+        mesh.Add<MeshRenderer>(&ModelLibrary::Get(model));
+        mesh.SetLocalPosition({0, height, 0});
+        mesh.SetLocalEuler({0, yaw, 0});
+        mesh.SetLocalScale(scale);
+        return Ref(part);
+    };
+    addPart("Pit", "chain_pit", 0.02f, 0, 1.3f);
+    play.zumaJaggedL = addPart("JaggedL", "chain_jaw", 0.2f, 0, 1.25f);
+    play.zumaJaggedR = addPart("JaggedR", "chain_jaw", 0.2f, 180, 1.25f);
+    play.zumaHold = hold;
+    hold.SetActive(false);
+}
+
+}  // namespace
+
+void BuildLevelScene(Node& root, GameManager& hub) {
+    constexpr uint32_t kTrayOnly = Physics::LayerMask(FieldLayer::kTray);
+    Physics::SetLayersCollide(FieldLayer::kChess, FieldLayer::kTray, false);
+    root.SetPosition(kFieldCentre);
+    auto& field = root.Add<GamePlane>();
+    auto& play = root.Add<GamePlay>();
+
+    field.playCamera = AddCamera(root, "Play Camera", ~kTrayOnly);
+    AddCamera(root, "Tray Camera", kTrayOnly).background = kClear;
+    field.leftWall = AddWall(root, "LeftWall", {-1, 0});
+    field.rightWall = AddWall(root, "RightWall", {1, 0});
+    field.topWall = AddWall(root, "TopWall", {0, 1});
+    field.bottomWall = AddWall(root, "BottomWall", {0, -1});
+
+    play.playground = AddGround(root);
+    play.propAirWall1 = AddAirWall(root, "AirWall1", -1);
+    play.propAirWall2 = AddAirWall(root, "AirWall2", 1);
+    play.boarderT = root.AddChild("Board");
+    play.bufferT = root.AddChild("Tray");
+    play.effectsT = root.AddChild("Effects");
+    play.fanAnimaObj = {"Wind", BuildWind};
+    play.magnetObj = {"Magnet", BuildMagnet};
+    AddChainTrack(root, play);
+
+    auto& anchor = play.bufferT->Add<TrayAnchor>();
+    anchor.camera = field.playCamera;
+    field.onRefitted.Subscribe(Bind<&TrayAnchor::Fit>(anchor));
+
+    LevelScreen(play).AddTo(*hub.gameUI);
+    hub.gamePlay = play;
+    hub.playCamera = field.playCamera;
+}
+
+}  // namespace orvandel
