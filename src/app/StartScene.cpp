@@ -14,6 +14,7 @@
 #include "engine/base/Split.h"
 #include "engine/ui/Canvas.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/session/LevelScene.h"
 #include "services/Services.h"
 #include "widgets/Basics.h"
 
@@ -78,11 +79,6 @@ void BuildManagers(Node& root) {
     // TODO(social): root.Add<ActivityManager>(), which must hear OnAllInited.
 }
 
-/// The board in the world, and the level screen on `hub.gameUI`, which fills the screen and starts transparent.
-void AddLevel([[maybe_unused]] GameManager& hub) {
-    // TODO(session): build both (AddToScene wakes a tree once it is wired); set hub.gamePlay and hub.playCamera.
-}
-
 void BuildDeveloperTools(Node& root) {
     root.Add<TestScript>();
     root.Add<TestMyDict>();
@@ -106,7 +102,7 @@ void BuildStartScene() {
     // The loading panel reads the player's record as it wakes, so whatever needs the record comes after it.
     AddToScene("OpenGamePanel", [&](Node& root) { BuildLoadingScreen(root, homeHolder); });
     AddToScene("Managers", BuildManagers);
-    AddLevel(hub);
+    AddToScene("GamePlay", [&](Node& root) { BuildLevelScene(root, hub); });
     if (App::IsDeveloper()) AddToScene("DeveloperTools", BuildDeveloperTools);
 
     // An application starts with the focus, and that first gain is what counts the launch.

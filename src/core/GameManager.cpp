@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 namespace {
@@ -77,8 +78,8 @@ void GameManager::SetMaxLevel(int level) {
 }
 
 bool GameManager::IsPlaying() {
-    // TODO(session): const Ref<GamePlay>& session = Instance().gamePlay; return session && session->isPlaying;
-    return false;
+    const Ref<GamePlay>& session = Instance().gamePlay;
+    return session && session->isPlaying;
 }
 
 void GameManager::FadeToLevel() {
@@ -90,7 +91,7 @@ void GameManager::FadeToLevel() {
 
 void GameManager::GameStart() {
     FadeToLevel();
-    // TODO(session): gamePlay->Play();
+    gamePlay->Play();
 
     // TODO(homepage): LightController::Instance().ShowLight();
     OnLevelStart->Raise();
@@ -98,19 +99,19 @@ void GameManager::GameStart() {
 
 void GameManager::GamePlayZuma() {
     FadeToLevel();
-    // TODO(session): gamePlay->PlayZuma();
+    gamePlay->PlayZuma();
     OnLevelStart->Raise();
 }
 
 void GameManager::GameRestart() {
     currentLevelID = maxLevelID;
-    // TODO(session): gamePlay->Restart();
+    gamePlay->Restart();
     OnLevelStart->Raise();
 }
 
 void GameManager::GameNext() {
     currentLevelID = maxLevelID;
-    // TODO(session): gamePlay->Next();
+    gamePlay->Next();
     OnLevelStart->Raise();
 }
 
@@ -121,11 +122,11 @@ void GameManager::GameBack() {
         // TODO(homepage): if (homeUI) homeUI->OnGoHome();
     });
 
-    // TODO(session): gamePlay->Close();
+    gamePlay->Close();
 }
 
 void GameManager::GamePass() {
-    // TODO(session): return when the effective type of gamePlay->levelData is GameType::zuma.
+    if (gamePlay->levelData && gamePlay->levelData->Type() == GameType::zuma) return;
     SetMaxLevel(maxLevelID + 1);
     BaseEventManager::TDSet("level", maxLevelID);
     OnLevelPassed->Raise();
@@ -135,7 +136,7 @@ void GameManager::GamePass() {
 
 void GameManager::JumpLevel(int level) {
     SetMaxLevel(level);
-    // TODO(session): gamePlay->Restart();
+    gamePlay->Restart();
 }
 
 void GameManager::AskAndInvokeCheckNotificaiton() {

@@ -12,6 +12,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Screen.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 namespace {
@@ -20,9 +21,7 @@ constexpr Language languages[] = {Language::English, Language::Chinese, Language
 constexpr int kLanguageCount = std::size(languages);
 constexpr int kRowHeight = 100;
 
-void EndLevel([[maybe_unused]] bool won) {
-    // TODO(session): GameManager::Instance().gamePlay->OnGameOver(won);
-}
+void EndLevel(bool won) { GameManager::Instance().gamePlay->OnGameOver(won); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "play/boosters/MagentChess.h"
-#include "play/builders/BaseBoardBuilder.h"
+#include "play/builders/ZuMaBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/GamePlane.h"
 #include "play/field/RayCast.h"
@@ -55,8 +55,10 @@ bool GamePlay::ExplodTheItems() {
     wind.SetLocalScale(0.5f);
     wind.Destroy(3);
     AudioManager::Instance().PlaySound("propFan");
-    // TODO(board): on the chain builder, in place of the push: chain->After("ZuMaFanRemove", 0.5f, [chain] { chain->FanRemove(); });
-    StartRoutine(Force());
+    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(boardBuilder.Get()))
+        chain->After("ZuMaFanRemove", kPushSeconds, [chain] { chain->FanRemove(); });
+    else
+        StartRoutine(Force());
     return true;
 }
 

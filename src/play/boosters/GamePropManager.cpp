@@ -23,11 +23,8 @@ void GamePropManager::OnCreate() {
 void GamePropManager::ShowProp(PropType type, Vec3 position) {
     GamePlay& play = GamePlay::Instance();
     switch (type) {
-        case PropType::None:
-            return;
-        case PropType::Freeze:
-            FlyClockIcon("BiuFreeze", position, *headBgImgT, [&play] { play.Freeze(); });
-            break;
+        case PropType::None: return;
+        case PropType::Freeze: FlyClockIcon("BiuFreeze", position, *headBgImgT, [&play] { play.Freeze(); }); break;
         case PropType::AddTime:
             FlyClockIcon("BiuTime", position, *headTimeT, [&play] { play.AddPlayTime(kExtraSeconds); });
             break;
@@ -35,24 +32,12 @@ void GamePropManager::ShowProp(PropType type, Vec3 position) {
             FlyReward(starIconSprite, position, starT,
                       [&play] { play.gamePlayUI->PropChangeStarText(App::Rng().Range(kFewestStars, kMostStars + 1)); });
             break;
-        case PropType::Reset:
-            play.ChangePositionWithBoom();
-            break;
-        case PropType::Treasure:
-            OpenTreasure(position);
-            break;
-        case PropType::Magnet:
-            play.ShowMagent(false);
-            break;
-        case PropType::Wind:
-            play.ExplodTheItems();
-            break;
-        case PropType::Tip:
-            play.AutoTip();
-            break;
-        case PropType::LuckySpin:
-            Popups().OpenLuckySpin(position, Vec3(0));
-            break;
+        case PropType::Reset: play.ChangePositionWithBoom(); break;
+        case PropType::Treasure: OpenTreasure(position); break;
+        case PropType::Magnet: play.ShowMagent(false); break;
+        case PropType::Wind: play.ExplodTheItems(); break;
+        case PropType::Tip: play.AutoTip(); break;
+        case PropType::LuckySpin: Popups().OpenLuckySpin(position, Vec3(0)); break;
     }
     play.CheckWin();
 }

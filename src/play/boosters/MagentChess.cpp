@@ -38,7 +38,6 @@ void MagentChess::MagentItem(Callback<> callback) {
     // All are claimed before the first flies, so that a tip cannot break up a triple that still waits.
     for (const Ref<ChessItem>& chess : taken) {
         std::erase(board, chess);
-        chess->OutTouch();
         chess->ToMangent();
     }
     StartRoutine(Mangeing(taken, std::move(callback)));

@@ -54,8 +54,10 @@ Widget ConfettiCannon(Vec2 corner, FloatRange direction) {
 
 /// The level screen shows it at thirty canvas units to each of its own.
 void BuildTripleBurst(Node& root) {
-    Group(Emitter({.sprite = "fx/glow", .burst = 1, .lifetime = {0.4f}, .size = {9}, .endScale = 1.7f, .colors = {kGlint}}),
-          Emitter({.sprite = "fx/ring", .burst = 1, .lifetime = {0.4f}, .size = {3}, .endScale = 4.5f, .colors = {kGold}}),
+    Group(Emitter(
+              {.sprite = "fx/glow", .burst = 1, .lifetime = {0.4f}, .size = {9}, .endScale = 1.7f, .colors = {kGlint}}),
+          Emitter(
+              {.sprite = "fx/ring", .burst = 1, .lifetime = {0.4f}, .size = {3}, .endScale = 4.5f, .colors = {kGold}}),
           Emitter({.sprite = "fx/streak",
                    .burst = 10,
                    .lifetime = {0.2f, 0.35f},
@@ -119,12 +121,8 @@ void BuildWind(Node& root) {
                    .area = {1, 1},
                    .colors = {kWhite, kSky},
                    .aligned = true}),
-          Emitter({.sprite = "icon/wind",
-                   .burst = 1,
-                   .lifetime = {1.1f},
-                   .size = {2.2f},
-                   .angle = {0},
-                   .endScale = 1.7f}))
+          Emitter(
+              {.sprite = "icon/wind", .burst = 1, .lifetime = {1.1f}, .size = {2.2f}, .angle = {0}, .endScale = 1.7f}))
         .AddTo(root);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "play/builders/FindObjUI.h"
 #include "play/catalogue/LevelContent.h"
 #include "play/field/FieldTools.h"
 #include "play/field/GamePlane.h"
@@ -97,7 +98,7 @@ Widget LevelScreen(GamePlay& play) {
     screen.coinsSprite = "icon/coin";
     screen.starPrefab = {"StarPrefab", BuildStarFlyer};
     screen.coinPrefab = {"CoinPrefab", BuildCoinFlyer};
-    screen.FindObjUIPrefab = {"FindObjUI", [](Node&) {}};  // TODO(board): the panel's template.
+    screen.FindObjUIPrefab = {"FindObjUI", BuildFindObjUI};
     clock.freezeSprite = "level/counter_frozen";
 
     Widget board = View("Board", field.playCamera->GetNode().Get<CameraTexture>()->cameraTargetImg);

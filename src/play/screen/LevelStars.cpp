@@ -164,7 +164,8 @@ Routine GamePlayUI::GotoNextLevel2() {
     playParticle->PlayParticleSystem();
     if (IsOpeningLevel() && GamePlay::Instance().levelData->Type() == GameType::normal) co_await Seconds(1);
     co_await Seconds(1.5f);
-    // TODO(commerce): AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {"GameSuccessAd", {*this, LeaveWonLevel}});
+    // TODO(commerce): AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {"GameSuccessAd", {*this,
+    // LeaveWonLevel}});
     LeaveWonLevel();
 }
 

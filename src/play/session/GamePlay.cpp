@@ -8,9 +8,10 @@
 #include "core/config/GlobalConfig.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/ExDebug.h"
+#include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Particles.h"
-#include "play/builders/BaseBoardBuilder.h"
+#include "play/builders/ZuMaBoardBuilder.h"
 #include "play/catalogue/LevelDataManager.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/GamePlane.h"
@@ -35,6 +36,15 @@ std::string Describe(GameType type) {
     return number >= 0 && number < std::ssize(MemberNames(type)) ? std::string(NameOf(type)) : std::to_string(number);
 }
 
+SharedLevel AsNormalLevel(const LevelModel& level) {
+    return std::make_shared<LevelModel>(LevelModel{.level = level.level,
+                                                   .time = level.time,
+                                                   .amount = std::max(level.amount, 1),
+                                                   .hard = level.hard,
+                                                   .diff = level.diff,
+                                                   .coef = level.coef});
+}
+
 }  // namespace
 
 void GamePlay::OnCreate() {
@@ -49,10 +59,7 @@ void GamePlay::OnCreate() {
 
 void GamePlay::Play() { Open(LevelDataManager::CurrentModel()); }
 
-void GamePlay::PlayZuma() {
-    // TODO(board): Open(ZuMaBoardBuilder::LevelData());
-    Open(std::make_shared<LevelModel>(LevelModel{.time = 6000, .type = GameType::zuma}));
-}
+void GamePlay::PlayZuma() { Open(ZuMaBoardBuilder::LevelData()); }
 
 void GamePlay::Open(SharedLevel level) {
     if (isPlaying) return;
@@ -115,16 +122,13 @@ void GamePlay::GameStart() {
     if (type == GameType::normal && GlobalConfig::GetGameConfig().magnet &&
         GameManager::Instance().maxLevelID >= kFirstMagnetLevel)
         StartRoutine(OfferMagnet());
-    SwitchBorder(type);
-    SwitchBuffer(type);
-    ChangeWall(type);
-    willPlayEnd = false;
-    isPlaying = firstBreak = true;
-
-    gameTimer->RefreshUI(type);
-    ShowChainTrack(type == GameType::zuma);
-    if (type != GameType::zuma) SetupProgress();
-    boardBuilder->CreatChess();
+    try {
+        SetUpBoard(type);
+    } catch (const FatalError& error) {
+        Log::Error(std::string("Playing a normal level instead: ") + error.what());
+        levelData = AsNormalLevel(*levelData);
+        SetUpBoard(GameType::normal);
+    }
     gamePlayUI->RefreshUI();
     After("CheckHelpTip", 0.5f, [this] { CheckHelpTip(); });
     After("CheckLightHelp", 0.5f, [this] { CheckLightHelp(); });
@@ -136,6 +140,18 @@ void GamePlay::GameStart() {
     DoAfterMagent();
     GameManager::Instance().UpdateCurrentProp();
     ResetAutoTipTime();
+}
+
+void GamePlay::SetUpBoard(GameType type) {
+    SwitchBorder(type);
+    SwitchBuffer(type);
+    ChangeWall(type);
+    willPlayEnd = false;
+    isPlaying = firstBreak = true;
+    gameTimer->RefreshUI(type);
+    ShowChainTrack(type == GameType::zuma);
+    if (type != GameType::zuma) SetupProgress();
+    boardBuilder->CreatChess();
 }
 
 Routine GamePlay::OfferMagnet() {
@@ -174,7 +190,8 @@ void GamePlay::ShowChainTrack(bool show) {
 }
 
 void GamePlay::SetupProgress() {
-    const auto saved = GameProgressManager::Instance().GetEventCache().value_or(GameProgressManager::GameEventInfoData{});
+    const auto saved =
+        GameProgressManager::Instance().GetEventCache().value_or(GameProgressManager::GameEventInfoData{});
     gameTimer->gameAllTime = saved.allTime;
     useTipCount = saved.useTipTimes;
     useFreezeCount = saved.useFreeTimes;

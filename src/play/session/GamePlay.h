@@ -125,6 +125,7 @@ private:
     void Open(SharedLevel level);
     void GameStart();
     void ClearLevel();
+    void SetUpBoard(GameType type);
     void SwitchBorder(GameType type);
     void SwitchBuffer(GameType type);
     void ChangeWall(GameType type);

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "play/boosters/PropBtnList.h"
-#include "play/builders/BaseBoardBuilder.h"
+#include "play/builders/FindObjBoardBuilder.h"
 #include "play/catalogue/LevelDataManager.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
@@ -69,8 +69,8 @@ bool GameTimerManager::IsHeld() const {
 }
 
 bool GameTimerManager::isFindOBJWin() const {
-    // TODO(board): on a findObj level, the builder's isFindAllObj.
-    return false;
+    const auto* builder = dynamic_cast<FindObjBoardBuilder*>(GamePlay::Instance().boardBuilder.Get());
+    return builder && builder->isFindAllObj;
 }
 
 void GameTimerManager::OnPhysicsStep() {

@@ -1,7 +1,10 @@
 #include "play/session/Variants.h"
 
 #include "engine/scene/Node.h"
-#include "play/builders/BaseBoardBuilder.h"
+#include "play/builders/FindObjBoardBuilder.h"
+#include "play/builders/HeapBuilders.h"
+#include "play/builders/PremanentBoardBuilder.h"
+#include "play/builders/ZuMaBoardBuilder.h"
 #include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {
@@ -13,14 +16,13 @@ constexpr Variant Pair(GameType type) {
             [](Node& node) -> BaseBufferManager& { return node.Add<Tray>(); }};
 }
 
-// TODO(board): the real builders, and the trays of findObj, rewardCoin and zuma.
 constexpr Variant kVariants[] = {
-    Pair<BaseBoardBuilder, NormalBuffer>(GameType::normal),
-    Pair<BaseBoardBuilder, NormalBuffer>(GameType::findObj),
-    Pair<BaseBoardBuilder, NormalBuffer>(GameType::rewardCoin),
-    Pair<BaseBoardBuilder, PremanentBuffer>(GameType::premanent),
-    Pair<BaseBoardBuilder, KeepDropBuffer>(GameType::keepDrop),
-    Pair<BaseBoardBuilder, NormalBuffer>(GameType::zuma),
+    Pair<NormalBoardBuilder, NormalBuffer>(GameType::normal),
+    Pair<FindObjBoardBuilder, FindObjBuffer>(GameType::findObj),
+    Pair<RewardCoinsBuilder, RewardCoinBuffer>(GameType::rewardCoin),
+    Pair<PremanentBoardBuilder, PremanentBuffer>(GameType::premanent),
+    Pair<KeepDropBoardBuilder, KeepDropBuffer>(GameType::keepDrop),
+    Pair<ZuMaBoardBuilder, ZuMaBuffer>(GameType::zuma),
 };
 
 }  // namespace

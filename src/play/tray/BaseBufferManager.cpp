@@ -190,9 +190,8 @@ bool BaseBufferManager::AutoTip() {
 void BaseBufferManager::GiveBack(ChessItem& chess) {
     // It may still be on its way to a slot.
     Tween::KillAll(HolderOf(chess));
-    chess.ToPlayground();
-    GamePlay::Instance().boardBuilder->allChess.emplace_back(chess);
     std::erase(rotateTemp, &chess);
+    GamePlay::Instance().boardBuilder->ReturnChess(chess);
 }
 
 bool BaseBufferManager::RecallOneChess() {

@@ -106,9 +106,7 @@ void GamePlayUI::DisHelpHandAnima() {
     helpHead->SetActive(false);
 }
 
-void GamePlayUI::ShowWindHelp() {
-    ShowBoosterHelp("Shuffle objects.", HelpStep::kWind, btnList2->propBtnWind.Get());
-}
+void GamePlayUI::ShowWindHelp() { ShowBoosterHelp("Shuffle objects.", HelpStep::kWind, btnList2->propBtnWind.Get()); }
 
 void GamePlayUI::ShowTipHelp() {
     ShowBoosterHelp("Auto match 3 same objects.", HelpStep::kNewTip, btnList2->btnTipNew.Get());

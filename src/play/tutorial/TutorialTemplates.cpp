@@ -44,14 +44,13 @@ Widget SlideHelp(RayCast& rayCast) {
     Widget layer = Layer().Named("CircleHelp");
     auto& help = layer.GetNode().Add<CircleHelp>();
     help.rayCast = rayCast;
-    return std::move(layer).Holding(
-        Notice("Hold and slide to look at other objects.")
-            .CenterOn(Edge::kTop, 0, kTopBubbleY)
-            .Faded(1)
-            .Hidden()
-            .Into(help.desRoot),
-        Widget("Centre").At(0, 60).Into(help.centerPos),
-        Group(Hand(200)).At(kSlideRadius, 60).Faded(1).Hidden().Into(help.helpHand));
+    return std::move(layer).Holding(Notice("Hold and slide to look at other objects.")
+                                        .CenterOn(Edge::kTop, 0, kTopBubbleY)
+                                        .Faded(1)
+                                        .Hidden()
+                                        .Into(help.desRoot),
+                                    Widget("Centre").At(0, 60).Into(help.centerPos),
+                                    Group(Hand(200)).At(kSlideRadius, 60).Faded(1).Hidden().Into(help.helpHand));
 }
 
 Widget ThemeHelp(GamePlayUI& screen) {
