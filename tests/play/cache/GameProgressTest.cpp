@@ -2,7 +2,11 @@
 
 #include "engine/base/Assets.h"
 #include "engine/storage/Nrbf.h"
+#include "play/builders/BaseBoardBuilder.h"
 #include "play/cache/GameProgressManager.h"
+#include "play/chess/ChessItem.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
 #include "support/GameTest.h"
 
 namespace orvandel {
@@ -67,6 +71,57 @@ TEST_F(GameProgressTest, ClearingKeepsTheCountersAndPausingAtHomeSavesNothing) {
     }
     EXPECT_FALSE(files.Exists(kBoardFile));
     EXPECT_EQ(files.Read(kCountersFile), Sample(kCountersFile));
+}
+
+TEST_F(GameProgressTest, LeavingALevelSavesTheBoardAndThenTheTray) {
+    StartLevel({.level = 3});
+    GamePlay& play = GamePlay::Instance();
+    const int taken = play.boardBuilder->allChess.front()->id;
+    play.AddChess(*play.boardBuilder->allChess.front());
+    Wait(2);
+    const int leftTime = play.gameTimer->leftTime;
+    Hub().GameBack();
+
+    const auto board = Cache().GetCache();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->leftTime, leftTime);
+    ASSERT_EQ(std::ssize(board->list), 3 * board->amount);
+    EXPECT_EQ(std::ranges::count(board->list, true, &GameProgressManager::CacheChessData::isBuffer), 1);
+    EXPECT_TRUE(board->list.back().isBuffer);
+    EXPECT_EQ(board->list.back().id, taken);
+    EXPECT_THAT(Hub().chessModels, testing::Contains(board->list.back().prefabName));
+}
+
+TEST_F(GameProgressTest, SomeLevelsSaveOnlyTheirCounters) {
+    StartLevel({.level = 3});
+    using enum GameType;
+    const std::tuple<int, GameType, bool> cases[] = {{3, keepDrop, true},    {3, premanent, true}, {3, findObj, false},
+                                                     {3, rewardCoin, false}, {3, zuma, false},     {1, normal, false}};
+    for (const auto& [level, type, savesBoard] : cases) {
+        for (std::string_view file : {kBoardFile, kCountersFile}) files.Delete(file);
+        Hub().maxLevelID = level;
+        GamePlay::Instance().fakeGameType = type;
+        Cache().SaveGame();
+        EXPECT_EQ(files.Exists(kBoardFile), savesBoard) << NameOf(type);
+        EXPECT_TRUE(files.Exists(kCountersFile));
+    }
+}
+
+TEST_F(GameProgressTest, ARestartResumesTheCountersAndSkipsOneSave) {
+    StartLevel({.level = 3});
+    const auto pauseSavesBoard = [this] {
+        Pause();
+        Resume();
+        return files.Exists(kBoardFile);
+    };
+    GamePlay::Instance().useTipCount = 2;
+    EXPECT_TRUE(pauseSavesBoard());
+
+    GamePlay::Instance().useTipCount = 5;
+    Hub().GameRestart();
+    EXPECT_EQ(GamePlay::Instance().useTipCount, 2);
+    EXPECT_FALSE(pauseSavesBoard());
+    EXPECT_TRUE(pauseSavesBoard());
 }
 
 }  // namespace
