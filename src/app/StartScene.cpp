@@ -17,6 +17,8 @@
 #include "play/session/LevelScene.h"
 #include "services/Services.h"
 #include "widgets/Basics.h"
+#include "home/layout/HomeLayout.h"
+#include "home/lives/LifeManager.h"
 
 namespace orvandel {
 namespace {
@@ -58,9 +60,8 @@ void BuildLoadingScreen(Node& root, Node& homeHolder) {
     BuildLoadingPanel(root);
     auto& panel = *root.Get<OpenGamePanel>();
     panel.prefabHolder = homeHolder;
-    // TODO(homepage): the two layouts' template functions; each gets a root that fills the screen.
-    panel.newHomeUI = {"TeamHome", [](Node& home) { Scenery("scene/home").AddTo(home); }};
-    panel.oldHomeUI = {"ClassicHome", [](Node& home) { Scenery("scene/home").AddTo(home); }};
+    panel.newHomeUI = {"TeamHome", BuildTeamHome};
+    panel.oldHomeUI = {"ClassicHome", BuildClassicHome};
 }
 
 /// The managers that must be awake from the launch. Any other is made when its `Instance` is first asked for.
@@ -74,7 +75,7 @@ void BuildManagers(Node& root) {
         {.unlockLevel = 15, .originPriority = 60, .dampingPriority = 40, .type = Vip},
     };
     root.Get<PopConfigManager>()->homeShowEdge = 3;
-    // TODO(homepage): root.Add<LifeManager>() and the like, if they must be awake from the launch.
+    root.Add<LifeManager>();
 
     // TODO(social): root.Add<ActivityManager>(), which must hear OnAllInited.
 }

@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/session/GamePlay.h"
+#include "home/page/HomeUI.h"
+#include "home/settings/LightController.h"
 
 namespace orvandel {
 namespace {
@@ -60,8 +62,8 @@ void GameManager::GameMangerInit() {
     if (maxLevelID == 1 && GlobalConfig::GetGameConfig().first_level1) GameStart();
 }
 
-void GameManager::InitHome([[maybe_unused]] HomeUI& ui) {
-    // TODO(homepage): homeUI = ui;
+void GameManager::InitHome(HomeUI& ui) {
+    homeUI = ui;
 
     // TODO(social): activityManager->Init();
 }
@@ -69,7 +71,7 @@ void GameManager::InitHome([[maybe_unused]] HomeUI& ui) {
 void GameManager::InitLevel(int maxLevel) {
     if (maxLevelID >= maxLevel) return;
     SetMaxLevel(maxLevel);
-    // TODO(homepage): if (homeUI) homeUI->RefreshLevelBox();
+    if (homeUI) homeUI->RefreshLevelBox();
 }
 
 void GameManager::SetMaxLevel(int level) {
@@ -93,7 +95,7 @@ void GameManager::GameStart() {
     FadeToLevel();
     gamePlay->Play();
 
-    // TODO(homepage): LightController::Instance().ShowLight();
+    LightController::Instance().ShowLight();
     OnLevelStart->Raise();
 }
 
@@ -119,7 +121,7 @@ void GameManager::GameBack() {
     FadeLayer(*homeGroup, true);
     homeLayoutUI->SetActive(true);
     FadeLayer(*gameGroup, false).OnComplete(*this, [this] {
-        // TODO(homepage): if (homeUI) homeUI->OnGoHome();
+        if (homeUI) homeUI->OnGoHome();
     });
 
     gamePlay->Close();

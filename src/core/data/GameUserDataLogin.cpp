@@ -11,6 +11,7 @@
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
 #include "home/wallet/CoinsManager.h"
+#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {
@@ -72,7 +73,7 @@ void GameUserData::RestoreFrom(const CommonUpdateModel& player) {
     CoinsManager::Instance().InitCoins(player.coins);
     GameManager::Instance().InitLevel(player.level);
     App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, std::max(LevelChestThreshold(), player.treasureChest));
-    // TODO(homepage): if (HomeUI* home = GameManager::Instance().homeUI.Get()) home->RefreshCanPickLevel();
+    if (HomeUI* home = GameManager::Instance().homeUI.Get()) home->RefreshCanPickLevel();
     // TODO(social): GameManager::activityManager->RefreshActivity();
 }
 

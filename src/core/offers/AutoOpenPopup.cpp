@@ -5,6 +5,7 @@
 #include "core/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "play/catalogue/LevelDataManager.h"
+#include "home/spin/SpinController.h"
 
 namespace orvandel {
 
@@ -19,7 +20,7 @@ void AutoOpenPopup::OnShow() {
 }
 
 void AutoOpenPopup::RefreshSpin() {
-    // TODO(homepage): luckSpinButton->GetNode().SetActive(SpinController::Instance().IsShowSpineIcon());
+    luckSpinButton->GetNode().SetActive(SpinController::Instance().IsShowSpineIcon());
 }
 
 Routine AutoOpenPopup::AutoOpen() {

@@ -1,5 +1,6 @@
 // The popups of the home page.
 #include "core/popups/PopUpManager.h"
+#include "home/piggy/Piggy_Anim.h"
 
 namespace orvandel {
 namespace {
@@ -12,7 +13,7 @@ constexpr PopupTemplate kBuyProp{"buyProp", Scale, nullptr};
 constexpr PopupTemplate kBuyLeft{"buyLeft", Scale, nullptr};
 constexpr PopupTemplate kSelectMagent{"selectMagent", Scale, nullptr};
 constexpr PopupTemplate kPiggyPopup{"piggyPopup", Scale, nullptr};
-constexpr PopupTemplate kPiggyAnim{"piggy_Anim", Fade, nullptr};
+constexpr PopupTemplate kPiggyAnim{"piggy_Anim", Fade, BuildPiggyAnim};
 constexpr PopupTemplate kLuckySpin{"luckySpin", ScaleAndMove, nullptr};
 constexpr PopupTemplate kChooseSmallGame{"chooseSmallGame", Fade, nullptr};
 constexpr PopupTemplate kCollectCoinLevelTips{"collectCoinLevelTips", Scale, nullptr};
@@ -37,9 +38,8 @@ void PopUpManager::CloseChooseMagentPopup() { Close(kSelectMagent); }
 void PopUpManager::OpenPiggy(PopCallback closeCallback) { Open(kPiggyPopup, std::move(closeCallback)); }
 void PopUpManager::ClosePiggy() { Close(kPiggyPopup); }
 
-void PopUpManager::OpenPiggy_Anim([[maybe_unused]] int count) {
-    // TODO(homepage): if (auto* popup = OpenAs<Piggy_Anim>(kPiggyAnim)) popup->Init(count);
-    Open(kPiggyAnim);
+void PopUpManager::OpenPiggy_Anim(int count) {
+    if (auto* popup = OpenAs<Piggy_Anim>(kPiggyAnim)) popup->Init(count);
 }
 void PopUpManager::ClosePiggy_Anim() { Close(kPiggyAnim); }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsServices.h"
+#include "home/settings/LightController.h"
 
 namespace orvandel {
 namespace {
@@ -47,11 +48,9 @@ void InitManager::OnFirstFrame() {
     EventManager::TrackBoth("loadind_start");
     const int minutesAway = static_cast<int>(CommonUtil::SubTime(LastInitTime) / 60);
     CommonUtil::NoteCurrentDatetime(LastInitTime);
-    // TODO(homepage): const bool isLight = LightController::Instance().isLight;
-    const bool isLight = true;
     BaseEventManager::TrackThinkingData("enter_game", {{"heart_count", minutesAway},
                                                        {"game_type_compete", BaseEventManager::ListOfInstalled()},
-                                                       {"is_end", isLight}});
+                                                       {"is_end", LightController::isLight()}});
 
     // TODO(commerce): AppsFlyerManager::Instance().OnAppLaunch(true); Leaderboard::Instance().Init();
 }

@@ -16,6 +16,7 @@
 #include "play/field/FieldLayers.h"
 #include "play/field/GamePlane.h"
 #include "play/session/GamePlay.h"
+#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {
@@ -40,7 +41,7 @@ ModelList BaseBoardBuilder::TaggedEntries() {
 }
 
 void BaseBoardBuilder::OnFirstFrame() {
-    // TODO(homepage): HomeUI::OnGomeHome->Subscribe(Bind<&BaseBoardBuilder::StopCreat>(*this));
+    HomeUI::OnGomeHome->Subscribe(Bind<&BaseBoardBuilder::StopCreat>(*this));
 }
 
 void BaseBoardBuilder::CheckWin() {

@@ -10,6 +10,7 @@
 #include "core/util/CommonUtil.h"
 #include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelContent.h"
+#include "home/spin/SpinController.h"
 
 namespace orvandel::ModelPicking {
 namespace {
@@ -121,9 +122,8 @@ ModelList GetRandomProp(int count, bool isFindObj) {
     return props;
 }
 
-void AddSpinWhenDue([[maybe_unused]] ModelList& list) {
-    // TODO(spin): if (SpinController::Instance().IsBornSpin()) list.insert(list.begin(),
-    // PropManager::Instance().spinPrefab);
+void AddSpinWhenDue(ModelList& list) {
+    if (SpinController::Instance().IsBornSpin()) list.insert(list.begin(), PropManager::Instance().spinPrefab);
 }
 
 }  // namespace orvandel::ModelPicking

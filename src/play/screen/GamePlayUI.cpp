@@ -16,6 +16,7 @@
 #include "play/chess/GetPositionTool.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
+#include "home/settings/LightController.h"
 
 namespace orvandel {
 namespace {
@@ -136,7 +137,7 @@ void GamePlayUI::PressPause() {
 }
 
 void GamePlayUI::PressLight() {
-    // TODO(homepage): LightController::Instance().ChangeLightState();
+    LightController::Instance().ChangeLightState();
 }
 
 Vec3 GamePlayUI::World2UI(const Node& rect, Vec3 pos) const {

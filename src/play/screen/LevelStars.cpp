@@ -17,6 +17,7 @@
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
+#include "home/piggy/Piggy_Anim.h"
 
 namespace orvandel {
 namespace {
@@ -182,7 +183,7 @@ void GamePlayUI::LeaveWonLevel() {
     const bool asksForRating = hub.maxLevelID == 21 || hub.maxLevelID == 51;
     if (!asksForRating && CoinsManager::Instance().piggyBankCount >= kFullPiggyBank && !TakeFullPiggyShowing())
         return ShowLevelComplete();
-    // TODO(homepage): *Piggy_Anim::OnCloseAction = {App::Owner(), ShowLevelComplete};
+    *Piggy_Anim::OnCloseAction = {App::Owner(), ShowLevelComplete};
     if (asksForRating)
         Popups().OpenTakeScore(true);
     else

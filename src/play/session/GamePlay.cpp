@@ -20,6 +20,7 @@
 #include "play/session/GameTimerManager.h"
 #include "play/session/Variants.h"
 #include "play/tray/BaseBufferManager.h"
+#include "home/spin/SpinController.h"
 
 namespace orvandel {
 namespace {
@@ -112,7 +113,7 @@ void GamePlay::ClearLevel() {
 }
 
 void GamePlay::GameStart() {
-    // TODO(homepage): SpinController::Instance().AddPlayCount();
+    SpinController::Instance().AddPlayCount();
     successfulEliminationCount = 0;
     const GameType type = levelData->Type();
     ExDebug::Debug("游戏模式是：" + Describe(type), ExDebug::kRed, Tags::Null);

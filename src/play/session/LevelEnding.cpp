@@ -18,6 +18,7 @@
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
 #include "play/tutorial/HelpBubble.h"
+#include "home/lives/LifeManager.h"
 
 namespace orvandel {
 namespace {
@@ -92,7 +93,7 @@ void GamePlay::CheckEffectiveFailure() {
 
 void GamePlay::UseLeft() {
     if (GameManager::Instance().maxLevelID < kFirstLevelWithLives || !GlobalConfig::GetGameConfig().left) return;
-    // TODO(homepage): LifeManager::Instance().UseLife();
+    LifeManager::Instance().UseLife();
 }
 
 void GamePlay::GameResurgence() {
@@ -144,7 +145,7 @@ void GamePlay::EventThinkingDataFail(std::string_view failType) const {
     Value info = EventManager::LevelInfoDic();
     info["fail_type"] = failType;
     info["fail_count"] = DynamicDiffcultyTool::Instance().levelMessage.defeatCount;
-    info["heart_count"] = 0;  // TODO(homepage): LifeManager::Instance().lifeCount
+    info["heart_count"] = LifeManager::Instance().lifeCount;
     info["use_magnet"] = isUseMagnet;
     info["coef"] = FailCoef();
     info["count"] = gamePlayUI->averageFrame;

@@ -1,8 +1,7 @@
+#include "core/config/GameConfigModel.h"
 #include "drive/gallery/Gallery.h"
 
 namespace orvandel {
-
-// TODO(homepage): your entries, in the manner of CoreGallery.cpp.
-Gallery HomeGallery() { return {}; }
+Gallery HomeGallery() { return {{"home_classic", [](GameDriver& game) { game.Start(); }}, {"home_team", [](GameDriver& game) { game.Start({.config = [](auto& s) { s.show_team = s.left = s.show_turntable = s.show_light = true; }}); }}}; }
 
 }  // namespace orvandel
