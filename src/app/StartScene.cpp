@@ -13,12 +13,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
 #include "engine/ui/Canvas.h"
+#include "home/layout/HomeLayout.h"
+#include "home/lives/LifeManager.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/session/LevelScene.h"
 #include "services/Services.h"
 #include "widgets/Basics.h"
-#include "home/layout/HomeLayout.h"
-#include "home/lives/LifeManager.h"
 
 namespace orvandel {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
-#include "play/session/GamePlay.h"
 #include "home/page/HomeUI.h"
 #include "home/settings/LightController.h"
+#include "home/wallet/CoinsManager.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 namespace {

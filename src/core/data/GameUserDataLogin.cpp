@@ -10,8 +10,8 @@
 #include "core/data/GameUserData.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
-#include "home/wallet/CoinsManager.h"
 #include "home/page/HomeUI.h"
+#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

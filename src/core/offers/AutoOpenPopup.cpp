@@ -4,8 +4,8 @@
 #include "core/offers/PopConfigManager.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
-#include "play/catalogue/LevelDataManager.h"
 #include "home/spin/SpinController.h"
+#include "play/catalogue/LevelDataManager.h"
 
 namespace orvandel {
 
@@ -19,9 +19,7 @@ void AutoOpenPopup::OnShow() {
     StartRoutine(AutoOpen());
 }
 
-void AutoOpenPopup::RefreshSpin() {
-    luckSpinButton->GetNode().SetActive(SpinController::Instance().IsShowSpineIcon());
-}
+void AutoOpenPopup::RefreshSpin() { luckSpinButton->GetNode().SetActive(SpinController::Instance().IsShowSpineIcon()); }
 
 Routine AutoOpenPopup::AutoOpen() {
     co_await Seconds(0.1f);

@@ -8,9 +8,9 @@
 #include "core/data/GameUserData.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
+#include "home/settings/LightController.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsServices.h"
-#include "home/settings/LightController.h"
 
 namespace orvandel {
 namespace {

@@ -31,9 +31,8 @@ std::vector<Template> Pages() {
     return {
         Page("ShopPage", nullptr),  // TODO(commerce): your void BuildX(Node& root) in place of nullptr.
 
-        Page("InboxPage", nullptr),  // TODO(teams): likewise.
-        {"HomePage", BuildMiddlePage},
-        Page("TeamPage", nullptr),  // TODO(teams): likewise.
+        Page("InboxPage", nullptr),                                // TODO(teams): likewise.
+        {"HomePage", BuildMiddlePage}, Page("TeamPage", nullptr),  // TODO(teams): likewise.
 
         Page("RankPage", nullptr),  // TODO(social): likewise.
     };
@@ -60,9 +59,11 @@ Widget Head(Ref<Node>& coinIcon, Callback<> onCoins = {}) {
         Counter("icon/heart", Bind<&HomeHead::OnLeftClick>(head))
             .Pin(Edge::kBottomLeft, 466, 6)
             .Wire("Text", head.leftTimeText)
-            .Holding(Figure({}, 54, Theme::InkOn(Tone::Alert)).Width(80).CenterOn(Edge::kLeft, 58, 4).Into(head.leftText))
+            .Holding(
+                Figure({}, 54, Theme::InkOn(Tone::Alert)).Width(80).CenterOn(Edge::kLeft, 58, 4).Into(head.leftText))
             .Into(head.leftObj),
-        IconButton("glyph/gear", Tone::Plain, Bind<&HomeHead::OnSettingClick>(head), 112).Pin(Edge::kBottomRight, -30, 4));
+        IconButton("glyph/gear", Tone::Plain, Bind<&HomeHead::OnSettingClick>(head), 112)
+            .Pin(Edge::kBottomRight, -30, 4));
 }
 
 Widget Tab(HomeLayout& layout, std::string name, std::string icon, std::string title, Widget badge = Group()) {
@@ -85,7 +86,8 @@ Widget TabBar(HomeLayout& layout) {
     auto& badges = bar.GetNode().Add<HomeBadgeManager>();
     layout.badgeManager = badges;
     bar.Add(Background("kit/footer").Blocking());
-    bar.Add(Plate("kit/tab_on", HomeLayout::tabSelectItemW, kTabBarHeight + 34).Pin(Edge::kBottom).Into(layout.selectBg));
+    bar.Add(
+        Plate("kit/tab_on", HomeLayout::tabSelectItemW, kTabBarHeight + 34).Pin(Edge::kBottom).Into(layout.selectBg));
 
     // One after the other, because each tab takes the next index.
     Widget tabs = Row(0).Fill();

@@ -61,17 +61,18 @@ Widget LeftColumn(HomeUI& home) {
 /// What the player can take part in.
 Widget RightColumn(HomeUI& home) {
     Widget column = SideColumn(Edge::kTopRight, -16);
-    // TODO(social): column.Add(SideButton(...)) for personBattleBtn, teamChestBtn, teamBattleBtn; and the countdown below.
-    column.Add(Column(0, SideButton("icon/trophy", Tone::Bonus, Bind<&HomeUI::PressRank>(home))
-                             .As<&HomeUI::activityBtn>(home))
-                   .Hidden());
+    // TODO(social): column.Add(SideButton(...)) for personBattleBtn, teamChestBtn, teamBattleBtn; and the countdown
+    // below.
+    column.Add(
+        Column(0, SideButton("icon/trophy", Tone::Bonus, Bind<&HomeUI::PressRank>(home)).As<&HomeUI::activityBtn>(home))
+            .Hidden());
     column.Add(MiniGamesButton(home));
     return column;
 }
 
 /// A chest before its progress bar. `readyButton` takes the place of the chest's picture when it can be opened.
-Widget ChestMeter(const std::string& chest, const std::string& unit, Tone tone, Widget readyButton, Ref<Image>& progress,
-                  Ref<Text>& count) {
+Widget ChestMeter(const std::string& chest, const std::string& unit, Tone tone, Widget readyButton,
+                  Ref<Image>& progress, Ref<Text>& count) {
     readyButton.Add(Sunburst(330));
     readyButton.Add(Icon(chest, 210));
     readyButton.Add(Badge().CenterOn(Edge::kTopRight, -22, -26));

@@ -32,9 +32,9 @@ struct Toy {
 
 /// Back to front.
 constexpr Toy kToys[] = {
-    {"rocket", 150, 590, 230, -24, 16},  {"balloon", -185, 570, 190, 12, 13}, {"crown", -10, 462, 160, 8, 6},
-    {"teddy", 0, 255, 300, 0},           {"ice_cream", -185, 255, 240, 18},   {"mushroom", 180, 235, 210, -16},
-    {"burger", -195, 80, 205, 6},        {"duck", 195, 85, 215, 0},           {"donut", -68, 52, 175, 14},
+    {"rocket", 150, 590, 230, -24, 16}, {"balloon", -185, 570, 190, 12, 13}, {"crown", -10, 462, 160, 8, 6},
+    {"teddy", 0, 255, 300, 0},          {"ice_cream", -185, 255, 240, 18},   {"mushroom", 180, 235, 210, -16},
+    {"burger", -195, 80, 205, 6},       {"duck", 195, 85, 215, 0},           {"donut", -68, 52, 175, 14},
     {"apple", 72, 42, 160, -8},
 };
 
@@ -49,9 +49,9 @@ Widget Model(const Toy& toy) {
 }
 
 Widget Centrepiece() {
-    Widget pile = Group(Icon("fx/rays", 1150).Tinted(Color::Hex(0xFFF6C8).WithAlpha(0.45f)).With<RotationSelf>(6).At(0, 280),
-                        Picture("art/pedestal").At(0, -60),
-                        Plate("fx/glow", 680, 190).Tinted(Theme::kNavy.WithAlpha(0.45f)).At(0, -8));
+    Widget pile = Group(
+        Icon("fx/rays", 1150).Tinted(Color::Hex(0xFFF6C8).WithAlpha(0.45f)).With<RotationSelf>(6).At(0, 280),
+        Picture("art/pedestal").At(0, -60), Plate("fx/glow", 680, 190).Tinted(Theme::kNavy.WithAlpha(0.45f)).At(0, -8));
     for (const Toy& toy : kToys) pile.Add(Model(toy));
     return std::move(pile).Holding(Sparkles(640, 620).At(0, 320)).Named("Centrepiece");
 }
@@ -59,10 +59,15 @@ Widget Centrepiece() {
 }  // namespace
 
 Widget HomeScenery(HomeUI& home) {
-    LightCell& sky = home.lightCells.emplace_back(LightCell{.spriteLight = "scene/home", .spriteBlack = "scene/home_night"});
+    LightCell& sky =
+        home.lightCells.emplace_back(LightCell{.spriteLight = "scene/home", .spriteBlack = "scene/home_night"});
     Widget scenery = Layer(Scenery(sky.spriteLight).Into(sky.target));
     for (const auto& [sprite, x, height, scale, speed] : kClouds)
-        scenery.Add(Picture(sprite).CenterOn({0.5f, height}, x).Scaled(scale).Tinted(kWhite.WithAlpha(0.85f)).With<Drift>(speed));
+        scenery.Add(Picture(sprite)
+                        .CenterOn({0.5f, height}, x)
+                        .Scaled(scale)
+                        .Tinted(kWhite.WithAlpha(0.85f))
+                        .With<Drift>(speed));
     return std::move(scenery).Holding(Centrepiece().CenterOn({0.5f, 0.4f}, 0, 20));
 }
 

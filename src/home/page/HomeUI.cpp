@@ -16,9 +16,9 @@
 #include "home/lives/LifeManager.h"
 #include "home/page/HomeGuideCover.h"
 #include "home/page/Pulse.h"
+#include "home/wallet/AnimMoveTool.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/chess/ChessItem.h"
-#include "home/wallet/AnimMoveTool.h"
 
 namespace orvandel {
 namespace {

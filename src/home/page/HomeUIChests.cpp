@@ -53,7 +53,8 @@ void HomeUI::RefreshLevelBox() {
     const int level = GameManager::Instance().maxLevelID;
     ExtensionMethod::Text_ChangeLanguage(*levelText, "Level", "", fmt::format(" {}", level));
     levelChestText->SetText(fmt::format("{}/{}", level, canPickLevel));
-    levelProgress->fillAmount = CanPickLevelTreasure() ? 1 : static_cast<float>(level % kLevelsPerChest) / kLevelsPerChest;
+    levelProgress->fillAmount =
+        CanPickLevelTreasure() ? 1 : static_cast<float>(level % kLevelsPerChest) / kLevelsPerChest;
     if (CanPickLevelTreasure()) ShowOpenTreasureAnimation(Level);
 }
 
@@ -120,7 +121,8 @@ void HomeUI::OnFirstOpenTreasure(TreasureType type) {
         type == Level ? RefreshLevelBox() : RefreshStarBox();
     };
     const auto icon = type == Level ? AnimMoveTool::AnimType::LevelPass : AnimMoveTool::AnimType::Star;
-    AnimMoveTool::ShowAnim_Treasure(GetNode(), ReadyButton(type), icon, {*this, onArrival}, kFlyingIcons, &RewardStart());
+    AnimMoveTool::ShowAnim_Treasure(GetNode(), ReadyButton(type), icon, {*this, onArrival}, kFlyingIcons,
+                                    &RewardStart());
 }
 
 void HomeUI::MakeTreasureShake(TreasureType type) {

@@ -29,7 +29,9 @@ std::vector<Vec3> PathThrough(const std::vector<Ref<Node>>& waypoints) {
 }  // namespace
 
 void Piggy_Anim::Init(int /*Count*/) {
-    Tween::LocalRotate(*lightImage, {0, 0, 180}, 3, Turn::Full).Eased(Ease::Linear).Looped(Tween::kForever, Loop::Incremental);
+    Tween::LocalRotate(*lightImage, {0, 0, 180}, 3, Turn::Full)
+        .Eased(Ease::Linear)
+        .Looped(Tween::kForever, Loop::Incremental);
 
     CoinsManager& wallet = CoinsManager::Instance();
     coinsCount = wallet.piggyBankCount;
@@ -69,7 +71,9 @@ void Piggy_Anim::DropIn(Node& coin) {
 void Piggy_Anim::BounceOff(Node& coin) {
     AudioManager::Instance().PlaySoundDelay(CommonConfig::model.collectPiggyBankFull, kHitSeconds, kVolume);
     After(kHitSeconds, [this] { PigScale(); });
-    ExtensionMethod::DOBezier(coin, PathThrough(DefeatTransforms), kBounceSeconds).OnComplete(coin, [&coin] { coin.Destroy(); });
+    ExtensionMethod::DOBezier(coin, PathThrough(DefeatTransforms), kBounceSeconds).OnComplete(coin, [&coin] {
+        coin.Destroy();
+    });
 }
 
 void Piggy_Anim::PigScale() {

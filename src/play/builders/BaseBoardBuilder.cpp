@@ -11,12 +11,12 @@
 #include "engine/model/ModelLibrary.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "home/page/HomeUI.h"
 #include "play/catalogue/LevelFileBuilderHelp.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/FieldLayers.h"
 #include "play/field/GamePlane.h"
 #include "play/session/GamePlay.h"
-#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {
@@ -40,9 +40,7 @@ ModelList BaseBoardBuilder::TaggedEntries() {
     return entries;
 }
 
-void BaseBoardBuilder::OnFirstFrame() {
-    HomeUI::OnGomeHome->Subscribe(Bind<&BaseBoardBuilder::StopCreat>(*this));
-}
+void BaseBoardBuilder::OnFirstFrame() { HomeUI::OnGomeHome->Subscribe(Bind<&BaseBoardBuilder::StopCreat>(*this)); }
 
 void BaseBoardBuilder::CheckWin() {
     if (allChess.empty()) {

@@ -8,9 +8,9 @@
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/util/CommonUtil.h"
+#include "home/spin/SpinController.h"
 #include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelContent.h"
-#include "home/spin/SpinController.h"
 
 namespace orvandel::ModelPicking {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "home/settings/LightController.h"
 #include "play/boosters/PropBtnList.h"
 #include "play/chess/GetPositionTool.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
-#include "home/settings/LightController.h"
 
 namespace orvandel {
 namespace {
@@ -136,9 +136,7 @@ void GamePlayUI::PressPause() {
     EventManager::TrackTDWithLevel("game_click_pause");
 }
 
-void GamePlayUI::PressLight() {
-    LightController::Instance().ChangeLightState();
-}
+void GamePlayUI::PressLight() { LightController::Instance().ChangeLightState(); }
 
 Vec3 GamePlayUI::World2UI(const Node& rect, Vec3 pos) const {
     const Vec3 pixel = gameCamera->WorldToScreen(pos);

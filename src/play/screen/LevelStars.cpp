@@ -10,6 +10,7 @@
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
+#include "home/piggy/Piggy_Anim.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/boosters/GamePropManager.h"
 #include "play/boosters/PropManager.h"
@@ -17,7 +18,6 @@
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
-#include "home/piggy/Piggy_Anim.h"
 
 namespace orvandel {
 namespace {

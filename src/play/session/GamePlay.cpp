@@ -11,6 +11,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Particles.h"
+#include "home/spin/SpinController.h"
 #include "play/builders/ZuMaBoardBuilder.h"
 #include "play/catalogue/LevelDataManager.h"
 #include "play/chess/ChessItem.h"
@@ -20,7 +21,6 @@
 #include "play/session/GameTimerManager.h"
 #include "play/session/Variants.h"
 #include "play/tray/BaseBufferManager.h"
-#include "home/spin/SpinController.h"
 
 namespace orvandel {
 namespace {

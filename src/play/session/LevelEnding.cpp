@@ -10,6 +10,7 @@
 #include "core/util/ExDebug.h"
 #include "core/util/TimeInfo.h"
 #include "engine/app/App.h"
+#include "home/lives/LifeManager.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/Playground.h"
@@ -18,7 +19,6 @@
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
 #include "play/tutorial/HelpBubble.h"
-#include "home/lives/LifeManager.h"
 
 namespace orvandel {
 namespace {
