@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "home/page/HomeUI.h"
 #include "home/wallet/CoinsManager.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -49,8 +50,7 @@ void GameUserData::RegiestUser() {
     isRegiesting = true;
     const Callback<bool, const CommonUpdateModel&> completion(App::Owner(),
                                                               std::bind_front(&GameUserData::OnRegistered, this));
-    // TODO(teams): TeamManager::Instance().RequestRegiestUser(completion); in place of the next line
-    completion(false, {});
+    TeamManager::Instance().RequestRegiestUser(completion);
 }
 
 void GameUserData::OnRegistered(bool success, const CommonUpdateModel& player) {
@@ -91,9 +91,7 @@ void GameUserData::SaveRegisterData(int uid) {
 void GameUserData::UpdateUser(const CommonUpdateModel& model, Callback<bool> completion) {
     Log::Info("提交当前资源状态\n" + model.ToFormat());
     if (!HasLogin()) return completion(false);
-    // TODO(teams): TeamManager::Instance().RequestUpdateUserData(model, std::move(completion)); in place of the next
-    // line
-    completion(false);
+    TeamManager::Instance().RequestUpdateUserData(model, std::move(completion));
 }
 
 void GameUserData::UpdateUserName(std::string name, Callback<bool> completion) {

@@ -6,6 +6,7 @@
 #include "core/data/GameUserData.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
+#include "teams/page/TeamSystemPanel.h"
 
 namespace orvandel {
 namespace {
@@ -39,7 +40,8 @@ void RequestManager::HandleResponseCode(bool success, const std::string& text) {
     if (code == isNoLogin) {
         GameUserData::Instance().ClearLogin();
     } else if (code == isNoTeamCode) {
-        // TODO(teams): if (TeamSystemPanel::PlayerIsHaveTeam()) the team page's OnPlayerWasKicked();
+        TeamSystemPanel* teamPage = TeamSystemPanel::Existing();
+        if (teamPage && *TeamSystemPanel::PlayerIsHaveTeam) teamPage->OnPlayerWasKicked();
     } else if (code != 0) {
         ExDebug::Debug(fmt::format("错误码：{}", code), Tags::FixBug);
     }

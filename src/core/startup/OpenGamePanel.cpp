@@ -15,11 +15,11 @@
 #include "engine/base/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Time.h"
-#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelDataManager.h"
+#include "teams/protocol/TeamModels.h"
 
 namespace orvandel {
 namespace {
@@ -42,24 +42,9 @@ void OnClassicRegistration(bool success, const std::string& text) {
     GameUserData::Instance().SaveRegisterData(answer->data.id);
 }
 
-// TODO(teams): delete this function; its caller wants TeamUserData().ToParma().
-Value DescribePlayer() {
-    CommonUpdateModel state;
-    state.Init();
-    Value player = Value::Object{};
-    const std::string name = GameUserData::Instance().GetUserName();
-    if (Utf8::Length(name) >= 3 && Utf8::Length(name) <= 12) player["nickname"] = name;
-    const std::pair<std::string_view, int> counts[] = {
-        {"gold", state.coins},    {"level", state.level},         {"star", state.starTotal},
-        {"tip_count", state.tip}, {"freeze_count", state.freeze}, {"treasure_chest", state.treasureChest}};
-    for (const auto& [key, count] : counts)
-        if (count > 0) player[key] = count;
-    return player;
-}
-
 /// Without teams the player needs no login, and is only made known to the server.
 void RegisterClassically() {
-    Value player = DescribePlayer();
+    Value player = TeamUserData().ToParma();
     player["device_id"] = AppInfo::Instance().kDeviceMd5;
     RequestApiManager::Instance().Post(GameConfigKey::kTeamAPIURL() + "/v1/user/register", player,
                                        {App::Owner(), OnClassicRegistration});

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "home/layout/HomeLayout.h"
 #include "home/page/Pulse.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -32,7 +33,7 @@ void HomeBadgeManager::SetInboxBadgeWithCount(int count) { ShowCount(*inboxBadge
 
 void HomeBadgeManager::SetTeamUnread(int count) {
     const bool reading = HomeLayout::Instance().IsCurrent(HomeLayout::TabType::team);
-    // TODO(teams): if (reading) TeamManager's MarkChatTime();
+    if (reading) TeamManager::Instance().MarkChatTime();
     ShowCount(*teamBadge, *teamText, reading ? 0 : count);
 }
 
