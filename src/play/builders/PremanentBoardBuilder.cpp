@@ -33,7 +33,7 @@ void PremanentBoardBuilder::CreatChess() {
     if (models.empty()) throw FatalError("\"PremanentName\" names no model");
     ReSort(Fix3Multiple(layout));
     if (GetMaxH(layout) == 0) throw FatalError(fmt::format("layout {} holds no triple", Level().file));
-    StartRoutine(CreatEachChess(std::move(layout), std::move(models)));
+    placing = StartRoutine(CreatEachChess(std::move(layout), std::move(models)));
 }
 
 GamePlayData& PremanentBoardBuilder::Fix3Multiple(GamePlayData& layout) {

@@ -9,6 +9,8 @@ namespace orvandel {
 class PremanentBoardBuilder final : public BaseBoardBuilder {
 public:
     void CreatChess() override;
+    /// Cells are still being filled.
+    bool IsPlacing() const { return placing.IsRunning(); }
 
     /// Drops the first cells until whole triples are left.
     static GamePlayData& Fix3Multiple(GamePlayData& layout);
@@ -21,6 +23,8 @@ public:
 
 private:
     Routine CreatEachChess(GamePlayData layout, ModelList models);
+
+    RoutineHandle placing;
 };
 
 }  // namespace orvandel
