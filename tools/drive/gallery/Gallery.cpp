@@ -26,7 +26,7 @@ void GalleryEntry::Show(GameDriver& game) const {
 Gallery WholeGallery() {
     Gallery whole;
     for (auto feature :
-         {CoreGallery, PlayGallery, HomeGallery, LevelEndGallery, ShopGallery, TeamGallery, ActivityGallery})
+         {CoreGallery, PlayGallery, BoardGallery, HomeGallery, LevelEndGallery, ShopGallery, TeamGallery, ActivityGallery})
         for (GalleryEntry& entry : feature()) whole.push_back(std::move(entry));
     return whole;
 }

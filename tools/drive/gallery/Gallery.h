@@ -27,6 +27,7 @@ using Gallery = std::vector<GalleryEntry>;
 // One file each.
 Gallery CoreGallery();
 Gallery PlayGallery();
+Gallery BoardGallery();
 Gallery HomeGallery();
 Gallery LevelEndGallery();
 Gallery ShopGallery();

@@ -1,0 +1,84 @@
+#include "play/builders/BoardTest.h"
+#include "play/builders/ZuMaBoardBuilder.h"
+#include "play/screen/GamePlayUI.h"
+#include "play/session/GameTimerManager.h"
+
+namespace orvandel {
+namespace {
+
+using testing::SizeIs;
+
+class ChainTest : public BoardTest {
+protected:
+    /// Starts the game and waits for that many objects.
+    void Grow(size_t objects) {
+        Start();
+        Hub().GamePlayZuma();
+        ASSERT_TRUE(WaitUntil([&] { return Objects().size() == objects; }, 30));
+    }
+    static float Gap(int first) {
+        return glm::distance(Objects()[first]->GetNode().Position(), Objects()[first + 1]->GetNode().Position());
+    }
+    /// How far the front object gets in half a second.
+    float Travel() {
+        const Vec3 from = Objects().front()->GetNode().Position();
+        Wait(0.5f);
+        return glm::distance(from, Objects().front()->GetNode().Position());
+    }
+};
+
+TEST_F(ChainTest, ThePartAheadOfAGapSlidesBackAndJoins) {
+    Grow(4);
+    EXPECT_NEAR(Travel(), 25 * 0.013f, 0.02f);
+    Play().AddChess(*Objects()[1]);
+    EXPECT_FALSE(Objects()[0]->zumaNextItem);
+    EXPECT_NEAR(Gap(0), 1.5f, 0.1f);
+
+    // The gap closes at four times the chain's speed.
+    Wait(0.36f);
+    EXPECT_EQ(Objects()[0]->zumaNextItem, Objects()[1]);
+    EXPECT_NEAR(Gap(0), 0.73f, 0.06f);
+    EXPECT_NEAR(Travel(), 25 * 0.013f, 0.02f);
+
+    Play().Freeze();
+    EXPECT_EQ(Travel(), 0);
+}
+
+TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
+    Grow(11);
+    const Ref<ChessItem> blown = Objects().front(), kept = Objects()[9];
+    Scene::Find<ZuMaBoardBuilder>()->FanRemove();
+    Play().AddChess(*blown);
+    EXPECT_THAT(Tray().chessList, SizeIs(0));
+    EXPECT_EQ(Objects().front(), kept);
+    Wait(1.1f);
+    EXPECT_FALSE(blown);
+
+    const int kind = kept->id;
+    Play().AddChess(*kept);
+    Tray().RecallOneChess();
+    const size_t before = Objects().size();
+    ASSERT_TRUE(WaitUntil([&] { return Objects().size() > before; }));
+    EXPECT_EQ(Objects().back()->id, kind);
+    EXPECT_EQ(Board().content->ChildCount(), std::ssize(Objects()));
+}
+
+TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
+    Grow(1);
+    int successes = 0;
+    BasePopUpManager::ShowPopAction->Subscribe(App::Owner(), [&](const std::string& name) {
+        successes += name.starts_with("levelSuccess");
+    });
+    ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }, 120));
+    EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().zumaHold->Position()), 0.31f);
+
+    // A triple's late win check, which finds the board empty.
+    Objects().clear();
+    Board().CheckWin();
+    Wait(15);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Hub().maxLevelID, 12);
+}
+
+}  // namespace
+}  // namespace orvandel
