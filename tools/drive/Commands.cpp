@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "drive/GameDriver.h"
+#include "drive/bot/BotCommands.h"
 #include "engine/storage/Record.h"
 
 namespace orvandel {
@@ -77,7 +78,8 @@ constexpr Command kCommands[] = {
     {"move", [](GameDriver& game, std::string_view point, Value&) { game.Move(Pixel(point)); }},
     {"release", [](GameDriver& game, std::string_view, Value&) { game.Release(); }},
     {"type", [](GameDriver& game, std::string_view text, Value&) { game.Type(text); }},
-    // TODO(session): {"board", ...} and {"play", ...}.
+    {"board", DescribeBoard},
+    {"play", PlayLevel},
     {"pause", [](GameDriver& game, std::string_view, Value&) { game.Pause(); }},
     {"resume", [](GameDriver& game, std::string_view, Value&) { game.Resume(); }},
     {"relaunch", [](GameDriver& game, std::string_view, Value&) { game.Relaunch(); }},

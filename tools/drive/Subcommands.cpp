@@ -1,6 +1,7 @@
 #include "drive/Subcommands.h"
 
 #include "drive/ModelSheets.h"
+#include "drive/bot/BotCommands.h"
 #include "drive/gallery/Gallery.h"
 
 namespace orvandel {
@@ -9,6 +10,7 @@ namespace {
 constexpr Subcommand kSubcommands[] = {
     {"models", "DIR", "Writes contact sheets of every model", RunModelSheets},
     {"gallery", "DIR", "Writes a picture of every screen and popup", RunGallery},
+    {"campaign", "FROM TO", "Lets the bot play those levels through the real screens", RunCampaign},
 };
 
 }  // namespace

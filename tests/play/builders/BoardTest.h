@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/config/GameConfigModel.h"
 #include "drive/bot/BoardInvariant.h"
 #include "drive/bot/Bot.h"
 #include "engine/app/App.h"

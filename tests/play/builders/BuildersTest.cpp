@@ -1,6 +1,5 @@
 #include <set>
 
-#include "core/config/GameConfigModel.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
 #include "engine/model/ModelLibrary.h"
