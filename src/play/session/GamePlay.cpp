@@ -215,7 +215,8 @@ void GamePlay::AddChess(std::vector<Ref<ChessItem>> list) {
     std::erase_if(list, [this](const Ref<ChessItem>& chess) {
         return !chess || !std::ranges::count(boardBuilder->allChess, chess);
     });
-    if (isPlaying && !list.empty()) {
+    // A coin level plays on while its full tray flashes.
+    if (isPlaying && !list.empty() && std::ssize(bufferManager->chessList) < BaseBufferManager::maxCount) {
         for (const Ref<ChessItem>& chess : list) boardBuilder->RemoveChess(*chess);
         bufferManager->AddChess(list);
         gameTimer->TapChessAction();
