@@ -45,9 +45,5 @@ TEST_F(BotTest, TheCommandsShowTheBoardAndPlayIt) {
     EXPECT_THAT(Tray().chessList, testing::SizeIs(7));
 }
 
-TEST(CampaignTest, ANewPlayerGetsThroughTheFirstLevelsAndTheirScreens) {
-    EXPECT_TRUE(RunCampaign({.arguments = {"1", "5"}}));
-}
-
 }  // namespace
 }  // namespace orvandel

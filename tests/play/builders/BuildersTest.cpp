@@ -204,10 +204,12 @@ TEST_F(BoardTest, FoundTargetsAreTickedAndTheRestCollectsItself) {
 }
 
 TEST(LayoutRulesTest, CellsAreCutToTriplesAndSnapped) {
-    GamePlayData layout{{7, 7}, {{{0, 0}, {{1, 1, 1}}}, {{0, 10}, {{2, 2, 2}, {130, 25, 26}, {-74, -76, 0}, {125, 600, 0}}}}};
+    GamePlayData layout{{7, 7},
+                        {{{0, 0}, {{1, 1, 1}}}, {{0, 10}, {{2, 2, 2}, {130, 25, 26}, {-74, -76, 0}, {125, 600, 0}}}}};
     PremanentBoardBuilder::ReSort(PremanentBoardBuilder::Fix3Multiple(layout));
     ASSERT_THAT(layout.l, SizeIs(1));
-    EXPECT_THAT(layout.l[0].t, ElementsAre(ElementsAre(-50, -100, 0), ElementsAre(100, 600, 0), ElementsAre(150, 0, 50)));
+    EXPECT_THAT(layout.l[0].t,
+                ElementsAre(ElementsAre(-50, -100, 0), ElementsAre(100, 600, 0), ElementsAre(150, 0, 50)));
     EXPECT_EQ(PremanentBoardBuilder::GetMaxH(layout), 8);
 }
 

@@ -25,8 +25,8 @@ void GalleryEntry::Show(GameDriver& game) const {
 
 Gallery WholeGallery() {
     Gallery whole;
-    for (auto feature :
-         {CoreGallery, PlayGallery, BoardGallery, HomeGallery, LevelEndGallery, ShopGallery, TeamGallery, ActivityGallery})
+    for (auto feature : {CoreGallery, PlayGallery, BoardGallery, HomeGallery, LevelEndGallery, ShopGallery, TeamGallery,
+                         ActivityGallery})
         for (GalleryEntry& entry : feature()) whole.push_back(std::move(entry));
     return whole;
 }
