@@ -1,7 +1,11 @@
 #include "services/Services.h"
 
 #include "engine/scene/PerRun.h"
+#include "services/ads/PlaceholderAds.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "services/games/LocalGames.h"
+#include "services/notifications/NotificationFile.h"
+#include "services/store/PretendStore.h"
 
 namespace orvandel {
 namespace {
@@ -22,6 +26,10 @@ void Services::InstallStandIns() {
     Fill<LocalSocial>(social);
     Fill<LocalAppAnalytics>(appAnalytics);
     Fill<LocalProductAnalytics>(productAnalytics);
+    Fill<PlaceholderAds>(ads);
+    Fill<PretendStore>(store);
+    Fill<LocalGames>(games);
+    Fill<NotificationFile>(notifications);
 }
 
 }  // namespace orvandel

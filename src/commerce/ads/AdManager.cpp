@@ -1,0 +1,76 @@
+#include "commerce/ads/AdManager.h"
+
+#include "commerce/ads/AdPopups.h"
+#include "commerce/analytics/BaseEventManager.h"
+#include "core/GameManager.h"
+#include "core/config/GlobalConfig.h"
+#include "core/data/GameUserData.h"
+#include "core/popups/PopUpManager.h"
+#include "core/util/CommonUtil.h"
+
+namespace orvandel {
+namespace {
+
+/// From this level on, the first break of each round of the local tournament goes without an ad.
+constexpr int kTournamentLevel = 15;
+/// The tournament clears it when a round begins.
+constexpr std::string_view kBreakSparedKey = "isShowActivity";
+
+}  // namespace
+
+PerRun<AdManager::Request> AdManager::waiting;
+
+bool AdManager::CheckShowInterstitialAd(InterstitialType type, AdFinishCallBack callback) {
+    return ShowInterstitialAd(false, type, std::move(callback));
+}
+
+bool AdManager::CheckShowShortInterstitialAd(InterstitialType type, AdFinishCallBack callback) {
+    return ShowInterstitialAd(true, type, std::move(callback));
+}
+
+bool AdManager::ShouldShowPauseInterstitialAd() {
+    if (GameManager::Instance().maxLevelID < kTournamentLevel || App::Prefs().GetInt(kBreakSparedKey) == 1)
+        return ShouldShowInterstitialAd(GlobalConfig::GetGameConfig().interstitial_pause_ad_interval);
+    App::Prefs().SetInt(kBreakSparedKey, 1);
+    return false;
+}
+
+bool AdManager::ShowInterstitialAd(bool isShort, InterstitialType type, AdFinishCallBack callback) {
+    const bool allowed = isShort ? ShouldShowPauseInterstitialAd()
+                                 : ShouldShowInterstitialAd(GlobalConfig::GetGameConfig().interstitial_ad_interval);
+    if (allowed && !*isWaittingAd) {
+        if (MaxInterstitialAd::Instance().IsReady()) {
+            *isWaittingAd = true;
+            *waiting = {type, std::move(callback)};
+            Popups().OpenLoadingAD({App::Owner(), OfferRemovalOrShow});
+            return true;
+        }
+        BaseEventManager::TrackThinkingData("ad_no_ready", Pairs{"type", "inter"});
+    }
+    callback.callback();
+    return false;
+}
+
+void AdManager::OfferRemovalOrShow() {
+    if (!RemoveAdPopup::CheckShowRemoveAd()) return ShowInterstitial();
+    Popups().OpenRemoveAds({App::Owner(), ShowInterstitial});
+}
+
+void AdManager::ShowInterstitial() {
+    MaxInterstitialAd& ad = MaxInterstitialAd::Instance();
+    if (!ad.IsReady()) return SkipWaitingAd();
+    if (std::exchange(*isWaittingAd, false)) ad.ShowAd(waiting->type, std::exchange(waiting->finish, {}));
+}
+
+void AdManager::SkipWaitingAd() {
+    if (std::exchange(*isWaittingAd, false)) std::exchange(waiting->finish, {}).callback();
+}
+
+bool AdManager::ShouldShowBannerAd() {
+    const GameConfigModel& config = GlobalConfig::GetGameConfig();
+    return !GameUserData::Instance().IsVipOrRemoveAds() && config.show_banner_ad &&
+           GameManager::Instance().maxLevelID >= config.banner_ad_show_level && !CommonUtil::IsPad() &&
+           GameManager::IsPlaying();
+}
+
+}  // namespace orvandel

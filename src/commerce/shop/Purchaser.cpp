@@ -1,0 +1,122 @@
+#include "commerce/shop/Purchaser.h"
+
+#include "commerce/offers/SpecialOfferTimeTool.h"
+#include "core/data/GameUserData.h"
+#include "core/popups/PopUpManager.h"
+#include "core/util/CommonUtil.h"
+#include "home/wallet/CoinsManager.h"
+#include "services/Services.h"
+
+namespace orvandel {
+namespace {
+
+using enum ReslutType;
+
+constexpr CommonRewardModel kWelcomeGift{.coins = 200, .tip = 2, .freeze = 3};
+// The error numbers of outcomes that are no failures.
+constexpr int kSuccessCode = 100, kNoCode = -1;
+
+StoreService& Store() { return *Services::Current().store; }
+
+}  // namespace
+
+void Purchaser::OnCreate() {
+    Singleton::OnCreate();
+    Store().Initialize(IAPConfig::Instance().GetAllProducts(), Bind<&Purchaser::OnOutcome>(*this));
+}
+
+void Purchaser::OnFirstFrame() {
+    if (!App::Prefs().HasKey(kLastPayTimeKey)) CommonUtil::NoteCurrentDatetime(kLastPayTimeKey);
+}
+
+std::string Purchaser::PriceText(IAPType type) const {
+    return Store().GetProduct(IAPConfig::Instance().Get(type).productID).priceText;
+}
+
+void Purchaser::Buy(IAPType type, Callback<ReslutType> done) {
+    if (!pendingID.empty()) return done(ReslutType_Cancel);
+    pendingID = IAPConfig::Instance().Get(type).productID;
+    pendingDone = std::move(done);
+    Store().Purchase(pendingID);
+}
+
+void Purchaser::BuyVip() {
+    isWantBuy = true;
+    Buy(IAPType::Vip);
+}
+
+void Purchaser::OnOutcome(const PurchaseOutcome& outcome) {
+    Callback<ReslutType> done;
+    if (outcome.product.id == pendingID) {
+        pendingID.clear();
+        done = std::exchange(pendingDone, nullptr);
+    }
+    done(Settle(outcome));
+}
+
+ReslutType Purchaser::Settle(const PurchaseOutcome& outcome) {
+    const auto report = [&](ReslutType result, int error) {
+        ReportEvent(outcome.product, result, error);
+        return result;
+    };
+    switch (outcome.status) {
+        case PurchaseOutcome::Status::Failed: return report(ReslutType_Failed, outcome.error);
+        case PurchaseOutcome::Status::Cancelled: return report(ReslutType_Cancel, kNoCode);
+        case PurchaseOutcome::Status::Deferred: return report(ReslutType_Appstore, kNoCode);
+        case PurchaseOutcome::Status::Purchased: break;
+    }
+    const IAPItem* item = IAPConfig::Instance().Find(outcome.product.id);
+    if (!item) return report(ReslutType_Failed, kNoCode);
+    switch (item->productType) {
+        case ProductType::Consumable: BuyConsumableSucess(*item); break;
+        case ProductType::NonConsumable: BuyNonConsumableSuccess(*item); break;
+        case ProductType::Subscription: BuySubscriptionSuccess(&outcome.product); return ReslutType_Success;
+    }
+    return report(ReslutType_Success, kSuccessCode);
+}
+
+void Purchaser::BuyConsumableSucess(const IAPItem& item) {
+    GameUserData::Instance().AddIap(item);
+    OnPiggySucceedBuy(item);
+    OnSucceedBuySpecialOffer(item);
+    OnBuySucceedCallBack->Raise(item);
+    OnBuyCompleteCallBack->Raise();
+}
+
+void Purchaser::BuyNonConsumableSuccess(const IAPItem& item) {
+    OnSucceedBuySpecialOffer(item);
+    GameUserData::Instance().RemoveAds();
+    // TODO(commerce): home and shop
+    OnBuyCompleteCallBack->Raise();
+    OnBuySucceedCallBack->Raise(item);
+}
+
+void Purchaser::BuySubscriptionSuccess(const Product* product) {
+    GameUserData& player = GameUserData::Instance();
+    if (product && std::exchange(isWantBuy, false)) {
+        ReportEvent(*product, ReslutType_Success, kSuccessCode);
+        CoinsManager::Instance().AddCoins(kWelcomeGift.coins);
+        player.AddTipCount(kWelcomeGift.tip);
+        player.AddFreezeCount(kWelcomeGift.freeze);
+    }
+    player.BecomeVip();
+    Popups().CloseBuyVip();
+}
+
+void Purchaser::OnPiggySucceedBuy(const IAPItem& item) {
+    if (IAPConfig::SuffixOf(item.productID) != "piggybank") return;
+    CoinsManager::Instance().AddAndClearPiggyBank();
+    App::Prefs().SetInt("IsOpenPiggyAnimCount", 0);
+}
+
+void Purchaser::OnSucceedBuySpecialOffer(const IAPItem& item) {
+    const std::string_view suffix = IAPConfig::SuffixOf(item.productID);
+    if (suffix == "bestprice") {
+        SpecialOfferTimeTool::Instance().BuyNewCome();
+    } else if (suffix == "bestprice2") {
+        SpecialOfferTimeTool::Instance().BuyAdvance();
+        Popups().CloseNoADSSpecialOffer();
+    }
+}
+
+}  // namespace orvandel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "commerce/shop/IAPConfig.h"
+#include "core/Singleton.h"
+
+namespace orvandel {
+
+/// How taking an item ended; analytics get both the number and the name.
+enum class ReslutType { ReslutType_Success, ReslutType_Failed, ReslutType_Cancel, ReslutType_Appstore };
+
+/// Sends the player to the store, grants what was bought and reports the outcome.
+class Purchaser final : public Singleton<Purchaser> {
+public:
+    static constexpr std::string_view kPayCountKey = "Is_Pay_User";
+    static constexpr std::string_view kLastPayTimeKey = "Last_Pay_Time";
+
+    /// Both are raised after each grant but that of the membership.
+    static inline StaticEvent<const IAPItem&> OnBuySucceedCallBack;
+    static inline StaticEvent<> OnBuyCompleteCallBack;
+
+    /// `done` hears how it ended, after any grant. While the store is busy with another item, it hears a cancellation
+    /// at once and nothing else happens.
+    void Buy(IAPType type, Callback<ReslutType> done = {});
+    void BuyRemoveAds() { Buy(IAPType::Noads); }
+    void BuyVip();
+
+    /// As the store shows it: "$1.99".
+    std::string PriceText(IAPType type) const;
+
+    void BuyConsumableSucess(const IAPItem& item);
+    void BuyNonConsumableSuccess(const IAPItem& item);
+    /// The welcome gift comes only with a product, and only when the player asked for it in this run.
+    void BuySubscriptionSuccess(const Product* product);
+
+    static void ReportEvent(const Product& product, ReslutType reslutType, int errorInt);
+
+    /// From the moment the player takes the membership until it is granted.
+    bool isWantBuy = false;
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnOutcome(const PurchaseOutcome& outcome);
+    ReslutType Settle(const PurchaseOutcome& outcome);
+    static void OnPiggySucceedBuy(const IAPItem& item);
+    static void OnSucceedBuySpecialOffer(const IAPItem& item);
+
+    /// The product that the store is busy with, if any.
+    std::string pendingID;
+    Callback<ReslutType> pendingDone;
+};
+
+}  // namespace orvandel
