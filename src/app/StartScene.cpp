@@ -1,5 +1,7 @@
 #include "app/StartScene.h"
 
+#include "commerce/notifications/LocalNotificationManager.h"
+#include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/BackgroundMusic.h"
@@ -52,7 +54,7 @@ void BuildHub(Node& root) {
     root.Add<AudioManager>();
     root.Add<BackgroundMusic>();
     root.Add<CoinsManager>();
-    // TODO(commerce): root.Add<LocalNotificationManager>();
+    root.Add<LocalNotificationManager>();
 }
 
 void BuildLoadingScreen(Node& root, Node& homeHolder) {
@@ -76,6 +78,7 @@ void BuildManagers(Node& root) {
     };
     root.Get<PopConfigManager>()->homeShowEdge = 3;
     root.Add<LifeManager>();
+    root.Add<Purchaser>();
 
     // TODO(social): root.Add<ActivityManager>(), which must hear OnAllInited.
 }

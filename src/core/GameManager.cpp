@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "commerce/analytics/EventManager.h"
+#include "commerce/games/Leaderboard.h"
+#include "commerce/notifications/LocalNotificationManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
 #include "core/startup/OpenGamePanel.h"
@@ -132,7 +134,7 @@ void GameManager::GamePass() {
     SetMaxLevel(maxLevelID + 1);
     BaseEventManager::TDSet("level", maxLevelID);
     OnLevelPassed->Raise();
-    // TODO(commerce): Leaderboard::Instance().ReportScore(int64_t{maxLevelID});
+    Leaderboard::Instance().ReportScore(maxLevelID);
     if (maxLevelID == kReportedLevel) BaseEventManager::Track("al_level_25");
 }
 
@@ -142,7 +144,7 @@ void GameManager::JumpLevel(int level) {
 }
 
 void GameManager::AskAndInvokeCheckNotificaiton() {
-    // TODO(commerce): GetNode().Get<LocalNotificationManager>()->RegisterNotifications(); (add it in StartScene.cpp)
+    GetNode().Get<LocalNotificationManager>()->RegisterNotifications();
 }
 
 int GameManager::EachLevelUnlockChessProgress(int level) {

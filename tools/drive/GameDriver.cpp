@@ -39,6 +39,10 @@ void PlantConfig(const std::function<void(GameConfigModel&)>& change) {
                                                   [change] { change(GlobalConfig::Instance().data.gameConfig); });
 }
 
+void PutOffInterstitials() {
+    GlobalConfig::Instance().data.gameConfig.interstitial_ad_show_level = std::numeric_limits<int>::max();
+}
+
 }  // namespace
 
 GameDriver::GameDriver(HarnessOptions options) : Harness(std::move(options), [this] { BuildScene(); }) {}
@@ -48,11 +52,15 @@ GameDriver::~GameDriver() { Quit(); }
 void GameDriver::BuildScene() const {
     BuildStartScene();
     if (!offers) PopConfigManager::Instance().configList.clear();
+    if (interstitials) return;
+    PutOffInterstitials();
+    GlobalConfig::OnConfigUpdateFinish->Subscribe(App::Owner(), PutOffInterstitials);
 }
 
 void GameDriver::Start(const StartState& state) {
     Quit();
     offers = state.offers;
+    interstitials = state.interstitials;
     Launch([&] {
         App::Prefs().SetInt(GameManager::kLevelKey, state.level);
         if (state.coins) App::Prefs().SetInt(CoinsManager::LOCALKEY_COINS, *state.coins);

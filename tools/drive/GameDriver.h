@@ -21,6 +21,8 @@ struct StartState {
     std::optional<int> coins;
     /// Whether offers open by themselves, at home and when coins are short.
     bool offers = false;
+    /// Whether interstitial ads interrupt the game.
+    bool interstitials = false;
     /// Changes the configuration's switches, whatever a server says.
     std::function<void(GameConfigModel&)> config;
     /// Changes the player's record.
@@ -67,6 +69,7 @@ private:
     void BuildScene() const;
 
     bool offers = true;
+    bool interstitials = true;
     std::unique_ptr<TestServer> server;
 };
 

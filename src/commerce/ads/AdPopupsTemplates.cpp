@@ -6,15 +6,15 @@ namespace orvandel {
 
 void BuildRemoveAdPopup(Node& root) {
     auto& popup = root.Add<RemoveAdPopup>();
-    Dialog({.title = "No Ads", .onClose = Bind<&RemoveAdPopup::PressClose>(popup), .frame = Tone::Bonus},
-           Group(Sunburst(640), Bobbing(Picture("art/no_ads")), Sparkles(600, 400)).Size(600, 440),
-           Paragraph("Remove pop-up and banner ads for good!", kDialogContentWidth, 54).Into(popup.desc1),
-           Paragraph("Tired of ads? Play without a break!", kDialogContentWidth, 54).Into(popup.desc2).Hidden(),
-           Paragraph("You can still watch ads for rewards.", kDialogContentWidth, Theme::kSmallText,
-                     Theme::kFaintOnPaper),
-           PushButton(Figure(Purchaser::Instance().PriceText(IAPType::Noads), Theme::kButtonText, Theme::InkOn(Tone::Go)),
-                      Tone::Go, Bind<&RemoveAdPopup::PressBuy>(popup))
-               .As<&RemoveAdPopup::sureBtn>(popup))
+    Dialog(
+        {.title = "No Ads", .onClose = Bind<&RemoveAdPopup::PressClose>(popup), .frame = Tone::Bonus},
+        Group(Sunburst(640), Bobbing(Picture("art/no_ads")), Sparkles(600, 400)).Size(600, 440),
+        Paragraph("Remove pop-up and banner ads for good!", kDialogContentWidth, 54).Into(popup.desc1),
+        Paragraph("Tired of ads? Play without a break!", kDialogContentWidth, 54).Into(popup.desc2).Hidden(),
+        Paragraph("You can still watch ads for rewards.", kDialogContentWidth, Theme::kSmallText, Theme::kFaintOnPaper),
+        PushButton(Figure(Purchaser::Instance().PriceText(IAPType::Noads), Theme::kButtonText, Theme::InkOn(Tone::Go)),
+                   Tone::Go, Bind<&RemoveAdPopup::PressBuy>(popup))
+            .As<&RemoveAdPopup::sureBtn>(popup))
         .AddTo(root);
 }
 

@@ -67,9 +67,8 @@ void MaxRewardedAd::OnDisplayed(const AdInfo& info) {
     ad.Log("rewarded_ad_show");
     const int count = MaxBaseAdManager::Count("Reward_Show_Count");
     const auto seconds = static_cast<int64_t>(CommonUtil::SubTime(EventManager::ThisOpenTime));
-    BaseEventManager::TrackThinkingData(
-        "rewarded_ad_show",
-        Pairs{"network", info.networkName, "reward", NameOf(rewardType), "count", count, "time", seconds});
+    BaseEventManager::TrackThinkingData("rewarded_ad_show", Pairs{"network", info.networkName, "reward",
+                                                                  NameOf(rewardType), "count", count, "time", seconds});
     BaseEventManager::TDAdd("total_rewarded_ad_times", 1);
 }
 

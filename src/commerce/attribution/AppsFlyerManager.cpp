@@ -32,11 +32,11 @@ void ReportStatus(std::string_view status) {
 
 void AppsFlyerManager::Init() {
     if (std::exchange(isInit, true)) return;
-    Attribution().Init(kAppsFlyerDevKey(), kAppId,
-                       {Bind<&AppsFlyerManager::onConversionDataSuccess>(*this),
-                        Bind<&AppsFlyerManager::onConversionDataFail>(*this),
-                        Bind<&AppsFlyerManager::onAppOpenAttribution>(*this),
-                        Bind<&AppsFlyerManager::onAppOpenAttributionFailure>(*this)});
+    Attribution().Init(
+        kAppsFlyerDevKey(), kAppId,
+        {Bind<&AppsFlyerManager::onConversionDataSuccess>(*this), Bind<&AppsFlyerManager::onConversionDataFail>(*this),
+         Bind<&AppsFlyerManager::onAppOpenAttribution>(*this),
+         Bind<&AppsFlyerManager::onAppOpenAttributionFailure>(*this)});
     Attribution().Start();
     afStatus = App::Prefs().GetString(kAppsflyerStatus);
     afMediaSource = App::Prefs().GetString(kAppsflyerMedia);

@@ -26,7 +26,8 @@ TimeSpan LeftOfWindow(std::string_view showTimeKey, int duration) {
 SpecialOfferTimeTool& SpecialOfferTimeTool::Instance() { return *instance; }
 
 ShowGift SpecialOfferTimeTool::ShowGiftType() {
-    if (!App::Prefs().HasKey(BuyNewComeTime)) return ShowGiftWithKey(ShowNewGiftTime, NewComeDuration, ShowGift::Common);
+    if (!App::Prefs().HasKey(BuyNewComeTime))
+        return ShowGiftWithKey(ShowNewGiftTime, NewComeDuration, ShowGift::Common);
     if (IsSilencedBy(BuyNewComeTime) || IsSilencedBy(BuyAdvanceTime)) return ShowGift::None;
     return ShowGiftWithKey(ShowAdvanceGiftTime, AdvanceDuration, ShowGift::NoADS);
 }

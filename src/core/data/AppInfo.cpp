@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "commerce/ads/MaxBaseAdManager.h"
 #include "commerce/analytics/BaseEventManager.h"
+#include "commerce/attribution/AppsFlyerManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
@@ -40,7 +42,8 @@ void AppInfo::OnAdvertisingId(std::string identifier) {
 }
 
 void AppInfo::InitManager() {
-    // TODO(commerce): MaxBaseAdManager::Init(); AppsFlyerManager::Instance().Init();
+    MaxBaseAdManager::Init();
+    AppsFlyerManager::Instance().Init();
     BaseEventManager::CheckFirebaseEnable();
 }
 

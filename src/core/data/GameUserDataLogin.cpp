@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "commerce/attribution/AppsFlyerManager.h"
 #include "core/GameManager.h"
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
@@ -59,8 +60,7 @@ void GameUserData::OnRegistered(bool success, const CommonUpdateModel& player) {
 
     Log::Info(fmt::format("Team regiest:{}   :{}", player.name, player.uid));
     BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
-    // TODO(commerce): AppsFlyerManager::Instance().afMediaSource in place of the preference
-    BaseEventManager::TDSetOnce("channel_id", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia));
+    BaseEventManager::TDSetOnce("channel_id", AppsFlyerManager::Instance().afMediaSource);
     BaseEventManager::TDLogin(std::to_string(player.uid));
     data.teamData = {player.uid, player.name};
     if (!App::Prefs().HasKey(GameConfigKey::NotFirstPlay)) RestoreFrom(player);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "commerce/ads/MaxInterstitialAd.h"
 #include "commerce/analytics/BaseEventManager.h"
 #include "commerce/flags/ABTestManger.h"
+#include "commerce/offers/SpecialOfferTimeTool.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
@@ -30,10 +32,8 @@ void Note(std::string_view line) { Log::Info(fmt::format("[popconfig]{}", line))
 bool IsOnOffer(ItemPopType type) {
     switch (type) {
         case VipDaily: return GameUserData::Instance().data.isVip && CommonUtil::CheckIsNewDay("VIPPickDay");
-        // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is Common.
-        case GiftNewCome: return false;
-        // TODO(commerce): SpecialOfferTimeTool's ShowGiftType() is NoADS.
-        case GiftAdvance: return false;
+        case GiftNewCome: return SpecialOfferTimeTool::Instance().ShowGiftType() == ShowGift::Common;
+        case GiftAdvance: return SpecialOfferTimeTool::Instance().ShowGiftType() == ShowGift::NoADS;
         case Piggy: return CoinsManager::Instance().piggyBankCount >= GameConfigKey::PiggyBankMaxCoins;
         case Vip: return !GameUserData::Instance().data.isVip;
     }
@@ -93,7 +93,7 @@ HomePopConfig* PopConfigManager::TopConfig(std::span<const ItemPopType> list) {
 }
 
 HomePopConfig* PopConfigManager::HomeTopConfig() {
-    // TODO(commerce): also nothing while MaxInterstitialAd's isShowing.
+    if (MaxInterstitialAd::Instance().isShowing) return nullptr;
     if (!Popups().currentPopList.empty() || !ABTestManger::UsePopConfig() || GameManager::IsPlaying()) return nullptr;
     return currentHomeBack++ % std::max(homeShowEdge, 1) == 0 ? TopConfig(homeList) : nullptr;
 }
@@ -125,7 +125,7 @@ void PopConfigManager::ListEvent(ItemPopType itemPopType, ItemListComeFrom comeF
 void PopConfigManager::ListEvent(std::string_view itemPopType, std::string_view comeFrom) {
     Value& parameters = *nowDic = Value::Object{};
     if (itemPopType == NameOf(GiftNewCome) || itemPopType == NameOf(GiftAdvance)) {
-        // TODO(commerce): parameters["star"] = SpecialOfferTimeTool's GetCanBuyTime().TotalSeconds();
+        parameters["star"] = SpecialOfferTimeTool::Instance().GetCanBuyTime().TotalSeconds();
         parameters["previous_number"] = App::Prefs().GetInt("Gift_ShowCount", 1);
     }
     parameters["from"] = comeFrom;

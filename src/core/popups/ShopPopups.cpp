@@ -1,6 +1,7 @@
 // The shop, the offers and the popups around ads.
 #include "core/popups/PopUpManager.h"
 
+#include "commerce/ads/AdPopups.h"
 #include "core/config/GlobalConfig.h"
 
 namespace orvandel {
@@ -12,8 +13,8 @@ using enum PopShowType;
 constexpr PopupTemplate kShop{"shop", Fade, nullptr};
 constexpr PopupTemplate kNoadsSpecialOffer{"noadsSpecialOffer", Fade, nullptr};
 constexpr PopupTemplate kBuyVip{"buyVip", Fade, nullptr};
-constexpr PopupTemplate kRemoveAds{"removeAds", Scale, nullptr};
-constexpr PopupTemplate kLoadingAd{"loadingAd", Fade, nullptr};
+constexpr PopupTemplate kRemoveAds{"removeAds", Scale, BuildRemoveAdPopup};
+constexpr PopupTemplate kLoadingAd{"loadingAd", Fade, BuildLoadingAdPopup};
 
 }  // namespace
 
@@ -28,16 +29,14 @@ void PopUpManager::CloseNoADSSpecialOffer() { Close(kNoadsSpecialOffer); }
 void PopUpManager::OpenBuyVip(PopCallback closeCallback) { Open(kBuyVip, std::move(closeCallback)); }
 void PopUpManager::CloseBuyVip() { Close(kBuyVip); }
 
-void PopUpManager::OpenRemoveAds([[maybe_unused]] Callback<> closeCallBack) {
-    // TODO(commerce): if (auto* popup = OpenAs<RemoveAdPopup>(kRemoveAds)) popup->Init(std::move(closeCallBack));
-    Open(kRemoveAds);
+void PopUpManager::OpenRemoveAds(Callback<> closeCallBack) {
+    if (auto* popup = OpenAs<RemoveAdPopup>(kRemoveAds)) popup->Init(std::move(closeCallBack));
 }
 void PopUpManager::CloseRemoveAds() { Close(kRemoveAds); }
 
 void PopUpManager::OpenLoadingAD(Callback<> callback) {
     if (!GlobalConfig::GetGameConfig().show_ad_wait) return callback();
-    // TODO(commerce): if (auto* popup = OpenAs<LoadingADPopUp>(kLoadingAd)) popup->Init(std::move(callback));
-    Open(kLoadingAd);
+    if (auto* popup = OpenAs<LoadingADPopUp>(kLoadingAd)) popup->Init(std::move(callback));
 }
 void PopUpManager::CloseLoadingAD() { Close(kLoadingAd); }
 

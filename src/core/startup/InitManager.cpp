@@ -1,6 +1,8 @@
 #include "core/startup/InitManager.h"
 
 #include "commerce/analytics/EventManager.h"
+#include "commerce/attribution/AppsFlyerManager.h"
+#include "commerce/games/Leaderboard.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/AppInfo.h"
 #include "core/data/CommonConfig.h"
@@ -52,7 +54,8 @@ void InitManager::OnFirstFrame() {
                                                        {"game_type_compete", BaseEventManager::ListOfInstalled()},
                                                        {"is_end", LightController::isLight()}});
 
-    // TODO(commerce): AppsFlyerManager::Instance().OnAppLaunch(true); Leaderboard::Instance().Init();
+    AppsFlyerManager::Instance().OnAppLaunch(true);
+    Leaderboard::Instance().Init();
 }
 
 }  // namespace orvandel

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "commerce/analytics/EventManager.h"
+#include "commerce/attribution/AppsFlyerManager.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/AppInfo.h"
@@ -36,8 +37,7 @@ void OnClassicRegistration(bool success, const std::string& text) {
     if (!answer || answer->data.id == 0) return;
     Log::Info(fmt::format("Team regiest:{}   :{}", answer->data.nickname, answer->data.id));
     BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
-    // TODO(commerce): AppsFlyerManager's afMediaSource in place of the preference.
-    BaseEventManager::TDSetOnce("channel_id", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia));
+    BaseEventManager::TDSetOnce("channel_id", AppsFlyerManager::Instance().afMediaSource);
     BaseEventManager::TDLogin(std::to_string(answer->data.id));
     GameUserData::Instance().SaveRegisterData(answer->data.id);
 }

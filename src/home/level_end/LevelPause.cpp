@@ -1,5 +1,6 @@
 #include "home/level_end/LevelPause.h"
 
+#include "commerce/ads/AdManager.h"
 #include "commerce/analytics/EventManager.h"
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
@@ -27,8 +28,7 @@ void LevelPause::PressHome() {
 // The action belongs to the hub, because this screen is long gone by the end of an ad.
 void LevelPause::ClosePop(Callback<> action) {
     Popups().CloseGamePause();
-    // TODO(commerce): in place of the next line, CheckShowShortInterstitialAd(Pause, {"GamePauseAd", action}).
-    action();
+    AdManager::CheckShowShortInterstitialAd(InterstitialType::Pause, {"GamePauseAd", std::move(action)});
 }
 
 }  // namespace orvandel

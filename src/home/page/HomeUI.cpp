@@ -1,6 +1,8 @@
 #include "home/page/HomeUI.h"
 
 #include "commerce/analytics/EventManager.h"
+#include "commerce/games/Leaderboard.h"
+#include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
@@ -167,7 +169,7 @@ void HomeUI::PressPlay() {
 void HomeUI::ClickLight() { LightController::Instance().ChangeLightState(); }
 
 void HomeUI::OnNoADSClick() {
-    // TODO(commerce): the player takes IAPType::Noads.
+    Purchaser::Instance().BuyRemoveAds();
     BaseEventManager::TrackIncludeTD("home_click_noads");
 }
 
@@ -198,7 +200,7 @@ void HomeUI::OnShopClick() {
 void HomeUI::OpenShopPopup() { Popups().ShowShop(); }
 
 void HomeUI::OnLeaderboardClick() {
-    // TODO(commerce): Leaderboard::Instance() shows the games service's leaderboard.
+    Leaderboard::Instance().ShowLeaderboard();
     BaseEventManager::Track("home_click_leaderboard");
 }
 

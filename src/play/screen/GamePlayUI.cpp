@@ -1,5 +1,7 @@
 #include "play/screen/GamePlayUI.h"
 
+#include "commerce/ads/AdManager.h"
+#include "commerce/ads/MaxBannerAd.h"
 #include "commerce/analytics/EventManager.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
@@ -57,14 +59,14 @@ void GamePlayUI::OnFrame() {
 
 void GamePlayUI::Play() {
     GamePlay::Instance().bufferObj->SetActive(true);
-    // TODO(commerce): if (AdManager::ShouldShowBannerAd()) MaxBannerAd::Instance().ShowAd();
+    if (AdManager::ShouldShowBannerAd()) MaxBannerAd::Instance().ShowAd();
 }
 
 void GamePlayUI::Close() {
     DestoryFindOBJUI();
     EndFlights();
     GamePlay::Instance().bufferObj->SetActive(false);
-    // TODO(commerce): MaxBannerAd::Instance().HiddenAd();
+    MaxBannerAd::Instance().HiddenAd();
 }
 
 bool GamePlayUI::IsCoinLevel() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commerce/ads/AdManager.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
@@ -165,9 +166,7 @@ Routine GamePlayUI::GotoNextLevel2() {
     playParticle->PlayParticleSystem();
     if (IsOpeningLevel() && GamePlay::Instance().levelData->Type() == GameType::normal) co_await Seconds(1);
     co_await Seconds(1.5f);
-    // TODO(commerce): AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {"GameSuccessAd", {*this,
-    // LeaveWonLevel}});
-    LeaveWonLevel();
+    AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {"GameSuccessAd", {*this, LeaveWonLevel}});
 }
 
 void GamePlayUI::LeaveWonLevel() {

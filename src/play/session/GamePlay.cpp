@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/ads/AdManager.h"
 #include "commerce/analytics/EventManager.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
@@ -247,16 +248,13 @@ void GamePlay::CheckEndCombo() {
 
 /// An ad may interrupt a level, but neither its first triple nor a good combo.
 void GamePlay::CheckBreakInterstitial() {
-    if (std::exchange(firstBreak, false)) {
-        // TODO(commerce): MaxBaseAdManager::MarkLastAdTime();
-        return;
-    }
+    if (std::exchange(firstBreak, false)) return MaxBaseAdManager::MarkLastAdTime();
     if (gameTimer->comboRate > 2) return;
     if (ABTestManger::IsInterstitialAdPlan4070()) {
         const float shareLeft = boardBuilder->allChess.size() / 3.0f / levelData->amount;
         if (!(shareLeft > 0.4f && shareLeft < 0.7f)) return;
     }
-    // TODO(commerce): AdManager::CheckShowInterstitialAd(InterstitialType::BreakChess, {});
+    AdManager::CheckShowInterstitialAd(InterstitialType::BreakChess);
 }
 
 void GamePlay::CheckWin() { boardBuilder->CheckWin(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commerce/ads/MaxInterstitialAd.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
@@ -38,7 +39,7 @@ void GameTimerManager::OnCreate() {
 }
 
 void GameTimerManager::OnFirstFrame() {
-    // TODO(commerce): subscribe Bind<&GameTimerManager::OnInterstitialHidden>(*this) to the interstitial-hidden event.
+    MaxInterstitialAd::OnAdHidden->Subscribe(Bind<&GameTimerManager::OnInterstitialHidden>(*this));
 }
 
 void GameTimerManager::SetupPropView(const PropBtnList& row) {

@@ -19,11 +19,11 @@ Widget PlaceholderCardView(bool rewarded, Callback<bool> onEnd) {
                       Label("Placeholder ad", 92, Theme::kOnDark).Width(960),
                       Paragraph("A real ad would play here.", 900, Theme::kBodyText, kQuiet), Gap(20),
                       ProgressBar(Tone::Bonus, 720, 80).Wire("Fill", card.progress).Wire("Text", card.countdown),
-                      Paragraph(rewarded ? "Watch to the end to get your reward." : "The game goes on in a moment.", 900,
-                                Theme::kBodyText, Theme::kOnDark)));
+                      Paragraph(rewarded ? "Watch to the end to get your reward." : "The game goes on in a moment.",
+                                900, Theme::kBodyText, Theme::kOnDark)));
     if (rewarded) {
-        screen.Add(Layer(CloseButton(Bind<&PlaceholderAdCard::SkipAd>(card)).Pin(Edge::kTopRight, -40, -40))
-                       .With<SafeArea>());
+        screen.Add(
+            Layer(CloseButton(Bind<&PlaceholderAdCard::SkipAd>(card)).Pin(Edge::kTopRight, -40, -40)).With<SafeArea>());
     }
     return screen;
 }

@@ -24,12 +24,12 @@ Widget ScoreRow(int64_t best) {
 }
 
 Widget LeaderboardView(int64_t best, Callback<> onClose) {
-    return Layer(Wash(Color{0, 0, 0, 0.75f}).Blocking(),
-                 Dialog({.title = "Your Record", .onClose = std::move(onClose)},
-                        Group(Sunburst(620), Picture("art/trophy_star"), Sparkles(560, 400)).Size(600, 420),
-                        ScoreRow(best),
-                        Paragraph("Your score is kept on this device only.", kDialogContentWidth, Theme::kSmallText,
-                                  Theme::kFaintOnPaper)));
+    return Layer(
+        Wash(Color{0, 0, 0, 0.75f}).Blocking(),
+        Dialog({.title = "Your Record", .onClose = std::move(onClose)},
+               Group(Sunburst(620), Picture("art/trophy_star"), Sparkles(560, 400)).Size(600, 420), ScoreRow(best),
+               Paragraph("Your score is kept on this device only.", kDialogContentWidth, Theme::kSmallText,
+                         Theme::kFaintOnPaper)));
 }
 
 }  // namespace
