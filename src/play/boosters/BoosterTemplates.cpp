@@ -17,17 +17,16 @@ Widget BoosterButton(std::string icon, float x) {
     Widget widget = Tappable().Size(kBoosterSize, kBoosterSize * 1.065f).CenterOn(Edge::kBottom, x, kBoosterY);
     BasePropBtn& button = widget.GetNode().Add<Booster>();
     widget.GetNode().Get<Button>()->onClick.Subscribe(Bind<&BasePropBtn::Press>(button));
-    // The marks lean toward the middle of the screen, away from its edge.
+    // The badge leans toward the middle of the screen, away from its edge.
     const Vec2 corner = x < 0 ? Edge::kTopRight : Edge::kTopLeft;
-    const float inward = x < 0 ? -1 : 1;
 
     Widget unlocked = Layer(Background("kit/square_plain").At(0, -kFaceLift), Icon(std::move(icon), 116))
                           .Named("Unlock")
                           .At(0, kFaceLift)
                           .Into(button.unlockObj);
-    Widget count = Badge().CenterOn(corner, 10 * inward, -12).Into(button.countObj).Into(button.countText);
+    Widget count = Badge().CenterOn(corner, std::copysign(10.0f, x), -12).Into(button.countObj).Into(button.countText);
     Widget free = Plate("kit/button_go", 124, 64)
-                      .CenterOn(corner, 16 * inward, -6)
+                      .CenterOn(Edge::kBottom, 0, 12)
                       .Holding(Label("Free", 36, Theme::InkOn(Tone::Go)).Width(104).At(0, 4))
                       .Into(button.freeIcon);
     // Inside the unlocked look, so that a locked button shows neither.

@@ -127,13 +127,13 @@ void BuildWind(Node& root) {
 }
 
 void BuildMagnet(Node& root) {
-    root.AddChild("Mesh").Add<MeshRenderer>(&ModelLibrary::Get(PropManager::Instance().magnetPrefab));
+    root.AddChild("Mesh").Add<MeshRenderer>(&ModelLibrary::Get(PropManager::Instance().magnetPrefab)).castsShadow = false;
     root.AddChild("Left").SetLocalPosition({0.14f, -0.1f, 0.22f});
     root.AddChild("Right").SetLocalPosition({-0.14f, -0.1f, 0.22f});
     Emitter({.sprite = "fx/ring",
              .rate = 4,
              .lifetime = {0.6f},
-             .size = {1.7f},
+             .size = {1.3f},
              .endScale = 0.3f,
              .colors = {kSky.WithAlpha(0.7f)}})
         .AddTo(root);

@@ -20,17 +20,17 @@ using namespace LevelLayout;
 constexpr float kSlotPitch = 148;
 
 Widget Header(GamePlayUI& screen, GameTimerManager& clock) {
-    Widget clockPlate = Plate("level/counter", 262, 104)
+    Widget clockPlate = Plate("level/counter", 250, 104)
                             .Into(screen.headTime)
                             .Into(clock.headBgImg)
                             .Holding(Icon("icon/clock", 116).CenterOn(Edge::kLeft, 18, 4).Into(screen.clockT),
-                                     Figure({}, 58).Size(170, 90).At(28, 2).Into(clock.timeText));
+                                     Figure({}, 56).Size(162, 90).At(28, 2).Into(clock.timeText));
     Widget stars =
-        Plate("level/counter", 190, 92)
+        Plate("level/counter", 176, 92)
             .Holding(Icon("icon/star", 108).CenterOn(Edge::kLeft, 14, 4).Into(screen.starT).Into(screen.starImage),
-                     Figure("0", 52).Width(108).At(24, 2).Into(screen.starText));
+                     Figure("0", 52).Width(98).At(24, 2).Into(screen.starText));
     // The title's text begins with blanks, which the row's left padding allows for.
-    Widget title = Figure({}, 56).Width(280).Aligned(Edge::kLeft).Into(screen.levelText);
+    Widget title = Figure({}, 54).Width(264).Aligned(Edge::kLeft).Into(screen.levelText);
     return Group(Background("kit/header").Fill({-20, -200, -20, 0}).Blocking(),
                  Row(0, Row(52, std::move(title), std::move(clockPlate)).Into(screen.head), Gap(40).Flexible(),
                      std::move(stars), Gap(14).Flexible(),
@@ -113,6 +113,7 @@ Widget LevelScreen(GamePlay& play) {
     root.Add(Frost().Into(clock.frostObj));
     root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
     root.Add(std::move(cover));
+    root.Add(Background("level/dock").Pin(Edge::kBottom).SpanWidth().Height(kBannerStrip + kTrayHeight / 2));
     root.Add(Tray(play));
     root.Add(BoosterRows(screen));
     root.Add(Layer(Header(screen, clock),

@@ -34,7 +34,7 @@ void FlashRed(ChessItem& chess) {
     flashing(Tween::Number(renderer, 0, 1, kFlashSeconds, [&renderer](float red) {
         renderer.color = Mix(kWhite, {1, 0, 0}, red);
         // A glow of its own, without which a blue or green object would turn black.
-        renderer.emission = Mix(kBlack, {0.5f, 0.05f, 0.05f}, red);
+        renderer.emission = Mix(kBlack, {0.2f, 0.04f, 0.04f}, red);
     }));
     HolderOf(chess).SetRotation(kNoRotation);
     flashing(Tween::Scale(chess.GetNode(), 1.1f, kFlashSeconds));

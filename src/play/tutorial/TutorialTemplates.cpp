@@ -66,7 +66,7 @@ Widget ThemeHelp(GamePlayUI& screen) {
 
 }  // namespace
 
-Widget TutorialCover() { return Wash(Theme::kNavy.WithAlpha(0.45f)).Named("Cover").Hidden(); }
+Widget TutorialCover() { return Wash(Color::Hex(0x141C66, 0.5f)).Named("Cover").Hidden(); }
 
 Widget Tutorials(GamePlayUI& screen, RayCast& rayCast, Node& cover) {
     return Layer(SlideHelp(rayCast), BubbleAndHand(screen, cover), ThemeHelp(screen)).Named("Tutorials");
