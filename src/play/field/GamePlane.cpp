@@ -30,11 +30,11 @@ void GamePlane::OnCreate() {
 void GamePlane::OnFirstFrame() { FitToScreen(); }
 
 void GamePlane::OnFrame() {
-    if (fittedCanvas != Screen::CanvasSize()) FitToScreen();
+    if (fittedCanvas != border->Parent()->Size()) FitToScreen();
 }
 
 void GamePlane::FitToScreen() {
-    fittedCanvas = Screen::CanvasSize();
+    fittedCanvas = border->Parent()->Size();
     const Vec2 room(0, HeadSpace() / 2);
     originSize = templateSize - room;
     originPos = templatePos - room;

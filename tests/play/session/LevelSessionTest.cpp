@@ -150,6 +150,7 @@ TEST_F(SessionTest, AContinueWinsALevelWhoseLastTripleWasInTheAirAtTheTimeUp) {
 TEST_F(SessionTest, AWinTurnsTheSecondsLeftIntoStars) {
     Begin({}, {.time = 62, .amount = 2});
     Match('A');
+    Wait(0.5f);
     Match('B');
     ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }));
     Wait(1.4f);
