@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <random>
+#include <thread>
 
 #include "app/GameOptions.h"
 #include "app/StartScene.h"
@@ -10,6 +11,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/device/Device.h"
 #include "engine/device/WallClock.h"
+#include "engine/model/ModelLibrary.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/storage/DataFolder.h"
 
@@ -37,6 +39,8 @@ void Play(const GameOptions& options) {
         {files, clock, device, *http, sounds, settings, std::random_device()(), language, options.developer});
     window.ShareSize();
     BuildStartScene();
+    // While the loading bar fills, so that no level has to wait for its models.
+    const std::jthread modelBuilder(ModelLibrary::BuildAhead);
     window.Run(application);
 }
 

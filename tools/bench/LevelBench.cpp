@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "BareDraw.h"
 #include "Heap.h"
@@ -36,31 +37,59 @@ void TapNext() {
     play.AddChess(**std::ranges::find(board, kind, [](const Ref<ChessItem>& chess) { return chess->id; }));
 }
 
+/// The whole start of a level of 70 triples. The game builds its meshes while it loads, and so does this, but only
+/// after one start that has to build its own. It comes first, because the meshes last as long as the process.
+void BoardBuilding(benchmark::State& state) {
+    GameDriver game;
+    Prepare(game, 210);
+    GameManager& hub = GameManager::Instance();
+    const double cold = Milliseconds([&] { hub.GameStart(); });
+    ModelLibrary::BuildAhead({});
+    double total = 0;
+    for (auto _ : state) {
+        hub.GameBack();
+        game.WaitForHome();
+        total += Milliseconds([&] { hub.GameStart(); });
+    }
+    state.SetLabel(fmt::format("\n  {:.1f} ms (target: under 20); {:.1f} ms if no mesh had been built ahead",
+                               total / state.iterations(), cold));
+}
+BENCHMARK(BoardBuilding)->Iterations(10)->Unit(benchmark::kMillisecond);
+
 /// A level in play, with its taps, bursts and stars, against the least that draws the same meshes.
 void WholeFrame(benchmark::State& state) {
     GameDriver game;
-    Prepare(game, static_cast<int>(state.range(0)));
+    // Three more, for the triple that is gone before the measuring begins.
+    Prepare(game, static_cast<int>(state.range(0)) + 3);
     GameManager::Instance().GameStart();
     Renderer& renderer = game.GetRenderer();
     BareDraw bareDraw;
-    const auto frame = [&] {
-        game.Frame();
-        renderer.Draw();
-        renderer.Finish();
-    };
-    game.Wait(3);
-    for (int i = 0; i < 3; ++i) frame();
-
-    double whole = 0, bare = 0;
-    int count = 0;
-    for (auto _ : state) {
-        if (count++ % kFramesPerTap == 0) TapNext();
-        whole += Milliseconds(frame);
+    std::vector<double> frames;
+    double bare = 0;
+    const auto measureFrame = [&] {
+        if (frames.size() % kFramesPerTap == 0) TapNext();
+        frames.push_back(Milliseconds([&] {
+            game.Frame();
+            renderer.Draw();
+            renderer.Finish();
+        }));
         const auto meshes = GamePlay::Instance().boarderT->GetAllInChildren<MeshRenderer>();
         bare += Milliseconds([&] { bareDraw.Draw(meshes, *GameManager::Instance().playCamera); });
-    }
-    state.SetLabel(fmt::format("\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)",
-                               whole / kFrames, whole / bare, bare / kFrames));
+    };
+    // The first triple has every shader compiled and every sprite drawn.
+    game.Wait(3);
+    for (int i = 0; i < 4 * kFramesPerTap; ++i) measureFrame();
+    frames.clear();
+    bare = 0;
+
+    for (auto _ : state) measureFrame();
+    std::ranges::sort(frames);
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
+    bare /= kFrames;
+    state.SetLabel(
+        fmt::format("\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)"
+                    "\n  the median frame takes {:.2f} times",
+                    mean, mean / bare, bare, frames[kFrames / 2] / bare));
 }
 BENCHMARK(WholeFrame)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
@@ -91,23 +120,6 @@ void Logic(benchmark::State& state) {
     }
 }
 BENCHMARK(Logic)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// The whole start of a level of 70 triples. The first also builds whichever meshes the process has not needed yet.
-void BoardBuilding(benchmark::State& state) {
-    GameDriver game;
-    Prepare(game, 210);
-    GameManager& hub = GameManager::Instance();
-    const double first = Milliseconds([&] { hub.GameStart(); });
-    double later = 0;
-    for (auto _ : state) {
-        hub.GameBack();
-        game.WaitForHome();
-        later += Milliseconds([&] { hub.GameStart(); });
-    }
-    state.SetLabel(fmt::format("\n  {:.1f} ms the first time, then {:.1f} ms (target: under 20)", first,
-                               later / state.iterations()));
-}
-BENCHMARK(BoardBuilding)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvandel

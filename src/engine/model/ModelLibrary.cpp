@@ -53,6 +53,15 @@ const Mesh& ModelLibrary::Get(std::string_view name) {
     throw FatalError("The model " + std::string(name) + " is missing.");
 }
 
+void ModelLibrary::BuildAhead(const std::stop_token& stop) {
+    try {
+        for (const std::string& name : Names())
+            if (!stop.stop_requested()) Find(name);
+    } catch (const FatalError&) {
+        // Whoever needs the faulty model meets the same error, and can report it.
+    }
+}
+
 const std::vector<std::string>& ModelLibrary::Names() { return TheIndex().names; }
 
 }  // namespace orvandel

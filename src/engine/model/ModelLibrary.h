@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace orvandel::ModelLibrary {
 const Mesh* Find(std::string_view name);
 /// Throws `FatalError` when no model has that name.
 const Mesh& Get(std::string_view name);
+/// Builds the meshes ahead of need, until told to stop. Safe on a thread of its own.
+void BuildAhead(const std::stop_token& stop);
 /// Every model's name, in the order of the files.
 const std::vector<std::string>& Names();
 

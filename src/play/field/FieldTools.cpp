@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Particles.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -21,6 +22,12 @@ void TrayAnchor::Fit() {
     // The tray floats at the one distance from the camera at which its pitch looks like that of the slots.
     const float pitchAtOne = camera->ScreenToWorld(second, 1).x - camera->ScreenToWorld(first, 1).x;
     GetNode().SetPosition(camera->ScreenToWorld(first, BaseBufferManager::chessW / pitchAtOne));
+}
+
+void TrackBed::OnFrame() {
+    if (line->points.empty()) return;
+    for (const Ref<LineRenderer>& layer : layers) layer->points = line->points;
+    entrance->SetPosition(line->points.front());
 }
 
 void OpenColliderTool::OnCreate() {

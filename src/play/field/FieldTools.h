@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace orvandel {
 
 class Camera;
+class LineRenderer;
 class RawImage;
 
 /// Beside a camera: shows its picture in an image of the level screen.
@@ -24,6 +27,17 @@ public:
 
     Ref<Camera> camera;
     Ref<Node> firstSlot, secondSlot;
+};
+
+/// Lays a road under the moving chain's line, wherever that runs.
+class TrackBed final : public Component {
+public:
+    Ref<LineRenderer> line;
+    std::vector<Ref<LineRenderer>> layers;
+    Ref<Node> entrance;
+
+private:
+    void OnFrame() override;
 };
 
 /// Beside a trigger: another trigger that leaves it becomes solid.

@@ -127,7 +127,8 @@ void BuildWind(Node& root) {
 }
 
 void BuildMagnet(Node& root) {
-    root.AddChild("Mesh").Add<MeshRenderer>(&ModelLibrary::Get(PropManager::Instance().magnetPrefab)).castsShadow = false;
+    root.AddChild("Mesh").Add<MeshRenderer>(&ModelLibrary::Get(PropManager::Instance().magnetPrefab)).castsShadow =
+        false;
     root.AddChild("Left").SetLocalPosition({0.14f, -0.1f, 0.22f});
     root.AddChild("Right").SetLocalPosition({-0.14f, -0.1f, 0.22f});
     Emitter({.sprite = "fx/ring",

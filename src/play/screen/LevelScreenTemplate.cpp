@@ -29,23 +29,34 @@ Widget Header(GamePlayUI& screen, GameTimerManager& clock) {
         Plate("level/counter", 176, 92)
             .Holding(Icon("icon/star", 108).CenterOn(Edge::kLeft, 14, 4).Into(screen.starT).Into(screen.starImage),
                      Figure("0", 52).Width(98).At(24, 2).Into(screen.starText));
-    // The title's text begins with blanks, which the row's left padding allows for.
-    Widget title = Figure({}, 54).Width(264).Aligned(Edge::kLeft).Into(screen.levelText);
+    // The title brings its own margin, in blanks.
+    Widget title = Figure({}, 58).Width(264).Flexible().Aligned(Edge::kLeft).Into(screen.levelText);
     return Group(Background("kit/header").Fill({-20, -200, -20, 0}).Blocking(),
-                 Row(0, Row(52, std::move(title), std::move(clockPlate)).Into(screen.head), Gap(40).Flexible(),
-                     std::move(stars), Gap(14).Flexible(),
+                 Row(0, Row(52, std::move(title), std::move(clockPlate)).Flexible().Into(screen.head), Gap(52),
+                     std::move(stars), Gap(26),
                      Row(10,
                          IconButton("icon/moon", Tone::Bonus, Bind<&GamePlayUI::PressLight>(screen), 108)
                              .As<&GamePlayUI::lightBtn>(screen),
                          IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108)
                              .As<&GamePlayUI::pauseBtn>(screen)))
                      .Size(1125, 130)
+                     .Aligned(Edge::kRight)
                      .Padded({0, 0, 26, 0})
                      .At(0, 8))
         .Named("Header")
         .Pin(Edge::kTop)
         .SpanWidth()
         .Height(kHeaderHeight);
+}
+
+/// What the tray and the banner stand on.
+Widget Dock() {
+    return Wash(Color::Hex(0x202C6E))
+        .Named("Dock")
+        .Pin(Edge::kBottom)
+        .SpanWidth()
+        .Height(kBannerStrip + kTrayHeight / 2)
+        .Holding(Wash(Theme::Top(Tone::Chrome)).Pin(Edge::kTop).SpanWidth().Height(10));
 }
 
 Widget Tray(GamePlay& play) {
@@ -113,7 +124,7 @@ Widget LevelScreen(GamePlay& play) {
     root.Add(Frost().Into(clock.frostObj));
     root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
     root.Add(std::move(cover));
-    root.Add(Background("level/dock").Pin(Edge::kBottom).SpanWidth().Height(kBannerStrip + kTrayHeight / 2));
+    root.Add(Dock());
     root.Add(Tray(play));
     root.Add(BoosterRows(screen));
     root.Add(Layer(Header(screen, clock),

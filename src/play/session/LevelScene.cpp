@@ -62,25 +62,36 @@ Node& AddAirWall(Node& root, std::string name, float side) {
     return AddBarrier(root, std::move(name), {-20, 0, -20}, {3, 3}, {side * 1.05f, -1});
 }
 
+/// A node that the game may move, with the model posed inside it.
+Node& AddScenery(Node& parent, std::string name, std::string_view model, float height, float yaw = 0) {
+    Node& node = parent.AddChild(std::move(name));
+    Node& mesh = node.AddChild("Mesh");
+    mesh.Add<MeshRenderer>(&ModelLibrary::Get(model));
+    mesh.SetLocalPosition({0, height, 0});
+    mesh.SetLocalEuler({0, yaw, 0});
+    mesh.SetLocalScale(1.3f);
+    return node;
+}
+
 void AddChainTrack(Node& root, GamePlay& play) {
-    Node& line = root.AddChild("ZumaLine");
-    play.zumaLine = line.Add<LineRenderer>();
-    play.zumaLine->color = Color::Hex(0xC98F52);
-    line.SetActive(false);
+    Node& track = root.AddChild("ZumaLine");
+    auto& bed = track.Add<TrackBed>();
+    for (const auto& [width, color] : {std::pair(0.6f, 0xA8683A), {0.54f, 0xF6CF98}, {0.42f, 0xCF9259}}) {
+        auto& layer = track.Add<LineRenderer>();
+        layer.width = width;
+        layer.color = Color::Hex(color);
+        bed.layers.emplace_back(layer);
+    }
+    play.zumaLine = bed.line = track.Add<LineRenderer>();
+    bed.line->sprite = "level/dash";
+    bed.line->tileLength = 0.3f;
+    bed.entrance = AddScenery(track, "Entrance", "chain_pit", 0.02f);
+    track.SetActive(false);
 
     Node& hold = root.AddChild("ZumaHold");
-    const auto addPart = [&hold](std::string name, std::string_view model, float height, float yaw, float scale) {
-        Node& part = hold.AddChild(std::move(name));
-        Node& mesh = part.AddChild("Mesh");
-        mesh.Add<MeshRenderer>(&ModelLibrary::Get(model));
-        mesh.SetLocalPosition({0, height, 0});
-        mesh.SetLocalEuler({0, yaw, 0});
-        mesh.SetLocalScale(scale);
-        return Ref(part);
-    };
-    addPart("Pit", "chain_pit", 0.02f, 0, 1.3f);
-    play.zumaJaggedL = addPart("JaggedL", "chain_jaw", 0.2f, 0, 1.25f);
-    play.zumaJaggedR = addPart("JaggedR", "chain_jaw", 0.2f, 180, 1.25f);
+    AddScenery(hold, "Pit", "chain_pit", 0.02f);
+    play.zumaJaggedL = AddScenery(hold, "JaggedL", "chain_jaw", 0.2f);
+    play.zumaJaggedR = AddScenery(hold, "JaggedR", "chain_jaw", 0.2f, 180);
     play.zumaHold = hold;
     hold.SetActive(false);
 }

@@ -4,8 +4,8 @@
 
 #include "core/config/GameConfigModel.h"
 #include "core/data/GameUserData.h"
-#include "engine/render/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/catalogue/LevelDataManager.h"
 #include "play/chess/ChessItem.h"

@@ -1,11 +1,11 @@
 #include "LevelFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/GamePlane.h"
 #include "play/field/Playground.h"
-#include "engine/ui/Image.h"
 
 namespace orvandel {
 namespace {
@@ -22,8 +22,8 @@ TEST_F(TrayTest, ObjectsStandBesideTheirKindAndOnlyASeventhEndsTheLevel) {
         std::string_view taps, tray;
         bool goesOn;
     } cases[] = {
-        {"ABA", "AAB", true},       {"AABCA", "BC", true},         {"ABCDEEE", "ABCD", true},
-        {"ABBCAB", "AAC", true},    {"ABCDEFG", "ABCDEFG", false}, {"ABCDEFAA", "AABCDEF", false},
+        {"ABA", "AAB", true},    {"AABCA", "BC", true},         {"ABCDEEE", "ABCD", true},
+        {"ABBCAB", "AAC", true}, {"ABCDEFG", "ABCDEFG", false}, {"ABCDEFAA", "AABCDEF", false},
     };
     Begin();
     for (const auto& [taps, tray, goesOn] : cases) {
@@ -114,9 +114,7 @@ TEST_F(SessionTest, AFullTrayFailsOnceAndAContinuePutsEverythingBack) {
 }
 
 TEST_F(SessionTest, OnlyAnEarnestAttemptCountsAsADefeat) {
-    const struct {
-        int triples, seconds, defeats;
-    } cases[] = {{4, 29, 0}, {5, 0, 1}, {4, 30, 1}};
+    const struct { int triples, seconds, defeats; } cases[] = {{4, 29, 0}, {5, 0, 1}, {4, 30, 1}};
     Begin();
     for (const auto& [triples, seconds, defeats] : cases) {
         const int before = DynamicDiffcultyTool::Instance().levelMessage.defeatCount;
@@ -166,7 +164,8 @@ TEST_F(SessionTest, AWonLevelLeadsOnAsTheLevelAndThePiggyBankSay) {
     const struct {
         int level, bank, fullShowings;
         std::string_view popup;
-    } cases[] = {{20, 0, 0, "takeScore"}, {12, 550, 5, "piggy_Anim"}, {12, 600, 4, "piggy_Anim"}, {12, 600, 5, "levelSuccess"}};
+    } cases[] = {
+        {20, 0, 0, "takeScore"}, {12, 550, 5, "piggy_Anim"}, {12, 600, 4, "piggy_Anim"}, {12, 600, 5, "levelSuccess"}};
     for (const auto& [level, bank, fullShowings, popup] : cases) {
         Begin({.level = level}, {.time = 20, .amount = 1});
         CoinsManager::Instance().piggyBankCount = bank;
