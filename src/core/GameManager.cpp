@@ -20,6 +20,7 @@
 #include "home/settings/LightController.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/session/GamePlay.h"
+#include "teams/inbox/InboxView.h"
 
 namespace orvandel {
 namespace {
@@ -182,7 +183,7 @@ void GameManager::OnFocus(bool focused) {
     if (std::exchange(isAndroidFirst, false)) return;
     // TODO(social): activityManager->RefreshActivity();
 
-    // TODO(teams): if (auto* inbox = Scene::Find<InboxView>()) inbox->WeakRefresh();
+    if (auto* inbox = Scene::Find<InboxView>()) inbox->WeakRefresh();
 }
 
 }  // namespace orvandel

@@ -1,28 +1,30 @@
 // The popups of teams.
 #include "core/popups/PopUpManager.h"
+#include "teams/list/Team_CreatTeamPanel.h"
+#include "teams/popups/ConfirmPopups.h"
+#include "teams/popups/TeamInputPopups.h"
+#include "teams/popups/TeamSheets.h"
 
 namespace orvandel {
 namespace {
 
 using enum PopShowType;
 
-// TODO(teams): put each template function, void(Node& root), in place of its nullptr.
-constexpr PopupTemplate kTeamInfoJoin{"teamInfo_join", Scale, nullptr};
-constexpr PopupTemplate kTeamInfoMyteam{"teamInfo_Myteam", Scale, nullptr};
-constexpr PopupTemplate kLeaveTeam{"leaveTeam", Scale, nullptr};
-constexpr PopupTemplate kChooseTeamLogo{"ChooseTeamLogo", Scale, nullptr};
-constexpr PopupTemplate kPromoteMember{"promoteMember", Scale, nullptr};
-constexpr PopupTemplate kDeomoteMember{"deomoteMember", Scale, nullptr};
-constexpr PopupTemplate kKickMember{"kickMember", Scale, nullptr};
-constexpr PopupTemplate kChangeCoLeader{"changeCoLeader", Scale, nullptr};
-constexpr PopupTemplate kTeamNameInput{"teamNameInput", Card, nullptr};
-constexpr PopupTemplate kTeamEditPopup{"TeamEditPopup", Scale, nullptr};
+constexpr PopupTemplate kTeamInfoJoin{"teamInfo_join", Scale, BuildJoinTeam};
+constexpr PopupTemplate kTeamInfoMyteam{"teamInfo_Myteam", Scale, BuildMyTeamInfo};
+constexpr PopupTemplate kLeaveTeam{"leaveTeam", Scale, BuildLeaveTeam};
+constexpr PopupTemplate kChooseTeamLogo{"ChooseTeamLogo", Scale, BuildSelectTeamLogo};
+constexpr PopupTemplate kPromoteMember{"promoteMember", Scale, BuildPromoteMember};
+constexpr PopupTemplate kDeomoteMember{"deomoteMember", Scale, BuildDeomoteMember};
+constexpr PopupTemplate kKickMember{"kickMember", Scale, BuildKickMember};
+constexpr PopupTemplate kChangeCoLeader{"changeCoLeader", Scale, BuildChangeCoLeader};
+constexpr PopupTemplate kTeamNameInput{"teamNameInput", Card, BuildTeamInputPopup};
+constexpr PopupTemplate kTeamEditPopup{"TeamEditPopup", Scale, BuildTeamEditPopup};
 
 }  // namespace
 
-void PopUpManager::OpenTeamInfo_Join([[maybe_unused]] const TeamInfo& teamInfo) {
-    // TODO(teams): if (auto* popup = OpenAs<JoinTeam>(kTeamInfoJoin)) popup->Init(teamInfo);
-    Open(kTeamInfoJoin);
+void PopUpManager::OpenTeamInfo_Join(const TeamInfo& teamInfo) {
+    if (auto* popup = OpenAs<JoinTeam>(kTeamInfoJoin)) popup->Init(teamInfo);
 }
 void PopUpManager::CloseTeamInfo_Join() { Close(kTeamInfoJoin); }
 
@@ -35,35 +37,29 @@ void PopUpManager::CloseLeaveTeam() { Close(kLeaveTeam); }
 void PopUpManager::OpenChooseTeamLogo() { Open(kChooseTeamLogo); }
 void PopUpManager::CloseChooseTeamLogo() { Close(kChooseTeamLogo); }
 
-void PopUpManager::OpenPromoteMember([[maybe_unused]] const TeamMemberData& member) {
-    // TODO(teams): if (auto* popup = OpenAs<PromoteMemberPopup>(kPromoteMember)) popup->Init(member);
-    Open(kPromoteMember);
+void PopUpManager::OpenPromoteMember(const TeamMemberData& member) {
+    if (auto* popup = OpenAs<PromoteMemberPopup>(kPromoteMember)) popup->Init(member);
 }
 void PopUpManager::ClosePromoteMember() { Close(kPromoteMember); }
 
-void PopUpManager::OpenDeomoteMember([[maybe_unused]] const TeamMemberData& member) {
-    // TODO(teams): if (auto* popup = OpenAs<DeomoteMemberPopup>(kDeomoteMember)) popup->Init(member);
-    Open(kDeomoteMember);
+void PopUpManager::OpenDeomoteMember(const TeamMemberData& member) {
+    if (auto* popup = OpenAs<DeomoteMemberPopup>(kDeomoteMember)) popup->Init(member);
 }
 void PopUpManager::CloseDeomoteMember() { Close(kDeomoteMember); }
 
-void PopUpManager::OpenKickMember([[maybe_unused]] const TeamMemberData& member) {
-    // TODO(teams): if (auto* popup = OpenAs<KickMemberPopup>(kKickMember)) popup->Init(member);
-    Open(kKickMember);
+void PopUpManager::OpenKickMember(const TeamMemberData& member) {
+    if (auto* popup = OpenAs<KickMemberPopup>(kKickMember)) popup->Init(member);
 }
 void PopUpManager::CloseKickMember() { Close(kKickMember); }
 
-void PopUpManager::OpenChangeCoLeader([[maybe_unused]] const std::string& fromMemberName,
-                                      [[maybe_unused]] const TeamMemberData& newMember) {
-    // TODO(teams): if (auto* popup = OpenAs<ChangeCoLeader>(kChangeCoLeader)) popup->Init(fromMemberName, newMember);
-    Open(kChangeCoLeader);
+void PopUpManager::OpenChangeCoLeader(const std::string& fromMemberName, const TeamMemberData& newMember) {
+    if (auto* popup = OpenAs<ChangeCoLeader>(kChangeCoLeader)) popup->Init(fromMemberName, newMember);
 }
 void PopUpManager::CloseChangeCoLeader() { Close(kChangeCoLeader); }
 
 void PopUpManager::OpenTeamInput() { Open(kTeamNameInput); }
 void PopUpManager::OpenSettingNameInput() {
-    // TODO(teams): if (auto* popup = OpenAs<TeamInputPopup>(kTeamNameInput)) popup->isSetting = true;
-    Open(kTeamNameInput);
+    if (auto* popup = OpenAs<TeamInputPopup>(kTeamNameInput)) popup->isSetting = true;
 }
 void PopUpManager::CloseTeamInput() { Close(kTeamNameInput); }
 

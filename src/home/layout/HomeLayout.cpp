@@ -14,6 +14,9 @@
 #include "home/layout/FixHeadLayout.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/TabItem.h"
+#include "teams/inbox/InboxView.h"
+#include "teams/page/TeamSystemPanel.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -98,7 +101,7 @@ void HomeLayout::ToIndexAction() {
     switch (static_cast<TabType>(currentIndex)) {
         case TabType::shop: badgeManager->DismissShopBadge(); break;
         case TabType::inbox:
-            // TODO(teams): if (auto* inbox = Scene::Find<InboxView>()) refresh it.
+            if (auto* inbox = Scene::Find<InboxView>()) inbox->Refresh();
             break;
         case TabType::home: break;
         case TabType::team: EnterTeamPage(); break;
@@ -111,12 +114,10 @@ void HomeLayout::ToIndexAction() {
 void HomeLayout::EnterTeamPage() {
     if (!GameManager::Instance().IsUnlockTeam()) return;
     const GameUserData& player = GameUserData::Instance();
-    if (!player.HasLogin()) {
-        // TODO(teams): TeamSystemPanel's LoadingFinish(false).
-        return;
-    }
+    if (!player.HasLogin()) return TeamSystemPanel::Instance().LoadingFinish(false);
     if (!player.IsUpdataTeamUserName()) return Popups().OpenTeamInput();
-    // TODO(teams): TeamManager's Init(), then TeamSystemPanel's CheckUnlock().
+    TeamManager::Instance().Init();
+    TeamSystemPanel::Instance().CheckUnlock();
     badgeManager->SetTeamUnread(0);
 }
 

@@ -5,6 +5,8 @@
 #include "home/layout/TabItem.h"
 #include "home/page/HomePageTemplate.h"
 #include "home/page/HomeUI.h"
+#include "teams/inbox/InboxView.h"
+#include "teams/page/TeamSystemPanel.h"
 #include "widgets/Kit.h"
 
 namespace orvandel {
@@ -31,8 +33,7 @@ std::vector<Template> Pages() {
     return {
         Page("ShopPage", nullptr),  // TODO(commerce): your void BuildX(Node& root) in place of nullptr.
 
-        Page("InboxPage", nullptr),                                // TODO(teams): likewise.
-        {"HomePage", BuildMiddlePage}, Page("TeamPage", nullptr),  // TODO(teams): likewise.
+        Page("InboxPage", BuildInboxPage), {"HomePage", BuildMiddlePage}, Page("TeamPage", BuildTeamPage),
 
         Page("RankPage", nullptr),  // TODO(social): likewise.
     };
@@ -123,6 +124,7 @@ void BuildTeamHome(Node& root) {
     layout.pages = Pages();
     Pager(layout).AddTo(root);
     Head(layout.propMoveTargetTransform).Into(layout.head).AddTo(root);
+    layout.propMoveTargetTransform->name = "CoinBG";
     TabBar(layout).AddTo(root);
     Group().Named("Rewards").Into(layout.propBornTransform).AddTo(root);
 }

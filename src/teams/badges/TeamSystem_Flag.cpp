@@ -8,22 +8,23 @@
 namespace orvandel {
 namespace {
 
-constexpr int kShieldCount = 6;
+/// As the sprites are numbered.
+enum Shield { Blue = 1, Red, Purple, Green, Orange, Teal };
 
 // clang-format off
-constexpr std::string_view kEmblems[] = {
-    "🍎", "🍋", "🍇", "🍉", "🍓", "🍍",
-    "🍩", "🍕", "🍔", "🍦", "🧁", "🍭",
-    "⚽", "🏀", "🎲", "🎯", "🎸", "🎨",
-    "🌻", "🌵", "🌴", "🍁", "🍄", "🌸",
-    "🐶", "🐰", "🐷", "🐮", "🐵", "🐔",
-    "🚗", "🚂", "⛵", "🎈", "🎁", "🔔",
-    "🦊", "🐼", "🐯", "🐸", "🐱", "🐺",
-    "🦉", "🦁", "🦄", "🐲", "🐧", "🐻",
-    "🐙", "🐬", "🦈", "🦀", "🐢", "🦋",
-    "🐝", "🦜", "🦖", "🤖", "👻", "👽",
-    "👑", "💎", "🏆", "⭐", "🔥", "⚡",
-    "🚀", "⚓", "🍀", "🌈", "🌙", "💖",
+constexpr std::pair<Shield, std::string_view> kBadges[] = {
+    {Red, "🍋"}, {Purple, "🍉"}, {Green, "🍓"}, {Orange, "🍇"}, {Teal, "🍍"}, {Blue, "🍎"},
+    {Purple, "🍕"}, {Green, "🍔"}, {Orange, "🧁"}, {Teal, "🍭"}, {Blue, "🍩"}, {Red, "🍦"},
+    {Green, "🎯"}, {Orange, "🎨"}, {Teal, "🎸"}, {Blue, "🏀"}, {Red, "⚽"}, {Purple, "🎲"},
+    {Orange, "🌸"}, {Teal, "🍁"}, {Blue, "🌻"}, {Red, "🌴"}, {Purple, "🌵"}, {Green, "🍄"},
+    {Teal, "🐔"}, {Blue, "🐵"}, {Red, "🐰"}, {Purple, "🐶"}, {Green, "🐷"}, {Orange, "🐮"},
+    {Blue, "🚗"}, {Red, "🔔"}, {Purple, "🎁"}, {Green, "🎈"}, {Orange, "🚂"}, {Teal, "⛵"},
+    {Red, "🐼"}, {Purple, "🐯"}, {Green, "🐙"}, {Orange, "🐸"}, {Teal, "🐱"}, {Blue, "🦊"},
+    {Purple, "🦁"}, {Green, "🦄"}, {Orange, "🐧"}, {Teal, "🐻"}, {Blue, "🦉"}, {Red, "🐺"},
+    {Green, "🐝"}, {Orange, "🦈"}, {Teal, "🦜"}, {Blue, "🦀"}, {Red, "🐬"}, {Purple, "🐢"},
+    {Orange, "👽"}, {Teal, "🐲"}, {Blue, "👑"}, {Red, "🤖"}, {Purple, "🦖"}, {Green, "👻"},
+    {Teal, "⚡"}, {Blue, "🔥"}, {Red, "⭐"}, {Purple, "🏆"}, {Green, "💎"}, {Orange, "🦋"},
+    {Blue, "💖"}, {Red, "🍀"}, {Purple, "🌙"}, {Green, "🚀"}, {Orange, "⚓"}, {Teal, "🌈"},
 };
 // clang-format on
 
@@ -35,12 +36,11 @@ std::optional<TeamSystem_Flag::Sprite> TeamSystem_Flag::GetSprite(int index) {
         ExDebug::Debug(fmt::format("Index was out of range! {}", index), Tags::TeamSystem);
         return std::nullopt;
     }
-    // Each row of the chooser begins one shield further on, so that no column is of one colour.
-    const int shield = (index + index / kShieldCount) % kShieldCount + 1;
-    return Sprite{fmt::format("badge/shield_{}", shield), fmt::format("emoji:{}", kEmblems[index])};
+    const auto [shield, emblem] = kBadges[index];
+    return Sprite{fmt::format("badge/shield_{}", static_cast<int>(shield)), fmt::format("emoji:{}", emblem)};
 }
 
-int TeamSystem_Flag::SpritesLength() { return static_cast<int>(std::size(kEmblems)); }
+int TeamSystem_Flag::SpritesLength() { return static_cast<int>(std::size(kBadges)); }
 
 void TeamBadge::Show(int badgeId) {
     const auto sprite = TeamSystem_Flag::GetSprite(badgeId);

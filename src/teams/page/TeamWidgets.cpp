@@ -6,7 +6,7 @@ Widget TeamBadgeIcon(float size, int badgeId) {
     Widget widget = Widget("TeamBadge").Size(size, size);
     auto& badge = widget.GetNode().Add<TeamBadge>();
     widget.Add(Icon({}, size).Into(badge.shield));
-    widget.Add(Icon({}, size * 0.52f).At(0, size * 0.025f).Into(badge.emblem));
+    widget.Add(Icon({}, size * 0.55f).At(0, size * 0.025f).Into(badge.emblem));
     badge.Show(badgeId);
     return widget;
 }
@@ -19,8 +19,19 @@ Widget TabButton(std::string term) {
     return std::move(button).Height(124).Flexible();
 }
 
-Widget TabBar() {
-    return Row(16).Named("Tabs").Pin(Edge::kTop).SpanWidth(30).Height(kTabBarHeight).Padded({0, 20, 0, 0});
+Widget SubTabBar() {
+    return Row(16).Named("Tabs").Pin(Edge::kTop).SpanWidth(30).Height(kSubTabBarHeight).Padded({0, 20, 0, 0});
+}
+
+Widget TeamBanner(float height) {
+    return Plate("kit/rounded", 0, height).Tinted(Theme::kNavy.WithAlpha(0.55f)).Pin(Edge::kTop, 0, -10).SpanWidth(30);
+}
+
+Widget ClosableDialog(DialogLook look, Ref<Button>& closeButton) {
+    look.closable = true;
+    Widget dialog = EmptyDialog(std::move(look)).Wire("Close", closeButton);
+    closeButton->GetNode().name = "closeButton";
+    return dialog;
 }
 
 Widget LoadingVeil() { return Layer(NotePlate(LoadingNote())).Named("LoadingVeil").Blocking().Hidden(); }

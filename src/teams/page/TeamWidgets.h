@@ -10,11 +10,16 @@ namespace orvandel {
 /// Carries a `TeamBadge`.
 Widget TeamBadgeIcon(float size, int badgeId = TeamSystem_Flag::kDefaultBadge);
 
-/// A button that carries a `Team_TabButton`, unlit, and shares the width of its `TabBar` with the other tabs.
+/// A button that carries a `Team_TabButton`, unlit, and shares the width of its `SubTabBar` with the other tabs.
 Widget TabButton(std::string term);
-inline constexpr float kTabBarHeight = 150;
+inline constexpr float kSubTabBarHeight = 150;
 /// A strip at the top of a page. Its slot is a row.
-Widget TabBar();
+Widget SubTabBar();
+
+/// A dark plate across the top of a page or sub-panel, for children that place themselves.
+Widget TeamBanner(float height);
+/// An empty dialog whose close button goes into the field `closeButton`, and is named after it.
+Widget ClosableDialog(DialogLook look, Ref<Button>& closeButton);
 
 /// A hidden veil with a spinner that covers its parent and stops fingers.
 Widget LoadingVeil();

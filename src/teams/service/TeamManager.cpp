@@ -10,6 +10,8 @@
 #include "core/util/QentCommonUtil.h"
 #include "engine/base/Split.h"
 #include "engine/text/Utf8.h"
+#include "home/layout/HomeBadgeManager.h"
+#include "home/layout/HomeLayout.h"
 #include "teams/page/TeamSystemPanel.h"
 
 namespace orvandel {
@@ -156,9 +158,9 @@ void TeamManager::RequestChatList(ChatListCallback completion) {
 
 void TeamManager::CountUnread(const std::vector<TeamChatData>& items) {
     const auto lastRead = std::ranges::find(items, GetLastChatTime(), TimeText);
-    [[maybe_unused]] const int unread = lastRead == items.end() ? 0 : static_cast<int>(items.end() - lastRead) - 1;
+    const int unread = lastRead == items.end() ? 0 : static_cast<int>(items.end() - lastRead) - 1;
     if (!items.empty()) cacheChatTime = TimeText(items.back());
-    // TODO(homepage): HomeBadgeManager's SetTeamUnread(unread).
+    if (HomeLayout* home = HomeLayout::Existing()) home->badgeManager->SetTeamUnread(unread);
 }
 
 void TeamManager::RequestSentChat(ChatType type, DoneCallback completion) {
