@@ -1,28 +1,36 @@
 // The popups that pause or end a level, and the rewards that follow.
 #include "core/popups/PopUpManager.h"
+#include "home/chests/TreasureReward.h"
+#include "home/legacy/NextLevel.h"
+#include "home/level_end/ContinueScreen.h"
+#include "home/level_end/LevelFail.h"
+#include "home/level_end/LevelPass.h"
 #include "home/level_end/LevelPause.h"
+#include "home/rewards/TakeScore.h"
+#include "home/rewards/VipMedal.h"
+#include "home/unlock/ShowMedalModels.h"
+#include "home/unlock/ShowSlider.h"
 
 namespace orvandel {
 namespace {
 
 using enum PopShowType;
 
-// TODO(levelend): put each template function, void(Node& root), in place of its nullptr.
 constexpr PopupTemplate kGamePause{"gamePause", Scale, BuildLevelPause};
-constexpr PopupTemplate kLevelSuccess{"levelSuccess", Scale, nullptr};
-constexpr PopupTemplate kLevelSuccessNew{"levelSuccessNew", Scale, nullptr};
-constexpr PopupTemplate kLevelFailed{"levelFailed", Scale, nullptr};
-constexpr PopupTemplate kLevelBoxOut{"levelBoxOut", Scale, nullptr};
-constexpr PopupTemplate kLevelTimeOut{"levelTimeOut", Scale, nullptr};
-constexpr PopupTemplate kTreasureRewrad{"treasureRewrad", Scale, nullptr};
-constexpr PopupTemplate kAutoOpenTreasure{"autoOpenTreasure", Fade, nullptr};
-constexpr PopupTemplate kUnLockMedal{"UnLockMedal", Scale, nullptr};
-constexpr PopupTemplate kMedalModels{"MedalModels", Fade, nullptr};
-constexpr PopupTemplate kShowSlider{"ShowSlider", Fade, nullptr};
-constexpr PopupTemplate kNextLevel{"NextLevel", Scale, nullptr};
-constexpr PopupTemplate kNextLevelOld{"NextLevel_old", Scale, nullptr};
-constexpr PopupTemplate kTakeScore{"takeScore", Fade, nullptr};
-constexpr PopupTemplate kVipMedal{"vipMedal", Scale, nullptr};
+constexpr PopupTemplate kLevelSuccess{"levelSuccess", Scale, BuildLevelPass};
+constexpr PopupTemplate kLevelSuccessNew{"levelSuccessNew", Scale, BuildLevelPassNew};
+constexpr PopupTemplate kLevelFailed{"levelFailed", Scale, BuildLevelFail};
+constexpr PopupTemplate kLevelBoxOut{"levelBoxOut", Scale, BuildLevelBoxOut};
+constexpr PopupTemplate kLevelTimeOut{"levelTimeOut", Scale, BuildLevelTimeOut};
+constexpr PopupTemplate kTreasureRewrad{"treasureRewrad", Scale, BuildTreasureReward};
+constexpr PopupTemplate kAutoOpenTreasure{"autoOpenTreasure", Fade, BuildOpenTreasureInGame};
+constexpr PopupTemplate kUnLockMedal{"UnLockMedal", Scale, BuildUnLockMedal};
+constexpr PopupTemplate kMedalModels{"MedalModels", Fade, BuildShowMedalModels};
+constexpr PopupTemplate kShowSlider{"ShowSlider", Fade, BuildShowSlider};
+constexpr PopupTemplate kNextLevel{"NextLevel", Scale, BuildNextLevel};
+constexpr PopupTemplate kNextLevelOld{"NextLevel_old", Scale, BuildNextLevelOld};
+constexpr PopupTemplate kTakeScore{"takeScore", Fade, BuildTakeScore};
+constexpr PopupTemplate kVipMedal{"vipMedal", Scale, BuildVipMedal};
 
 }  // namespace
 
@@ -48,44 +56,38 @@ void PopUpManager::CloseLevelTimeOutNoCover() { Close(kLevelTimeOut, true); }
 
 void PopUpManager::ShowReward() { Open(kTreasureRewrad); }
 void PopUpManager::ShowPurpleReward() {
-    // TODO(levelend): if (auto* popup = OpenAs<TreasureReward>(kTreasureRewrad)) popup->ChangeToPurple();
-    Open(kTreasureRewrad);
+    if (auto* popup = OpenAs<TreasureReward>(kTreasureRewrad)) popup->ChangeToPurple();
 }
 void PopUpManager::CloseReward() { Close(kTreasureRewrad); }
 
-void PopUpManager::OpenTreasureOnGame([[maybe_unused]] bool isRed) {
-    // TODO(levelend): if (auto* popup = OpenAs<OpenTreasureInGame>(kAutoOpenTreasure)) popup->OpenTreasure(isRed);
-    Open(kAutoOpenTreasure);
+void PopUpManager::OpenTreasureOnGame(bool isRed) {
+    if (auto* popup = OpenAs<OpenTreasureInGame>(kAutoOpenTreasure)) popup->OpenTreasure(isRed);
 }
 void PopUpManager::CloseTreasureOnGame() { Close(kAutoOpenTreasure); }
 
 void PopUpManager::ShowUnLockMedal() { Open(kUnLockMedal); }
 void PopUpManager::CloseUnLockMedal() { Close(kUnLockMedal); }
 
-void PopUpManager::ShowMedalModels([[maybe_unused]] const std::vector<std::string>& goes) {
-    // TODO(levelend): if (auto* popup = OpenAs<class ShowMedalModels>(kMedalModels)) popup->ChangeMeshes(goes);
-    Open(kMedalModels);
+void PopUpManager::ShowMedalModels(const std::vector<std::string>& goes) {
+    if (auto* popup = OpenAs<class ShowMedalModels>(kMedalModels)) popup->ChangeMeshes(goes);
 }
 void PopUpManager::CloseMedalModels() { Close(kMedalModels); }
 
-void PopUpManager::ShowShowSlider([[maybe_unused]] Callback<> a) {
-    // TODO(levelend): if (auto* popup = OpenAs<ShowSlider>(kShowSlider)) popup->MoveSlider(std::move(a));
-    Open(kShowSlider);
+void PopUpManager::ShowShowSlider(Callback<> a) {
+    if (auto* popup = OpenAs<ShowSlider>(kShowSlider)) popup->MoveSlider(std::move(a));
 }
 void PopUpManager::CloseShowSlider() { Close(kShowSlider); }
 
-void PopUpManager::ShowLevelNext([[maybe_unused]] float value) {
-    // TODO(levelend): if (auto* popup = OpenAs<NextLevel>(kNextLevel)) popup->ShowSlider(value);
-    Open(kNextLevel);
+void PopUpManager::ShowLevelNext(float value) {
+    if (auto* popup = OpenAs<NextLevel>(kNextLevel)) popup->ShowSlider(value);
 }
 void PopUpManager::CloseLevelNext() { Close(kNextLevel); }
 
 void PopUpManager::ShowLevelNextOld() { Open(kNextLevelOld); }
 void PopUpManager::CloseLevelNextOld() { Close(kNextLevelOld); }
 
-void PopUpManager::OpenTakeScore([[maybe_unused]] bool isShowPig) {
-    // TODO(levelend): if (auto* popup = OpenAs<TakeScore>(kTakeScore)) popup->isShopPig = isShowPig;
-    Open(kTakeScore);
+void PopUpManager::OpenTakeScore(bool isShowPig) {
+    if (auto* popup = OpenAs<TakeScore>(kTakeScore)) popup->isShopPig = isShowPig;
 }
 void PopUpManager::CloseTakeStore() { Close(kTakeScore); }
 

@@ -1,0 +1,72 @@
+#include "home/level_end/RewardWidgets.h"
+
+#include "engine/motion/Tween.h"
+#include "home/level_end/BaseChangeHard.h"
+#include "home/wallet/TopCoins.h"
+
+namespace orvandel {
+namespace {
+
+class PopIn final : public Component {
+public:
+    explicit PopIn(float delay) : delay(delay) {}
+
+private:
+    void OnCreate() override {
+        const Vec3 full = GetNode().LocalScale();
+        GetNode().SetLocalScale(0.0f);
+        Tween::Scale(GetNode(), full, 0.3f).Eased(Ease::OutBack).Delayed(delay).InRealTime();
+    }
+
+    float delay;
+};
+
+Widget StarCrown() {
+    return Group(PoppingIn(Icon("icon/star", 220).At(-240, 0).Turned(18), 0.1f),
+                 PoppingIn(Icon("icon/star", 220).At(240, 0).Turned(-18), 0.3f),
+                 PoppingIn(Icon("icon/star", 310).At(0, 60), 0.2f), Sparkles(800, 340).At(0, 40));
+}
+
+Widget HardTag() {
+    return Pill(400, 76).Named("HardTag").Holding(Background("kit/pill").Fill(5).Tinted(Theme::Lip(Tone::Alert)),
+                                 Icon("icon/skull", 104).CenterOn(Edge::kLeft, 30, 4),
+                                 Label("Hard Level", 44, Theme::kOnDark).Fill({88, 0, 26, 0}));
+}
+
+}  // namespace
+
+Widget Backdrop(float alpha) { return Wash(Color::Hex(0x0D1030, alpha)).Named("Backdrop").Blocking(); }
+
+Widget PoppingIn(Widget widget, float delay) { return std::move(widget).With<PopIn>(delay); }
+
+Widget CoinCounter() {
+    Widget counter = Pill(300, 84).Named("Coins").Tinted(Theme::Top(Tone::Chrome)).Pin(Edge::kTopLeft, 70, -40);
+    auto& coins = counter.GetNode().Add<TopCoins>();
+    return std::move(counter).Holding(Icon("icon/coin", 112).CenterOn(Edge::kLeft, 16),
+                                      Figure({}, 52).Fill({76, 0, 24, 0}).Into(coins.coinsText));
+}
+
+Widget VictoryPanel(std::string term, float width, float height) {
+    return Group(Sunburst(1500).CenterOn(Edge::kTop, 0, 60), StarCrown().CenterOn(Edge::kTop, 0, 190),
+                 Background("kit/frame_plain").Named("Frame").Blocking(),
+                 Background("kit/paper").Fill({32, 96, 32, 62}),
+                 Ribbon(std::move(term)).Named("TitlePlate").Scaled(1.2f).CenterOn(Edge::kTop, 0, -10),
+                 Layer().Named("Content"), Confetti().CenterOn(Edge::kTop, 0, 60))
+        .Named("Panel")
+        .Size(width, height)
+        .SlotAt("Content");
+}
+
+Widget WithHardLook(Widget panel, BaseChangeHard& hard) {
+    Image* plate = panel.Part("TitlePlate").Get<Image>();
+    const bool isRibbon = plate->sprite == "art/ribbon";
+    hard.needChangeList = {{panel.Part("Frame").Get<Image>(), Theme::Sprite("frame", Tone::Alert)},
+                           {plate, isRibbon ? "art/ribbon_hard" : Theme::Sprite("button", Tone::Bonus)}};
+    hard.hardOutLineColor = Theme::Lip(Tone::Bonus);
+    hard.hardShadowColor = Theme::kNavy;
+    // Above a ribbon stand the stars.
+    return std::move(panel).Wearing(
+        HardTag().CenterOn(Edge::kTop, 0, isRibbon ? -98 : 104).Hidden().Into(hard.hardTitleGo));
+}
+
+}  // namespace orvandel
