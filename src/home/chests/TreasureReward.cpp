@@ -23,9 +23,7 @@
 namespace orvandel {
 namespace {
 
-constexpr struct {
-    int tips, freezes;
-} kPairs[] = {{1, 1}, {2, 0}, {0, 2}};
+constexpr struct { int tips, freezes; } kPairs[] = {{1, 1}, {2, 0}, {0, 2}};
 
 constexpr float kJumpSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.3f;

@@ -58,14 +58,15 @@ void BuildUnLockMedal(Node& root) {
 void BuildNextLevelNew(Node& root) {
     auto& screen = root.Add<NextLevel_New>();
     CoinCounter().Wire("Icon", screen.coinsMoveTarget).AddTo(root);
-    ClearPanel(1290, Heading(screen.levelText, 140),
-               Figure({}, Theme::kBodyText, Theme::kOnPaper).Size(kDialogContentWidth, 60).Into(screen.defeatPlayerText),
-               Row(30,
-                   ChestProgress(Tappable().As<&NextLevel_New::redButton>(screen), "art/chest_level", Tone::Alert,
-                                 screen.redLightEffect, screen.redProgress, screen.redProgressText),
-                   ChestProgress(Tappable().As<&NextLevel_New::purpleButton>(screen), "art/chest_star", Tone::Bonus,
-                                 screen.purpleLightEffect, screen.purpleProgress, screen.purpleProgressText)),
-               UnlockProgress(screen), Exits(screen))
+    ClearPanel(
+        1290, Heading(screen.levelText, 140),
+        Figure({}, Theme::kBodyText, Theme::kOnPaper).Size(kDialogContentWidth, 60).Into(screen.defeatPlayerText),
+        Row(30,
+            ChestProgress(Tappable().As<&NextLevel_New::redButton>(screen), "art/chest_level", Tone::Alert,
+                          screen.redLightEffect, screen.redProgress, screen.redProgressText),
+            ChestProgress(Tappable().As<&NextLevel_New::purpleButton>(screen), "art/chest_star", Tone::Bonus,
+                          screen.purpleLightEffect, screen.purpleProgress, screen.purpleProgressText)),
+        UnlockProgress(screen), Exits(screen))
         .AddTo(root);
     Group().Named("Flights").Into(screen.conisBorn).AddTo(root);
 }

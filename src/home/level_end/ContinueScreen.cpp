@@ -83,9 +83,7 @@ void PayBottomAd() {
 
 int ContinueScreen::CDTime() {
     constexpr int kLongest = 240, kFirstLenientLevel = 50;
-    constexpr struct {
-        int days, minutes;
-    } kSteps[] = {{20, 0}, {10, 10}, {5, 30}};
+    constexpr struct { int days, minutes; } kSteps[] = {{20, 0}, {10, 10}, {5, 30}};
 
     if (GameManager::Instance().currentLevelID < kFirstLenientLevel) return kLongest;
     const double unpaidDays = std::min(DaysSince(EventManager::InstallTime), DaysSince("Last_Pay_Time"));
@@ -121,7 +119,8 @@ void ContinueScreen::RefreshCooldown() {
     if (isDecided) return;
     const DateTime end = CommonUtil::ReadLocalDate(rules.cooldownKey);
     const TimeSpan left = std::max(end - CommonUtil::Now(), TimeSpan{});
-    timeText->SetText(fmt::format("{:02}:{:02}:{:02}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds()));
+    timeText->SetText(
+        fmt::format("{:02}:{:02}:{:02}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds()));
     canWatchADGO->SetActive(left == TimeSpan{});
     notCanWatchADGO->SetActive(left != TimeSpan{});
 }

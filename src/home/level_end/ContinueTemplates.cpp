@@ -18,7 +18,8 @@ Widget Amount(std::string sprite, int count) { return IconFigure(std::move(sprit
 
 Widget Goods(IAPType type) {
     const IAPItem& item = IAPConfig::Instance().Get(type);
-    return Row(18, Amount("icon/coin", item.value), Amount("icon/tip", item.tipCount), Amount("icon/wind", item.fanCount));
+    return Row(18, Amount("icon/coin", item.value), Amount("icon/tip", item.tipCount),
+               Amount("icon/wind", item.fanCount));
 }
 
 Widget Offer(IAPType type, Tone tone, Widget goods, Callback<> onBuy) {
@@ -74,7 +75,9 @@ Widget PaidChoices(ContinueScreen& screen, Callback<> byCoins, Callback<> byAd) 
     return Column(
         24,
         Row(30, PushButton(std::move(price), Tone::Go, std::move(byCoins)).Width(kChoiceWidth),
-            IconPushButton("icon/ad", "Free", Tone::Bonus, std::move(byAd)).Width(kChoiceWidth).Into(screen.canWatchADGO),
+            IconPushButton("icon/ad", "Free", Tone::Bonus, std::move(byAd))
+                .Width(kChoiceWidth)
+                .Into(screen.canWatchADGO),
             Cooldown(screen)),
         Row(30, Label("Not enough coins", 40, Theme::kFaintOnPaper).Size(kChoiceWidth, 50).Into(screen.coinRoot),
             BottomAd(screen)));
@@ -137,15 +140,14 @@ void BuildLevelTimeOut(Node& root) {
 void BuildLevelFail(Node& root) {
     auto& fail = root.Add<LevelFail>();
     auto& hard = root.Add<ChangeHard_LevelFailed>();
-    Widget dialog = Dialog(
-        {.title = "Level Failed", .width = 900},
-        Well(470, 740).Holding(Bobbing(Icon("icon/heart_broken", 290).At(0, 64), 8),
-                               Pill(300, 92)
-                                   .At(10, -158)
-                                   .Holding(Icon("icon/star", 120).CenterOn(Edge::kLeft, 20, 4),
-                                            Figure({}, 60).Fill({80, 0, 24, 0}).Into(fail.starText))),
-        IconPushButton("glyph/restart", "Try Again", Tone::Go, Bind<&LevelFail::PressRestar>(fail)).Width(620),
-        IconPushButton("glyph/home", "Home", Tone::Plain, Bind<&LevelFail::PressHome>(fail)).Width(620));
+    Widget dialog =
+        Dialog({.title = "Level Failed", .width = 900},
+               Well(470, 740).Holding(
+                   Bobbing(Icon("icon/heart_broken", 290).At(0, 64), 8),
+                   Pill(300, 92).At(10, -158).Holding(Icon("icon/star", 120).CenterOn(Edge::kLeft, 20, 4),
+                                                      Figure({}, 60).Fill({80, 0, 24, 0}).Into(fail.starText))),
+               IconPushButton("glyph/restart", "Try Again", Tone::Go, Bind<&LevelFail::PressRestar>(fail)).Width(620),
+               IconPushButton("glyph/home", "Home", Tone::Plain, Bind<&LevelFail::PressHome>(fail)).Width(620));
     WithHardLook(std::move(dialog), hard).Wire("Title", hard.text).AddTo(root);
 }
 

@@ -12,9 +12,10 @@ constexpr float kPanelWidth = 1067;
 constexpr float kWellWidth = 900;
 
 Widget Earnings(LevelPass& pass) {
-    return Group(Well(280, kWellWidth).Holding(Layer(Sunburst(640, kWhite).At(-170, 0)).Fill(8).Clipped()),
-                 Figure({}, 170, Theme::kGoldOnDark).Width(420).Aligned(Edge::kLeft).At(190, 0).Into(pass.starCountText),
-                 Icon("icon/star", 220).At(-170, 0).Into(pass.StarImage).Into(pass.StarTarget))
+    return Group(
+               Well(280, kWellWidth).Holding(Layer(Sunburst(640, kWhite).At(-170, 0)).Fill(8).Clipped()),
+               Figure({}, 170, Theme::kGoldOnDark).Width(420).Aligned(Edge::kLeft).At(190, 0).Into(pass.starCountText),
+               Icon("icon/star", 220).At(-170, 0).Into(pass.StarImage).Into(pass.StarTarget))
         .CenterOn(Edge::kTop, 0, -295);
 }
 

@@ -29,8 +29,8 @@ Widget StarCrown() {
 
 Widget HardTag() {
     return Pill(400, 76).Named("HardTag").Holding(Background("kit/pill").Fill(5).Tinted(Theme::Lip(Tone::Alert)),
-                                 Icon("icon/skull", 104).CenterOn(Edge::kLeft, 30, 4),
-                                 Label("Hard Level", 44, Theme::kOnDark).Fill({88, 0, 26, 0}));
+                                                  Icon("icon/skull", 104).CenterOn(Edge::kLeft, 30, 4),
+                                                  Label("Hard Level", 44, Theme::kOnDark).Fill({88, 0, 26, 0}));
 }
 
 }  // namespace

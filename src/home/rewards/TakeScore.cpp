@@ -62,7 +62,8 @@ void TakeScore::Decline() {
 void TakeScore::ReportRating(std::string_view eventName) const {
     const int stars = selectIndex + 1;
     BaseEventManager::Track(eventName, {{"star", std::to_string(stars)}});
-    BaseEventManager::TrackThinkingData(eventName, {{"star", stars}, {"level", GameManager::Instance().currentLevelID}});
+    BaseEventManager::TrackThinkingData(eventName,
+                                        {{"star", stars}, {"level", GameManager::Instance().currentLevelID}});
 }
 
 void TakeScore::OnClosed() {

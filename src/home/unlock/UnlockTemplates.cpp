@@ -11,7 +11,8 @@ Widget Stand(ShowMedalModels& showcase) {
     const float delay = 0.1f + 0.04f * static_cast<float>(showcase.Slots.size());
     Widget model = Group(Widget("Model").Size(215, 215).With<MeshGraphic>()).Named("Slot").Into(showcase.Slots);
     return Group(Icon("fx/glow", 400).Tinted(Color::Hex(0xFFE88A, 0.5f)).At(0, 30),
-                 Picture("art/pedestal").Size(310, 139).At(0, -112), PoppingIn(Group(std::move(model)).At(0, 34), delay))
+                 Picture("art/pedestal").Size(310, 139).At(0, -112),
+                 PoppingIn(Group(std::move(model)).At(0, 34), delay))
         .Size(320, 340);
 }
 
