@@ -19,7 +19,11 @@ Widget EmptyDialog(DialogLook look) {
                                                   .Fill({36, 0, 36, 18})));
     if (!look.onClose && !look.closable) return dialog;
     const std::string name(look.onClose.Name().empty() ? "Close" : look.onClose.Name());
-    return std::move(dialog).Wearing(CloseButton(look.onClose).Named(name).CenterOn(Edge::kTopRight, -36, -36));
+    return std::move(dialog).Wearing(CornerCloseButton(look.onClose).Named(name));
+}
+
+Widget CornerCloseButton(Callback<> onClick) {
+    return CloseButton(std::move(onClick)).CenterOn(Edge::kTopRight, -36, -36);
 }
 
 Widget Well(float height, float width) { return Plate("kit/well", width, height).Named("Well"); }

@@ -27,6 +27,9 @@ Widget Dialog(DialogLook look, Children... children) {
     return EmptyDialog(std::move(look)).Holding(std::move(children)...);
 }
 
+/// For a dialog to wear when a field holds its close button.
+Widget CornerCloseButton(Callback<> onClick);
+
 /// A sunken area of a dialog, as wide as its content, for children that place themselves.
 Widget Well(float height, float width = kDialogContentWidth);
 /// A raised tile in a tone.

@@ -1,31 +1,36 @@
 // The popups of the home page.
 #include "core/popups/PopUpManager.h"
 #include "home/piggy/Piggy_Anim.h"
+#include "home/boosters/BuyProp.h"
+#include "home/boosters/SelectMagentPopup.h"
+#include "home/lives/BuyLife.h"
+#include "home/mini_games/ChooseSmallGame.h"
+#include "home/piggy/PiggyPopup.h"
+#include "home/settings/SettingPopup.h"
+#include "home/spin/LuckySpinPopUp.h"
 
 namespace orvandel {
 namespace {
 
 using enum PopShowType;
 
-// TODO(homepage): put each template function, void(Node& root), in place of its nullptr.
-constexpr PopupTemplate kSettings{"settings", Scale, nullptr};
-constexpr PopupTemplate kBuyProp{"buyProp", Scale, nullptr};
-constexpr PopupTemplate kBuyLeft{"buyLeft", Scale, nullptr};
-constexpr PopupTemplate kSelectMagent{"selectMagent", Scale, nullptr};
-constexpr PopupTemplate kPiggyPopup{"piggyPopup", Scale, nullptr};
+constexpr PopupTemplate kSettings{"settings", Scale, BuildSettings};
+constexpr PopupTemplate kBuyProp{"buyProp", Scale, BuildBuyProp};
+constexpr PopupTemplate kBuyLeft{"buyLeft", Scale, BuildBuyLife};
+constexpr PopupTemplate kSelectMagent{"selectMagent", Scale, BuildSelectMagent};
+constexpr PopupTemplate kPiggyPopup{"piggyPopup", Scale, BuildPiggyPopup};
 constexpr PopupTemplate kPiggyAnim{"piggy_Anim", Fade, BuildPiggyAnim};
-constexpr PopupTemplate kLuckySpin{"luckySpin", ScaleAndMove, nullptr};
-constexpr PopupTemplate kChooseSmallGame{"chooseSmallGame", Fade, nullptr};
-constexpr PopupTemplate kCollectCoinLevelTips{"collectCoinLevelTips", Scale, nullptr};
+constexpr PopupTemplate kLuckySpin{"luckySpin", ScaleAndMove, BuildLuckySpin};
+constexpr PopupTemplate kChooseSmallGame{"chooseSmallGame", Fade, BuildChooseSmallGame};
+constexpr PopupTemplate kCollectCoinLevelTips{"collectCoinLevelTips", Scale, BuildCoinsLevelTip};
 
 }  // namespace
 
 void PopUpManager::ShowSettings() { Open(kSettings); }
 void PopUpManager::CloseSettings(bool noCover) { Close(kSettings, noCover); }
 
-void PopUpManager::ShowBuyProp([[maybe_unused]] BuyHintType type) {
-    // TODO(homepage): if (auto* popup = OpenAs<BuyProp>(kBuyProp)) popup->InitTheAttritube(type);
-    Open(kBuyProp);
+void PopUpManager::ShowBuyProp(BuyHintType type) {
+    if (auto* popup = OpenAs<BuyProp>(kBuyProp)) popup->InitTheAttritube(type);
 }
 void PopUpManager::CloseBuyProp() { Close(kBuyProp); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
-#include "home/spin/SpinController.h"
+#include "home/spin/LuckySpinPopUp.h"
 
 namespace orvandel {
 
@@ -10,7 +10,7 @@ void RotationSelf::OnFrame() { GetNode().Rotate({0, 0, -rotationSpeed * Time::De
 
 void RedPointTool::OnFirstFrame() {
     *dot = GetNode().Get<Image>();
-    GetNode().SetActive(SpinController::Instance().GetSpinState() != SpinState::Cant);
+    GetNode().SetActive(LuckySpinPopUp::isCanClick());
 }
 
 void Drift::OnFrame() {

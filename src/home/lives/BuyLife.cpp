@@ -1,0 +1,48 @@
+#include "home/lives/BuyLife.h"
+
+#include "commerce/ads/MaxRewardedAd.h"
+#include "commerce/analytics/EventManager.h"
+#include "core/popups/PopUpManager.h"
+#include "engine/app/App.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "home/lives/LifeManager.h"
+#include "home/wallet/CoinsManager.h"
+
+namespace orvandel {
+namespace {
+
+void Grant(int lives, std::string_view paidWith) {
+    BaseEventManager::TrackThinkingData("heart_buy", Pairs{"type", paidWith});
+    LifeManager::Instance().AddLife(lives);
+    Popups().CloseBuyLeft();
+}
+
+}  // namespace
+
+void BuyLife::OnFrame() {
+    if ((time += Time::Delta()) < 1) return;
+    time = 0;
+    Refresh();
+}
+
+void BuyLife::Refresh() {
+    LifeManager& lives = LifeManager::Instance();
+    timeText->SetText(lives.FullTimeString());
+    leftText->SetText(std::to_string(lives.lifeCount));
+}
+
+void BuyLife::OnCoinsClick() {
+    CoinsManager& wallet = CoinsManager::Instance();
+    if (wallet.Coins() < kPrice) return;
+    wallet.RemoveCoins(kPrice);
+    Grant(kLivesForCoins, "coins");
+}
+
+void BuyLife::OnAdClick() {
+    MaxRewardedAd::Instance().ShowAd({App::Owner(), [] { Grant(kLivesForAd, "ad"); }}, RewardedAdReward::Life);
+}
+
+void BuyLife::OnCloseClick() { Popups().CloseBuyLeft(); }
+
+}  // namespace orvandel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace orvandel {
+
+class Button;
+class Text;
+
+/// The switches for sound and vibration, the player's name and the way to write to us.
+class SettingPopup final : public Component {
+public:
+    void PressSound();
+    void PressVibration();
+    /// Only a player with a login has a name to change.
+    void PressReName();
+    void OnEmailUsClick();
+    void PressClose();
+
+    Ref<Button> emailUsButton, muteButton, shakeButton, closeButton;
+    Ref<Text> playerName;
+    /// What is shown with teams and without them.
+    Ref<Node> layout, layoutNoTeam;
+    Ref<Node> soundOpenImage, soundCloseImage, shakeOpenImage, shakeCloseImage;
+
+private:
+    void OnCreate() override;
+    void ShowSound(bool on);
+    void ShowVibration(bool on);
+};
+
+void BuildSettings(Node& root);
+
+}  // namespace orvandel
