@@ -1,9 +1,9 @@
 #include "HomeTest.h"
 #include "core/audio/AudioManager.h"
 #include "core/util/CommonUtil.h"
+#include "engine/ui/Button.h"
 #include "home/boosters/BuyProp.h"
 #include "home/lives/LifeManager.h"
-#include "engine/ui/Button.h"
 #include "home/piggy/PiggyPopup.h"
 #include "home/piggy/Piggy_Anim.h"
 #include "play/session/GamePlay.h"
@@ -142,7 +142,7 @@ TEST_F(BoosterShopTest, TheAdOfferReturnsSoonerForThoseWhoHaveNotPaidForLong) {
 }
 
 TEST_F(BoosterShopTest, AMagnetBoughtBeforeALevelIsChosenAndUsed) {
-    StartLevel({.level = 21,
+    StartLevel({.level = 22,
                 .coins = 50,
                 .config = [](auto& switches) { switches.magnet = true; },
                 .record = [](UserData& player) { player.magnetCount = 0; }});
@@ -202,9 +202,10 @@ TEST_F(SettingsTest, SwitchesAndFeedbackMail) {
     EXPECT_THAT(OpenPopups(), ElementsAre("settings")) << "without a login";
 
     ASSERT_TRUE(Tap("emailUsButton"));
-    EXPECT_THAT(device.openedUrls,
-                ElementsAre(AllOf(testing::StartsWith("mailto:help@example.org?subject=%5BOrvandel%5D%20Feedback&body=%0A"),
-                                  testing::HasSubstr("Device%3A%20Big%2BPhone%20%26%20Co%0A"))));
+    EXPECT_THAT(
+        device.openedUrls,
+        ElementsAre(AllOf(testing::StartsWith("mailto:help@example.org?subject=%5BOrvandel%5D%20Feedback&body=%0A"),
+                          testing::HasSubstr("Device%3A%20Big%2BPhone%20%26%20Co%0A"))));
 }
 
 using MiniGamesTest = HomeTest;

@@ -1,11 +1,11 @@
 // The popups of the home page.
 #include "core/popups/PopUpManager.h"
-#include "home/piggy/Piggy_Anim.h"
 #include "home/boosters/BuyProp.h"
 #include "home/boosters/SelectMagentPopup.h"
 #include "home/lives/BuyLife.h"
 #include "home/mini_games/ChooseSmallGame.h"
 #include "home/piggy/PiggyPopup.h"
+#include "home/piggy/Piggy_Anim.h"
 #include "home/settings/SettingPopup.h"
 #include "home/spin/LuckySpinPopUp.h"
 

@@ -25,7 +25,8 @@ void BuildBuyProp(Node& root) {
     popup.recallSprite = "icon/recall";
     popup.magnetSprite = "icon/magnet";
     popup.windSprite = "icon/wind";
-    Dialog({.onClose = Bind<&BuyProp::PressClose>(popup)}, Paragraph("", kDialogContentWidth, 52).Into(popup.messageText),
+    Dialog({.onClose = Bind<&BuyProp::PressClose>(popup)},
+           Paragraph("", kDialogContentWidth, 52).Into(popup.messageText),
            Row(32,
                Offer({}, PushButton(IconFigure("icon/coin", {}, 70, Theme::InkOn(Tone::Go)), Tone::Go,
                                     Bind<&BuyProp::BuyFreeceTime>(popup))
@@ -49,17 +50,17 @@ void BuildSelectMagent(Node& root) {
                        .CenterOn(Edge::kBottomRight, -22, 30)
                        .Holding(Figure({}, 84, Theme::InkOn(Tone::Go)).Size(120, 124).At(0, 8).Into(popup.countText),
                                 Icon("glyph/check", 92).At(0, 8).Into(popup.rightGo));
-    Dialog({.width = 900},
-           Paragraph("Start with a magnet?", 740, 52),
-           Well(420, 740).Holding(Sunburst(440),
-                                  IconButton("icon/magnet", Tone::Plain, Bind<&SelectMagentPopup::OnMagnetClick>(popup), 280)
-                                      .As<&SelectMagentPopup::useMagentButton>(popup)
-                                      .Holding(std::move(stock))),
+    Dialog({.width = 900}, Paragraph("Start with a magnet?", 740, 52),
+           Well(420, 740).Holding(Sunburst(440), IconButton("icon/magnet", Tone::Plain,
+                                                            Bind<&SelectMagentPopup::OnMagnetClick>(popup), 280)
+                                                     .As<&SelectMagentPopup::useMagentButton>(popup)
+                                                     .Holding(std::move(stock))),
            PushButton("Start", Tone::Go, Bind<&SelectMagentPopup::PressStart>(popup))
                .As<&SelectMagentPopup::startButton>(popup))
         .Wire("Title", popup.levelText)
-        .Wearing(CornerCloseButton(Bind<&SelectMagentPopup::PressClose>(popup)).As<&SelectMagentPopup::closeButton>(popup))
-.AddTo(root);
+        .Wearing(
+            CornerCloseButton(Bind<&SelectMagentPopup::PressClose>(popup)).As<&SelectMagentPopup::closeButton>(popup))
+        .AddTo(root);
 }
 
 }  // namespace orvandel

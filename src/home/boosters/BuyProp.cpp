@@ -76,8 +76,10 @@ void BuyProp::BuyFreeceTime() {
     if (currentType == BuyHintType::freeze) wallet.TrackCoinsChange(-offer.price, CoinsChangeReason::BuyFreeeze);
     Grant(currentType, offer.amount);
     BaseEventManager::Track("prop_buy_" + std::string(offer.name));
-    if (auto* choice = Scene::Find<SelectMagentPopup>(); choice && currentType == BuyHintType::magnet) choice->OnMagnetBuy();
-    BaseEventManager::TrackThinkingData("prop_buy", Pairs{"level", GameManager::Instance().currentLevelID, "type", offer.name});
+    if (auto* choice = Scene::Find<SelectMagentPopup>(); choice && currentType == BuyHintType::magnet)
+        choice->OnMagnetBuy();
+    BaseEventManager::TrackThinkingData("prop_buy",
+                                        Pairs{"level", GameManager::Instance().currentLevelID, "type", offer.name});
     wallet.RemoveCoins(offer.price);
     PressClose();
 }

@@ -16,7 +16,8 @@ int Magnets() { return GameUserData::Instance().data.magnetCount; }
 
 void SelectMagentPopup::OnCreate() {
     GameUserData::OnMagnetCountUpdated->Subscribe(Bind<&SelectMagentPopup::CheckView>(*this));
-    ExtensionMethod::Text_ChangeLanguage(*levelText, "Level", "", " " + std::to_string(GameManager::Instance().maxLevelID));
+    ExtensionMethod::Text_ChangeLanguage(*levelText, "Level", "",
+                                         " " + std::to_string(GameManager::Instance().maxLevelID));
     CheckView();
 }
 

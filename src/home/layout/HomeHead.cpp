@@ -27,7 +27,10 @@ void HomeHead::OnFrame() {
 
 void HomeHead::ShowCoins(int coins) { coinText->SetText(std::to_string(coins)); }
 
-void HomeHead::ShowLives() { leftText->SetText(std::to_string(LifeManager::Instance().lifeCount)); }
+void HomeHead::ShowLives() {
+    leftText->SetText(std::to_string(LifeManager::Instance().lifeCount));
+    time = 1;
+}
 
 void HomeHead::OnSettingClick() {
     Popups().ShowSettings();

@@ -27,8 +27,9 @@ void StoreFreePlays(int count) { App::Prefs().SetString(PlayZuMaDay, TodaysPrefi
 /// Anything but a count for today starts a new day.
 int FreePlaysLeft() {
     const std::string stored = App::Prefs().GetString(PlayZuMaDay, "null!0"), today = TodaysPrefix();
-    if (int count = 0; stored.starts_with(today) &&
-                       std::from_chars(stored.data() + today.size(), stored.data() + stored.size(), count).ec == std::errc())
+    if (int count = 0;
+        stored.starts_with(today) &&
+        std::from_chars(stored.data() + today.size(), stored.data() + stored.size(), count).ec == std::errc())
         return std::max(count, 0);
     StoreFreePlays(kFreePlays);
     return kFreePlays;

@@ -35,8 +35,7 @@ Widget ComingSoonCard(ChooseSmallGame& popup) {
 void BuildChooseSmallGame(Node& root) {
     auto& popup = root.Add<ChooseSmallGame>();
     Wash(Theme::kNavy.WithAlpha(0.85f)).Blocking().AddTo(root);
-    Dialog({.title = "Mini Games", .frame = Tone::Bonus, .spacing = 28},
-           ChainGameCard(popup), ComingSoonCard(popup))
+    Dialog({.title = "Mini Games", .frame = Tone::Bonus, .spacing = 28}, ChainGameCard(popup), ComingSoonCard(popup))
         .Wearing(CornerCloseButton(Bind<&ChooseSmallGame::PressClose>(popup)).As<&ChooseSmallGame::closeButton>(popup))
         .AddTo(root);
 }

@@ -12,7 +12,8 @@
 namespace orvandel {
 
 void PiggyPopup::OnCreate() {
-    if (CoinsManager::Instance().piggyBankCount >= GameConfigKey::PiggyBankMaxCoins) pulse = StartPulse(buyButton->GetNode());
+    if (CoinsManager::Instance().piggyBankCount >= GameConfigKey::PiggyBankMaxCoins)
+        pulse = StartPulse(buyButton->GetNode());
     CoinsManager::PiggyBankCountUpdated->Subscribe(*this, [this](int) { Redraw(); });
     Redraw();
 }
@@ -33,7 +34,10 @@ void PiggyPopup::PressBuy() {
     isBuying = true;
     pulse.Kill();
     Redraw();
-    Purchaser::Instance().Buy(IAPType::Piggy, {*this, [this](auto) { isBuying = false; Redraw(); }});
+    Purchaser::Instance().Buy(IAPType::Piggy, {*this, [this](auto) {
+                                                   isBuying = false;
+                                                   Redraw();
+                                               }});
 }
 
 void PiggyPopup::PressClose() { Popups().ClosePiggy(); }

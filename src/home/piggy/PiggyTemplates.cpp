@@ -1,8 +1,8 @@
-#include "home/piggy/Piggy_Anim.h"
-#include "widgets/Kit.h"
-#include "home/piggy/PiggyPopup.h"
 #include "commerce/shop/Purchaser.h"
 #include "core/data/GameConfigKey.h"
+#include "home/piggy/PiggyPopup.h"
+#include "home/piggy/Piggy_Anim.h"
+#include "widgets/Kit.h"
 
 namespace orvandel {
 namespace {
@@ -19,9 +19,9 @@ Widget Waypoints(std::vector<Ref<Node>>& list, std::initializer_list<Vec2> point
 /// A number under the bar, at its place on it.
 Widget Mark(int coins) {
     const float share = static_cast<float>(coins) / GameConfigKey::PiggyBankMaxCoins;
-    return Group(Plate("kit/pill", 10, 96).Tinted(Theme::kOnPaper.fill),
-                 IconFigure("icon/coin", std::to_string(coins), 42, Theme::kOnPaper).At(0, -84))
-        .CenterOn({share, 0.5f}, coins == GameConfigKey::PiggyBankMaxCoins ? -24 : 0);
+    return Group(Plate("kit/pill", 10, 60).Tinted(Theme::kNavy).At(0, -28),
+                 IconFigure("icon/coin", std::to_string(coins), 42, Theme::kOnPaper).At(0, -90))
+        .CenterOn({share, 0.5f}, coins == GameConfigKey::PiggyBankMaxCoins ? -30 : 0);
 }
 
 }  // namespace
@@ -29,16 +29,20 @@ Widget Mark(int coins) {
 void BuildPiggyPopup(Node& root) {
     auto& popup = root.Add<PiggyPopup>();
     const std::string price = Purchaser::Instance().PriceText(IAPType::Piggy);
-    Dialog({.title = "Piggy Bank", .spacing = 28},
-           Well(480).Holding(Sunburst(520), Bobbing(Icon("art/piggy_full", 430), 8), Sparkles(600, 400)),
-           Group(Group(Mark(GameConfigKey::PiggyBankCanPurchase), Mark(GameConfigKey::PiggyBankMaxCoins)).Size(700, 0).At(-10, 42),
-                 ProgressBar(Tone::Gold, 700, 80).At(-10, 42).Wire("Fill", popup.countSlider).Wire("Text", popup.countText))
-               .Size(kDialogContentWidth, 170),
-           Paragraph("", kDialogContentWidth, 44).Height(170).Into(popup.messageText),
-           PushButton(Group(Figure(price, 76, Theme::InkOn(Tone::Go)).Into(popup.greenPayText),
-                            Figure(price, 76, {kWhite, Color::Hex(0x666666)}).Into(popup.grayPayText)),
-                      Tone::Go, Bind<&PiggyPopup::PressBuy>(popup))
-               .As<&PiggyPopup::buyButton>(popup))
+    Dialog(
+        {.title = "Piggy Bank", .spacing = 28},
+        Well(480).Holding(Sunburst(520), Bobbing(Icon("art/piggy_full", 430), 8), Sparkles(600, 400)),
+        Group(
+            Group(Mark(GameConfigKey::PiggyBankCanPurchase), Mark(GameConfigKey::PiggyBankMaxCoins))
+                .Size(700, 0)
+                .At(-10, 42),
+            ProgressBar(Tone::Gold, 700, 80).At(-10, 42).Wire("Fill", popup.countSlider).Wire("Text", popup.countText))
+            .Size(kDialogContentWidth, 170),
+        Paragraph("", kDialogContentWidth, 44).Height(170).Into(popup.messageText),
+        PushButton(Group(Figure(price, 76, Theme::InkOn(Tone::Go)).Into(popup.greenPayText),
+                         Figure(price, 76, {kWhite, Color::Hex(0x666666)}).Into(popup.grayPayText)),
+                   Tone::Go, Bind<&PiggyPopup::PressBuy>(popup))
+            .As<&PiggyPopup::buyButton>(popup))
         .Wearing(CornerCloseButton(Bind<&PiggyPopup::PressClose>(popup)).As<&PiggyPopup::closeButton>(popup))
         .AddTo(root);
 }

@@ -123,7 +123,9 @@ void LuckySpinPopUp::StartSpin() {
     unpaidPrize = DrawPrize();
     const auto restingAngle = static_cast<float>(kSectorDegrees * static_cast<int>(*unpaidPrize));
     Tween::Number(*this, 0, restingAngle - kFullTurns, kTurnSeconds,
-                  [this](float angle) { roleTransform->SetLocalEuler({0, 0, angle}); })
+                  [this](float angle) {
+                      roleTransform->SetLocalEuler({0, 0, angle});
+                  })
         .Eased(Ease::OutCubic)
         .OnComplete(Bind<&LuckySpinPopUp::OnWheelStopped>(*this));
     Refresh();
@@ -156,7 +158,8 @@ void LuckySpinPopUp::FlyPrize(const CommonRewardModel& reward) {
     const int boosters = reward.tip + reward.freeze;
     if (reward.coins == 0) return flyIcons(reward.tip > 0 ? Tip : Freeze, boosters, done);
 
-    AnimMoveTool::ShowAnim_Coin(GetNode(), *targetTransform, bornTransform.Get(), reward.coins, boosters > 0 ? nullptr : done);
+    AnimMoveTool::ShowAnim_Coin(GetNode(), *targetTransform, bornTransform.Get(), reward.coins,
+                                boosters > 0 ? nullptr : done);
     if (boosters == 0) return;
     ExtensionMethod::MyInvoke(*this, 0.8f, [=] { flyIcons(Freeze, reward.freeze, {}); });
     ExtensionMethod::MyInvoke(*this, 1.2f, [=] { flyIcons(Tip, reward.tip, done); });

@@ -54,7 +54,9 @@ Widget Bonus(int spin, int coins, std::string sprite, Ref<Node>& start) {
 Widget DayProgress(LuckySpinPopUp& popup) {
     Widget bar = ProgressBar(Tone::Go, kBarWidth, 70).Tinted(Theme::Bottom(Tone::Chrome)).Wire("Fill", popup.progress);
     for (int spin = 1; spin < SpinController::MaxSpinCount; ++spin)
-        bar.Add(Plate("kit/pill", 6, 50).Tinted(Theme::kNavy).CenterOn({static_cast<float>(spin) / SpinController::MaxSpinCount, 0.5f}));
+        bar.Add(Plate("kit/pill", 6, 50)
+                    .Tinted(Theme::kNavy)
+                    .CenterOn({static_cast<float>(spin) / SpinController::MaxSpinCount, 0.5f}));
     return std::move(bar).Holding(Bonus(3, GameConfigKey::SpinStageThreeCount, "art/coins_3", popup.rewardThreeTimes),
                                   Bonus(6, GameConfigKey::SpinStageSixCount, "art/coins_5", popup.rewardSixTimes));
 }
@@ -65,7 +67,8 @@ Widget SpinButton(LuckySpinPopUp& popup) {
     };
     Widget button = Tappable(Bind<&LuckySpinPopUp::PressSpin>(popup)).Size(640, 190);
     button.Add(look(Tone::Go, Label("Free Spin", 76, Theme::InkOn(Tone::Go)).Width(560)).Into(popup.items));
-    button.Add(look(Tone::Bonus, Row(20, Icon("icon/ad", 104), Label("Spin", 76, Theme::InkOn(Tone::Bonus)))).Into(popup.items));
+    button.Add(look(Tone::Bonus, Row(20, Icon("icon/ad", 104), Label("Spin", 76, Theme::InkOn(Tone::Bonus))))
+                   .Into(popup.items));
     button.Add(look(Tone::Chrome, Label("Come back tomorrow", 54, Theme::kOnDark).Width(560)).Into(popup.items));
     return std::move(button).As<&LuckySpinPopUp::button>(popup);
 }
@@ -76,9 +79,13 @@ void BuildLuckySpin(Node& root) {
     auto& popup = root.Add<LuckySpinPopUp>();
     popup.turnAroundBGM = "turnAroundBGM";
     popup.showMedalClip = "showMedalClip";
+    // The wheel has no frame, so it needs more than the shared cover to stand out from the page.
+    Wash(Theme::kNavy.WithAlpha(0.6f)).Scaled(10).AddTo(root);
     Layer(Wheel(popup).At(0, 130), Ribbon("Lucky Spin").At(0, 740), DayProgress(popup).At(-20, -440),
           SpinButton(popup).At(0, -670),
-          Row(40, Label("New spins in", 44, Theme::kOnDark), TimerPill(310).Wire("Text", popup.timeText)).At(0, -840),
+          Row(40, Label("New spins in", 44, Theme::kOnDark),
+              TimerPill(310).Tinted(Theme::Bottom(Tone::Chrome)).Wire("Text", popup.timeText))
+              .At(0, -840),
           Balance().Pin(Edge::kTopLeft, 66, -42).Wire("Icon", popup.targetTransform),
           CloseButton(Bind<&LuckySpinPopUp::PressClose>(popup))
               .As<&LuckySpinPopUp::closeButton>(popup)

@@ -66,7 +66,7 @@ GalleryEntry Tapping(std::string name, std::string button, StartState player = R
 /// An entry for a popup that belongs over a level.
 GalleryEntry InLevel(std::string name, int level, std::function<void()> open) {
     return {std::move(name), [=](GameDriver& game) {
-                game.StartLevel(Regular(false, level));
+                game.StartLevel({.level = level, .coins = 1250});
                 open();
                 game.Wait(0.5f);
             }};
