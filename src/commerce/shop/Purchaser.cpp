@@ -6,6 +6,10 @@
 #include "core/util/CommonUtil.h"
 #include "home/wallet/CoinsManager.h"
 #include "services/Services.h"
+#include "commerce/ads/MaxBannerAd.h"
+#include "commerce/shop/ShopPanel.h"
+#include "core/GameManager.h"
+#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {
@@ -17,6 +21,18 @@ constexpr CommonRewardModel kWelcomeGift{.coins = 200, .tip = 2, .freeze = 3};
 constexpr int kSuccessCode = 100, kNoCode = -1;
 
 StoreService& Store() { return *Services::Current().store; }
+
+HomeUI* Home() { return GameManager::Instance().homeUI.Get(); }
+
+void TellShops(void (ShopPanel::*news)()) {
+    for (ShopPanel* shop : Scene::FindAll<ShopPanel>()) (shop->*news)();
+}
+
+/// They fly into the home page's counter when that can be seen, and arrive at once otherwise.
+void CollectCoins(int amount) {
+    if (HomeUI* home = Home(); home && home->IsShown()) return home->TreasureCoinCollect(amount);
+    CoinsManager::Instance().AddCoins(amount);
+}
 
 }  // namespace
 
@@ -86,7 +102,9 @@ void Purchaser::BuyConsumableSucess(const IAPItem& item) {
 void Purchaser::BuyNonConsumableSuccess(const IAPItem& item) {
     OnSucceedBuySpecialOffer(item);
     GameUserData::Instance().RemoveAds();
-    // TODO(commerce): home and shop
+    MaxBannerAd::Instance().HiddenAd();
+    if (HomeUI* home = Home()) home->OnNoADSJudge();
+    TellShops(&ShopPanel::OnBuySucceed);
     OnBuyCompleteCallBack->Raise();
     OnBuySucceedCallBack->Raise(item);
 }
@@ -95,26 +113,32 @@ void Purchaser::BuySubscriptionSuccess(const Product* product) {
     GameUserData& player = GameUserData::Instance();
     if (product && std::exchange(isWantBuy, false)) {
         ReportEvent(*product, ReslutType_Success, kSuccessCode);
-        CoinsManager::Instance().AddCoins(kWelcomeGift.coins);
+        CollectCoins(kWelcomeGift.coins);
         player.AddTipCount(kWelcomeGift.tip);
         player.AddFreezeCount(kWelcomeGift.freeze);
+        CollectCoins(0);
     }
     player.BecomeVip();
     Popups().CloseBuyVip();
+    TellShops(&ShopPanel::OnBuyVipSucceed);
 }
 
 void Purchaser::OnPiggySucceedBuy(const IAPItem& item) {
     if (IAPConfig::SuffixOf(item.productID) != "piggybank") return;
     CoinsManager::Instance().AddAndClearPiggyBank();
     App::Prefs().SetInt("IsOpenPiggyAnimCount", 0);
+    if (HomeUI* home = Home()) home->RefreshPiggyFull();
+    CollectCoins(0);
 }
 
 void Purchaser::OnSucceedBuySpecialOffer(const IAPItem& item) {
     const std::string_view suffix = IAPConfig::SuffixOf(item.productID);
     if (suffix == "bestprice") {
         SpecialOfferTimeTool::Instance().BuyNewCome();
+        TellShops(&ShopPanel::OnSucceedBuySpecialOffer);
     } else if (suffix == "bestprice2") {
         SpecialOfferTimeTool::Instance().BuyAdvance();
+        TellShops(&ShopPanel::OnSucceedBuySpecialOffer);
         Popups().CloseNoADSSpecialOffer();
     }
 }

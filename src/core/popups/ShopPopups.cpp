@@ -3,16 +3,18 @@
 
 #include "commerce/ads/AdPopups.h"
 #include "core/config/GlobalConfig.h"
+#include "commerce/shop/ShopPanel.h"
+#include "commerce/shop/BuyVip.h"
+#include "commerce/offers/OfferViews.h"
 
 namespace orvandel {
 namespace {
 
 using enum PopShowType;
 
-// TODO(commerce): put each template function, void(Node& root), in place of its nullptr.
-constexpr PopupTemplate kShop{"shop", Fade, nullptr};
-constexpr PopupTemplate kNoadsSpecialOffer{"noadsSpecialOffer", Fade, nullptr};
-constexpr PopupTemplate kBuyVip{"buyVip", Fade, nullptr};
+constexpr PopupTemplate kShop{"shop", Fade, BuildShopPopup};
+constexpr PopupTemplate kNoadsSpecialOffer{"noadsSpecialOffer", Fade, BuildSpecialOffer};
+constexpr PopupTemplate kBuyVip{"buyVip", Fade, BuildBuyVip};
 constexpr PopupTemplate kRemoveAds{"removeAds", Scale, BuildRemoveAdPopup};
 constexpr PopupTemplate kLoadingAd{"loadingAd", Fade, BuildLoadingAdPopup};
 
