@@ -170,9 +170,6 @@ TEST_F(OffersTest, TheReportOfTheShopIsKeptUntilAPopupCloses) {
     EXPECT_TRUE(PopConfigManager::nowDic->IsNull());
 }
 
-// TODO(commerce): once "buyVip" and "shop" exist, test that with Offer({{1, 100, 0, Vip}}) CheckNoCoins(500, ...) opens
-// "buyVip", and that closing it opens "shop" unless the coins have arrived meanwhile.
-
 using HelpersTest = PopupsTest;
 
 TEST_F(HelpersTest, JapaneseTextsShrinkOnceAndUnknownTermsStay) {

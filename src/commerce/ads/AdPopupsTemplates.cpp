@@ -11,8 +11,7 @@ void BuildRemoveAdPopup(Node& root) {
         Paragraph("Remove pop-up and banner ads for good!", kDialogContentWidth, 54).Into(popup.desc1),
         Paragraph("Tired of ads? Play without a break!", kDialogContentWidth, 54).Into(popup.desc2).Hidden(),
         Paragraph("You can still watch ads for rewards.", kDialogContentWidth, Theme::kSmallText, Theme::kFaintOnPaper),
-        PriceButton(IAPType::Noads, Bind<&RemoveAdPopup::PressBuy>(popup))
-            .As<&RemoveAdPopup::sureBtn>(popup))
+        PriceButton(IAPType::Noads, Bind<&RemoveAdPopup::PressBuy>(popup)).As<&RemoveAdPopup::sureBtn>(popup))
         .AddTo(root);
 }
 

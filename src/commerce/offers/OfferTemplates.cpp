@@ -10,18 +10,18 @@ constexpr float kContentHeight = 1130;
 /// Leaves room for the clock between the goods and the button.
 Widget Offer(IAPType type, Widget buyButton) {
     const IAPItem& item = IAPConfig::Instance().Get(type);
-    return Layer(Group(Sunburst(700, Color::Hex(0xFFC93C)), Bobbing(Icon(item.picture, 400)), Sparkles(680, 380)).At(0, 280),
-                 Label(item.title, 72, Theme::kGoldOnDark).Width(760).At(0, 530),
-                 Well(270).At(0, -80).Holding(ItemContents(item, 176)),
-                 std::move(buyButton).Size(600, 176).CenterOn(Edge::kBottom, 0, 88));
+    return Layer(
+        Group(Sunburst(700, Color::Hex(0xFFC93C)), Bobbing(Icon(item.picture, 400)), Sparkles(680, 380)).At(0, 280),
+        Label(item.title, 72, Theme::kGoldOnDark).Width(760).At(0, 530),
+        Well(270).At(0, -80).Holding(ItemContents(item, 176)),
+        std::move(buyButton).Size(600, 176).CenterOn(Edge::kBottom, 0, 88));
 }
 
 Widget Countdown(SpecialOffer_NoAds& popup) {
-    return Pill(400, 84).Holding(
-        Figure({}, 52).Fill({84, 0, 24, 0}).Into(popup.timeText),
-        Icon("art/clock_face", 128)
-            .CenterOn(Edge::kLeft, 14)
-            .Holding(Icon("art/clock_hand", 128).Into(popup.biaozhenTransform)));
+    return Pill(400, 84).Holding(Figure({}, 52).Fill({84, 0, 24, 0}).Into(popup.timeText),
+                                 Icon("art/clock_face", 128)
+                                     .CenterOn(Edge::kLeft, 14)
+                                     .Holding(Icon("art/clock_hand", 128).Into(popup.biaozhenTransform)));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ Widget Marquee(BuyVip& popup) {
                       .Holding(Plate("kit/rounded", kWidth - 44, 280)
                                    .Tinted(Theme::kPaper)
                                    .At(0, 5)
-                                   .Holding(Row(14, Perk("art/coins_3", "Right now"), Perk("art/gift_blue", "Every day"),
-                                                Perk("art/no_ads", "No Ads"))));
+                                   .Holding(Row(14, Perk("art/coins_3", "Right now"),
+                                                Perk("art/gift_blue", "Every day"), Perk("art/no_ads", "No Ads"))));
     for (const float y : {170.0f, -160.0f}) {
         for (int i = 0; i < kLights; ++i) {
             sign.Add(Icon("kit/disc", 26)

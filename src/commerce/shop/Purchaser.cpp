@@ -1,15 +1,15 @@
 #include "commerce/shop/Purchaser.h"
 
+#include "commerce/ads/MaxBannerAd.h"
 #include "commerce/offers/SpecialOfferTimeTool.h"
+#include "commerce/shop/ShopPanel.h"
+#include "core/GameManager.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
+#include "home/page/HomeUI.h"
 #include "home/wallet/CoinsManager.h"
 #include "services/Services.h"
-#include "commerce/ads/MaxBannerAd.h"
-#include "commerce/shop/ShopPanel.h"
-#include "core/GameManager.h"
-#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {

@@ -2,7 +2,6 @@
 #include "commerce/shop/ShopPanel.h"
 #include "commerce/shop/ShopPanelModel.h"
 #include "commerce/shop/ShopWidgets.h"
-#include "core/ui/UIDragEventPass.h"
 
 namespace orvandel {
 namespace {
@@ -42,8 +41,9 @@ Widget Heading(std::string term) {
 Widget BundleCard(CanBuyItem ware, Tone tone, float titleWidth = 620) {
     const IAPItem& item = ItemOf(ware);
     return Card(tone, kCellWidth, kBundleHeight)
-        .Holding(Showcase(kCellWidth, 262).Holding(Glowing(item.picture, 250).At(-330, -4),
-                                                   Well(222, 650).At(156, 0).Holding(ItemContents(item, 148))),
+        .Holding(Showcase(kCellWidth, 262)
+                     .Holding(Glowing(item.picture, 250).At(-330, -4),
+                              Well(222, 650).At(156, 0).Holding(ItemContents(item, 148))),
                  Label(item.title, 58, Theme::InkOn(tone))
                      .Width(titleWidth)
                      .Aligned(Edge::kLeft)
@@ -66,8 +66,9 @@ Widget OfferCell(ShopPanel& shop, SpecialOfferChange& variants) {
 Widget GiftCard(std::string sprite, int coins, Tone tone, Widget button) {
     constexpr float kWidth = (kCellWidth - kGap) / 2;
     return Card(tone, kWidth, 360)
-        .Holding(Showcase(kWidth, 182).Holding(Icon(std::move(sprite), 170).At(-120, 0),
-                                               Figure("+" + std::to_string(coins), 84, Theme::kGoldOnDark).At(90, 0)),
+        .Holding(Showcase(kWidth, 182)
+                     .Holding(Icon(std::move(sprite), 170).At(-120, 0),
+                              Figure("+" + std::to_string(coins), 84, Theme::kGoldOnDark).At(90, 0)),
                  std::move(button).Pin(Edge::kBottom, 0, 22));
 }
 
@@ -77,12 +78,12 @@ Widget FreeCoinsRow(ShopPanel& shop) {
     Widget free = PushButton(Layer(Label("Free", kPriceText, onGo).Width(320).Into(shop.freeCoinButtonText),
                                    Figure({}, 50, onGo).Into(shop.freeCoinWaitText).Hidden()),
                              Tone::Go);
-    Widget ad = PushButton(Layer(Layer(Icon("icon/ad", 80).Pin(Edge::kLeft, 36),
-                                       Label("Free", kPriceText, onBonus).Fill({120, 0, 50, 0}),
-                                       Badge().Wire("Text", shop.adsCanWatchCount))
-                                     .Into(shop.adsShowGO),
-                                 Figure({}, 50, onBonus).Into(shop.timeText).Hidden()),
-                           Tone::Bonus);
+    Widget ad = PushButton(
+        Layer(Layer(Icon("icon/ad", 80).Pin(Edge::kLeft, 36), Label("Free", kPriceText, onBonus).Fill({120, 0, 50, 0}),
+                    Badge().Wire("Text", shop.adsCanWatchCount))
+                  .Into(shop.adsShowGO),
+              Figure({}, 50, onBonus).Into(shop.timeText).Hidden()),
+        Tone::Bonus);
     return Row(kGap,
                GiftCard("art/gift_blue", ShopPanelModel::kFreeCoins, Tone::Gold,
                         Selling(GetFreeCoins, std::move(free), kButtonWidth).As<&ShopPanel::FreeCoinButton>(shop)),
@@ -93,22 +94,24 @@ Widget FreeCoinsRow(ShopPanel& shop) {
 Widget PerkCard(IAPType type, std::string pitch, Tone tone, Widget button) {
     const IAPItem& item = IAPConfig::Instance().Get(type);
     return Card(tone, kCellWidth, 230)
-        .Holding(Icon("fx/glow", 280).CenterOn(Edge::kLeft, 130, 6).Tinted(kWhite.WithAlpha(0.6f)),
-                 Icon(item.picture, 210).CenterOn(Edge::kLeft, 130, 8),
-                 Label(item.title, 58, Theme::InkOn(tone)).Width(460).Aligned(Edge::kLeft).Pin(Edge::kTopLeft, 250, -22),
-                 Paragraph(std::move(pitch), 450, Theme::kSmallText, {kWhite})
-                     .Height(96)
-                     .Aligned(Edge::kTopLeft)
-                     .Pin(Edge::kTopLeft, 254, -104),
-                 std::move(button).Pin(Edge::kRight, -22, 2));
+        .Holding(
+            Icon("fx/glow", 280).CenterOn(Edge::kLeft, 130, 6).Tinted(kWhite.WithAlpha(0.6f)),
+            Icon(item.picture, 210).CenterOn(Edge::kLeft, 130, 8),
+            Label(item.title, 58, Theme::InkOn(tone)).Width(460).Aligned(Edge::kLeft).Pin(Edge::kTopLeft, 250, -22),
+            Paragraph(std::move(pitch), 450, Theme::kSmallText, {kWhite})
+                .Height(96)
+                .Aligned(Edge::kTopLeft)
+                .Pin(Edge::kTopLeft, 254, -104),
+            std::move(button).Pin(Edge::kRight, -22, 2));
 }
 
 Widget CoinPack(CanBuyItem ware) {
     constexpr float kWidth = (kCellWidth - 2 * kGap) / 3;
     const IAPItem& item = ItemOf(ware);
     return Card(Tone::Plain, kWidth, 490)
-        .Holding(Showcase(kWidth, 312).Holding(Glowing(item.picture, 230).At(0, 32),
-                                               Figure(std::to_string(item.value), 66, Theme::kGoldOnDark).At(0, -108)),
+        .Holding(Showcase(kWidth, 312)
+                     .Holding(Glowing(item.picture, 230).At(0, 32),
+                              Figure(std::to_string(item.value), 66, Theme::kGoldOnDark).At(0, -108)),
                  BuyButton(ware, kWidth - 40).Pin(Edge::kBottom, 0, 22));
 }
 
@@ -121,22 +124,21 @@ ShopPanel& AddWares(Node& root, float top) {
 
     ScrollList(kGap)
         .Fill({0, top, 0, 0})
-        .Holding(Gap(0), OfferCell(shop, variants), FreeCoinsRow(shop),
-                 PerkCard(IAPType::Vip, "Gifts every day, and no ads", Tone::Bonus,
-                          Selling(VipInfo, PushButton("Details", Tone::Gold, {}, kPriceText)))
-                     .Into(shop.vipCell),
-                 PerkCard(IAPType::Noads, "No more pop-up or banner ads", Tone::Plain, BuyButton(RemoveADS))
-                     .Into(shop.NoAds),
-                 Heading("Bundles"), BundleCard(MasterBundle, Tone::Plain),
-                 BundleCard(SuperBundle, Tone::Plain).Holding(CornerFlag("Popular")),
-                 folded(BundleCard(MagaBundle, Tone::Bonus)), folded(BundleCard(GiangBundle, Tone::Bonus)),
-                 folded(BundleCard(LegendaryBundle, Tone::Gold).Holding(CornerFlag("Best Value"))), Heading("Coins"),
-                 Row(kGap, CoinPack(BuyCoins150), CoinPack(BuyCoins500), CoinPack(BuyCoins1000)),
-                 folded(Row(kGap, CoinPack(BuyCoins2000), CoinPack(BuyCoins4000), CoinPack(BuyCoins8000))),
-                 IconPushButton("glyph/down", "More Offers", Tone::Gold)
-                     .Size(680, 160)
-                     .As<&ShopPanel::moreItemButton>(shop),
-                 Gap(30))
+        .Holding(
+            Gap(0), OfferCell(shop, variants), FreeCoinsRow(shop),
+            PerkCard(IAPType::Vip, "Gifts every day, and no ads", Tone::Bonus,
+                     Selling(VipInfo, PushButton("Details", Tone::Gold, {}, kPriceText)))
+                .Into(shop.vipCell),
+            PerkCard(IAPType::Noads, "No more pop-up or banner ads", Tone::Plain, BuyButton(RemoveADS))
+                .Into(shop.NoAds),
+            Heading("Bundles"), BundleCard(MasterBundle, Tone::Plain),
+            BundleCard(SuperBundle, Tone::Plain).Holding(CornerFlag("Popular")),
+            folded(BundleCard(MagaBundle, Tone::Bonus)), folded(BundleCard(GiangBundle, Tone::Bonus)),
+            folded(BundleCard(LegendaryBundle, Tone::Gold).Holding(CornerFlag("Best Value"))), Heading("Coins"),
+            Row(kGap, CoinPack(BuyCoins150), CoinPack(BuyCoins500), CoinPack(BuyCoins1000)),
+            folded(Row(kGap, CoinPack(BuyCoins2000), CoinPack(BuyCoins4000), CoinPack(BuyCoins8000))),
+            IconPushButton("glyph/down", "More Offers", Tone::Gold).Size(680, 160).As<&ShopPanel::moreItemButton>(shop),
+            Gap(30))
         .AddTo(root);
     return shop;
 }
@@ -164,7 +166,6 @@ void BuildShopPopup(Node& root) {
 
 void BuildShopPage(Node& root) {
     ShopPanel& shop = AddWares(root, kHeaderHeight + 20);
-    root.GetInChildren<ScrollView>()->GetNode().Add<UIDragEventPass>();
     Awning(kHeaderHeight - 50).AddTo(root);
     PageHeader("Shop", kHeaderHeight - 20).AddTo(root);
     Group().Into(shop.flightStart).AddTo(root);

@@ -2,10 +2,10 @@
 #include "core/popups/PopUpManager.h"
 
 #include "commerce/ads/AdPopups.h"
-#include "core/config/GlobalConfig.h"
-#include "commerce/shop/ShopPanel.h"
-#include "commerce/shop/BuyVip.h"
 #include "commerce/offers/OfferViews.h"
+#include "commerce/shop/BuyVip.h"
+#include "commerce/shop/ShopPanel.h"
+#include "core/config/GlobalConfig.h"
 
 namespace orvandel {
 namespace {

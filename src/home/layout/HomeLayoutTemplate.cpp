@@ -8,6 +8,7 @@
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "widgets/Kit.h"
+#include "commerce/shop/ShopPanel.h"
 
 namespace orvandel {
 namespace {
@@ -31,8 +32,7 @@ void BuildMiddlePage(Node& root) {
 
 std::vector<Template> Pages() {
     return {
-        Page("ShopPage", nullptr),  // TODO(commerce): your void BuildX(Node& root) in place of nullptr.
-
+        Page("ShopPage", BuildShopPage),
         Page("InboxPage", BuildInboxPage), {"HomePage", BuildMiddlePage}, Page("TeamPage", BuildTeamPage),
 
         Page("RankPage", nullptr),  // TODO(social): likewise.

@@ -1,5 +1,6 @@
 #include "home/page/HomePageTemplate.h"
 
+#include "commerce/offers/OfferViews.h"
 #include "core/offers/AutoOpenPopup.h"
 #include "home/page/HomeGuideCover.h"
 #include "home/page/HomeOrnaments.h"
@@ -48,7 +49,7 @@ Widget MiniGamesButton(HomeUI& home) {
 Widget LeftColumn(HomeUI& home) {
     Widget column = SideColumn(Edge::kTopLeft, 16);
     column.Add(PiggyButton(home));
-    // TODO(commerce): column.Add(the timed offer's SideButton);
+    column.Add(OfferSideButton());
     column.Add(SideButton("icon/spin", Tone::Gold, Bind<&HomeUI::PressSpin>(home), "Spin")
                    .As<&HomeUI::spinButton>(home)
                    .Holding(SideBadge().With<RedPointTool>()));
