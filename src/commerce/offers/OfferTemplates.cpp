@@ -11,7 +11,7 @@ constexpr float kContentHeight = 1130;
 Widget Offer(IAPType type, Widget buyButton) {
     const IAPItem& item = IAPConfig::Instance().Get(type);
     return Layer(
-        Group(Sunburst(700, Color::Hex(0xFFC93C)), Bobbing(Icon(item.picture, 400)), Sparkles(680, 380)).At(0, 280),
+        Group(Sunburst(700, Color::Hex(0xFFC93C)), Bobbing(Icon(item.picture, 400)), Sparkles(680, 380)).At(0, 268),
         Label(item.title, 72, Theme::kGoldOnDark).Width(760).At(0, 530),
         Well(270).At(0, -80).Holding(ItemContents(item, 176)),
         std::move(buyButton).Size(600, 176).CenterOn(Edge::kBottom, 0, 88));

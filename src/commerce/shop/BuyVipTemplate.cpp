@@ -53,7 +53,7 @@ void BuildBuyVip(Node& root) {
           Plate("kit/rounded", kWidth, 770)
               .Tinted(Theme::kNavy.WithAlpha(0.55f))
               .At(0, -350)
-              .Holding(Paragraph({}, 0, 36, {kWhite}).Fill({36, 22, 30, 22}).Aligned(Edge::kLeft).Into(popup.text)),
+              .Holding(Paragraph({}, 0, 40, {kWhite}).Fill({36, 22, 30, 22}).Aligned(Edge::kLeft).Into(popup.text)),
           PushButton(WeeklyPrice(), Tone::Go).Size(700, 180).At(0, -865).As<&BuyVip::buyButton>(popup),
           Row(30, Link("Terms of Service").As<&BuyVip::termsOfUse>(popup),
               Link("Privacy Policy").As<&BuyVip::privacyPolicy>(popup))

@@ -42,10 +42,10 @@ Widget BundleCard(CanBuyItem ware, Tone tone, float titleWidth = 620) {
     const IAPItem& item = ItemOf(ware);
     return Card(tone, kCellWidth, kBundleHeight)
         .Holding(Showcase(kCellWidth, 262)
-                     .Holding(Glowing(item.picture, 250).At(-330, -4),
+                     .Holding(Glowing(item.picture, 232).At(-330, -14),
                               Well(222, 650).At(156, 0).Holding(ItemContents(item, 148))),
                  Label(item.title, 58, Theme::InkOn(tone))
-                     .Width(titleWidth)
+                     .Size(titleWidth, 90)
                      .Aligned(Edge::kLeft)
                      .Pin(Edge::kBottomLeft, 40, 46),
                  BuyButton(ware).Pin(Edge::kBottomRight, -22, 22));
@@ -97,7 +97,7 @@ Widget PerkCard(IAPType type, std::string pitch, Tone tone, Widget button) {
         .Holding(
             Icon("fx/glow", 280).CenterOn(Edge::kLeft, 130, 6).Tinted(kWhite.WithAlpha(0.6f)),
             Icon(item.picture, 210).CenterOn(Edge::kLeft, 130, 8),
-            Label(item.title, 58, Theme::InkOn(tone)).Width(460).Aligned(Edge::kLeft).Pin(Edge::kTopLeft, 250, -22),
+            Label(item.title, 58, Theme::InkOn(tone)).Size(460, 84).Aligned(Edge::kLeft).Pin(Edge::kTopLeft, 250, -22),
             Paragraph(std::move(pitch), 450, Theme::kSmallText, {kWhite})
                 .Height(96)
                 .Aligned(Edge::kTopLeft)
@@ -108,7 +108,7 @@ Widget PerkCard(IAPType type, std::string pitch, Tone tone, Widget button) {
 Widget CoinPack(CanBuyItem ware) {
     constexpr float kWidth = (kCellWidth - 2 * kGap) / 3;
     const IAPItem& item = ItemOf(ware);
-    return Card(Tone::Plain, kWidth, 490)
+    return Card(Tone::Chrome, kWidth, 490)
         .Holding(Showcase(kWidth, 312)
                      .Holding(Glowing(item.picture, 230).At(0, 32),
                               Figure(std::to_string(item.value), 66, Theme::kGoldOnDark).At(0, -108)),
@@ -126,13 +126,13 @@ ShopPanel& AddWares(Node& root, float top) {
         .Fill({0, top, 0, 0})
         .Holding(
             Gap(0), OfferCell(shop, variants), FreeCoinsRow(shop),
-            PerkCard(IAPType::Vip, "Gifts every day, and no ads", Tone::Bonus,
+            PerkCard(IAPType::Vip, "Daily gifts, and no ads to wait for", Tone::Bonus,
                      Selling(VipInfo, PushButton("Details", Tone::Gold, {}, kPriceText)))
                 .Into(shop.vipCell),
-            PerkCard(IAPType::Noads, "No more pop-up or banner ads", Tone::Plain, BuyButton(RemoveADS))
+            PerkCard(IAPType::Noads, "No more pop-up or banner ads", Tone::Chrome, BuyButton(RemoveADS))
                 .Into(shop.NoAds),
-            Heading("Bundles"), BundleCard(MasterBundle, Tone::Plain),
-            BundleCard(SuperBundle, Tone::Plain).Holding(CornerFlag("Popular")),
+            Heading("Bundles"), BundleCard(MasterBundle, Tone::Chrome),
+            BundleCard(SuperBundle, Tone::Chrome).Holding(CornerFlag("Popular")),
             folded(BundleCard(MagaBundle, Tone::Bonus)), folded(BundleCard(GiangBundle, Tone::Bonus)),
             folded(BundleCard(LegendaryBundle, Tone::Gold).Holding(CornerFlag("Best Value"))), Heading("Coins"),
             Row(kGap, CoinPack(BuyCoins150), CoinPack(BuyCoins500), CoinPack(BuyCoins1000)),

@@ -19,7 +19,7 @@ Widget ItemContents(const IAPItem& item, float iconSize) {
 
 Widget CornerFlag(std::string term) {
     return Picture("art/flag")
-        .Pin(Edge::kTopLeft, -16, 18)
+        .Pin(Edge::kTopLeft, -16, 22)
         .Holding(Label(std::move(term), 38, Theme::InkOn(Tone::Alert)).Width(250).At(-12, 9));
 }
 

@@ -1,3 +1,4 @@
+#include "commerce/shop/ShopPanel.h"
 #include "home/layout/FixHeadLayout.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeHead.h"
@@ -8,7 +9,6 @@
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "widgets/Kit.h"
-#include "commerce/shop/ShopPanel.h"
 
 namespace orvandel {
 namespace {
@@ -32,8 +32,8 @@ void BuildMiddlePage(Node& root) {
 
 std::vector<Template> Pages() {
     return {
-        Page("ShopPage", BuildShopPage),
-        Page("InboxPage", BuildInboxPage), {"HomePage", BuildMiddlePage}, Page("TeamPage", BuildTeamPage),
+        Page("ShopPage", BuildShopPage), Page("InboxPage", BuildInboxPage),
+        {"HomePage", BuildMiddlePage},   Page("TeamPage", BuildTeamPage),
 
         Page("RankPage", nullptr),  // TODO(social): likewise.
     };
