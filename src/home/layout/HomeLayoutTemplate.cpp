@@ -122,6 +122,7 @@ Widget CornerButton(std::string icon, std::string caption, Callback<> onClick, f
 void BuildTeamHome(Node& root) {
     auto& layout = root.Add<HomeLayout>();
     layout.pages = Pages();
+    Wash(Theme::Bottom(Tone::Plain)).Pin(Edge::kTop).SpanWidth().Height(kBehindNotch).AddTo(root);
     Pager(layout).AddTo(root);
     Head(layout.propMoveTargetTransform).Into(layout.head).AddTo(root);
     layout.propMoveTargetTransform->name = "CoinBG";
@@ -132,6 +133,8 @@ void BuildTeamHome(Node& root) {
 void BuildClassicHome(Node& root) {
     HomeUI& home = BuildHomePage(root);
     Node& extras = *root.Find("Extras");
+    extras.SetPivot(Edge::kBottom);
+    extras.SetSizeDelta({0, -NotchHeight() / Screen::Scale()});
     CornerButton("icon/shop", "Shop", Bind<&HomeUI::OnShopClick>(home), -1).AddTo(extras);
     CornerButton("icon/rank", "Rank", Bind<&HomeUI::OnLeaderboardClick>(home), 1).AddTo(extras);
     Head(home.coinsMoveTarget_old, Bind<&HomeUI::OpenShopPopup>(home)).AddTo(root);

@@ -78,7 +78,7 @@ Widget ChestMeter(const std::string& chest, const std::string& unit, Tone tone, 
     readyButton.Add(Icon(chest, 210));
     readyButton.Add(Badge().CenterOn(Edge::kTopRight, -22, -26));
     return Plate("kit/rounded", 500, 130)
-        .Tinted(Theme::kNavy.WithAlpha(0.4f))
+        .Tinted(Theme::Top(Tone::Chrome).WithAlpha(0.75f))
         .Holding(ProgressBar(tone, 290, 66).At(44, 0).Wire("Fill", progress).Wire("Text", count),
                  Icon(unit, 88).CenterOn(Edge::kRight, -56, 3),
                  Icon(chest, 190).CenterOn(Edge::kLeft, 66, 12).Holding(std::move(readyButton).Fill().Hidden()));
