@@ -84,10 +84,12 @@ void TeamSystemPanel::CheckUnlock() {
 void TeamSystemPanel::UpdateMyInfo() {
     isOpeningPanel = currentPanelType;
     GetUserTeam();
-    if (!*PlayerIsHaveTeam)
+    if (!*PlayerIsHaveTeam) {
+        isOpeningPanel = currentPanelType;  // Once more, since the server's answer is a second load.
         UpdateMyInfo_CompulsionRequest();
-    else if (currentPanel && currentPanelType == ChatPanel)
+    } else if (currentPanel && currentPanelType == ChatPanel) {
         currentPanel->RefreshView();
+    }
 }
 
 void TeamSystemPanel::UpdateMyInfo_ChangeTab() {
