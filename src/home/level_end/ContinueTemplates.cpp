@@ -102,7 +102,7 @@ Widget FullTray(LevelBoxOut& screen) {
     Widget slots = Row(6);
     for (int i = 0; i < BaseBufferManager::maxCount; ++i)
         slots.Add(Plate("kit/rounded", 100, 112)
-                      .Tinted(Theme::kNavy)
+                      .Tinted(Color::Hex(0xDCE6FF))
                       .Holding(Widget("Model").Size(88, 96).With<MeshGraphic>().Into(screen.trayModels)));
     return Card(Tone::Chrome, 776, 160).Holding(std::move(slots).At(0, 6));
 }

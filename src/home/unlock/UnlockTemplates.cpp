@@ -12,7 +12,7 @@ Widget Stand(ShowMedalModels& showcase) {
     Widget model = Group(Widget("Model").Size(215, 215).With<MeshGraphic>()).Named("Slot").Into(showcase.Slots);
     return Group(Icon("fx/glow", 400).Tinted(Color::Hex(0xFFE88A, 0.5f)).At(0, 30),
                  Picture("art/pedestal").Size(310, 139).At(0, -112),
-                 PoppingIn(Group(std::move(model)).At(0, 34), delay))
+                 PoppingIn(Group(std::move(model)).At(0, 22), delay))
         .Size(320, 340);
 }
 
@@ -41,11 +41,10 @@ void BuildShowMedalModels(Node& root) {
     auto& showcase = root.Add<ShowMedalModels>();
     Widget shelves = Column(16);
     for (int stands : {3, 2, 3}) shelves.Add(Shelf(showcase, stands));
-    Layer(Backdrop(0.9f), Sunburst(1900, Color::Hex(0x7FB8FF, 0.55f)), std::move(shelves).At(0, 20),
+    Layer(Backdrop(0.9f), Sunburst(1900, Color::Hex(0x7FB8FF, 0.55f)), Confetti().At(0, -100).Into(showcase.particle), std::move(shelves).At(0, 20),
           Sparkles(1000, 1000), Ribbon("New Items!").Scaled(1.15f).At(0, 760),
           Label("Look out for them in the next levels!", 48, Theme::kOnDark).Width(1000).At(0, 600),
-          PushButton("OK", Tone::Go).At(0, -700).As<&ShowMedalModels::okButton>(showcase),
-          Confetti().At(0, 500).Into(showcase.particle))
+          PushButton("OK", Tone::Go).At(0, -700).As<&ShowMedalModels::okButton>(showcase))
         .AddTo(root);
 }
 

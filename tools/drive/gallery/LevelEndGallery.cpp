@@ -97,7 +97,7 @@ void NewModels(GameDriver& game) {
 }
 
 void LegacyNext(GameDriver& game) {
-    EnterLevel(game, kPlainLevel);
+ game.StartLevel({.level = kPlainLevel, .prepare = [] { App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, 10); }});
     Popups().ShowLevelNext(0.75f);
 }
 
