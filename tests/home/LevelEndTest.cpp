@@ -47,7 +47,8 @@ protected:
     void FillTray() {
         std::vector<Ref<ChessItem>> strays;
         for (const Ref<ChessItem>& chess : Play().boardBuilder->allChess)
-            if (std::ranges::count(strays, chess->id, [](const auto& stray) { return stray->id; }) < 2) strays.push_back(chess);
+            if (std::ranges::count(strays, chess->id, [](const auto& stray) { return stray->id; }) < 2)
+                strays.push_back(chess);
         strays.resize(BaseBufferManager::maxCount);
         Play().AddChess(strays);
         ASSERT_TRUE(WaitForPopup("levelBoxOut"));

@@ -190,7 +190,8 @@ TEST_F(RewardsTest, TheBeatenShareStaysBelievable) {
     Start();
     const struct {
         int left, time, triples, least, most;
-    } cases[] = {{30, 120, 20, 33, 33}, {100, 120, 20, 80, 98}, {1, 120, 20, 3, 3}, {0, 30, 20, 80, 98}, {9, 9, 20, 80, 98}};
+    } cases[] = {
+        {30, 120, 20, 33, 33}, {100, 120, 20, 80, 98}, {1, 120, 20, 3, 3}, {0, 30, 20, 80, 98}, {9, 9, 20, 80, 98}};
     for (const auto& [left, time, triples, least, most] : cases) {
         const int share = NextLevel_New::BeatenShare(left, time, triples);
         EXPECT_TRUE(share >= least && share <= most) << left << " of " << time << ": " << share;

@@ -49,8 +49,8 @@ Widget CoinCounter() {
 Widget VictoryPanel(std::string term, float width, float height) {
     return Group(Sunburst(1500).CenterOn(Edge::kTop, 0, 60), StarCrown().CenterOn(Edge::kTop, 0, 190),
                  Background("kit/frame_plain").Named("Frame").Blocking(),
-                 Background("kit/paper").Fill({32, 96, 32, 62}),
-                 Confetti().CenterOn(Edge::kTop, 0, 60), Ribbon(std::move(term)).Named("TitlePlate").Scaled(1.2f).CenterOn(Edge::kTop, 0, -10),
+                 Background("kit/paper").Fill({32, 96, 32, 62}), Confetti().CenterOn(Edge::kTop, 0, 60),
+                 Ribbon(std::move(term)).Named("TitlePlate").Scaled(1.2f).CenterOn(Edge::kTop, 0, -10),
                  Layer().Named("Content"))
         .Named("Panel")
         .Size(width, height)

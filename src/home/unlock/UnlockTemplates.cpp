@@ -41,8 +41,8 @@ void BuildShowMedalModels(Node& root) {
     auto& showcase = root.Add<ShowMedalModels>();
     Widget shelves = Column(16);
     for (int stands : {3, 2, 3}) shelves.Add(Shelf(showcase, stands));
-    Layer(Backdrop(0.9f), Sunburst(1900, Color::Hex(0x7FB8FF, 0.55f)), Confetti().At(0, -100).Into(showcase.particle), std::move(shelves).At(0, 20),
-          Sparkles(1000, 1000), Ribbon("New Items!").Scaled(1.15f).At(0, 760),
+    Layer(Backdrop(0.9f), Sunburst(1900, Color::Hex(0x7FB8FF, 0.55f)), Confetti().At(0, -100).Into(showcase.particle),
+          std::move(shelves).At(0, 20), Sparkles(1000, 1000), Ribbon("New Items!").Scaled(1.15f).At(0, 760),
           Label("Look out for them in the next levels!", 48, Theme::kOnDark).Width(1000).At(0, 600),
           PushButton("OK", Tone::Go).At(0, -700).As<&ShowMedalModels::okButton>(showcase))
         .AddTo(root);

@@ -97,7 +97,8 @@ void NewModels(GameDriver& game) {
 }
 
 void LegacyNext(GameDriver& game) {
- game.StartLevel({.level = kPlainLevel, .prepare = [] { App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, 10); }});
+    game.StartLevel(
+        {.level = kPlainLevel, .prepare = [] { App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, 10); }});
     Popups().ShowLevelNext(0.75f);
 }
 
