@@ -6,7 +6,7 @@ namespace orvandel {
 namespace {
 
 constexpr int kSamples = 4;
-/// The largest picture that software GL smooths even in motion.
+/// The largest picture that software GL smooths even in motion, unless a larger one has already taken the frame's time.
 constexpr int kSmallPicture = 320 * 320;
 constexpr int kFramesToRest = 8;
 constexpr int kPicturesKeptUnused = 120;
@@ -54,7 +54,9 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     const bool changed = resized || underlay || shot != picture.shot;
     if (changed) picture.changedInFrame = frame;
     const bool inMotion = picture.shownInFrame == frame - 1 && frame - picture.changedInFrame < kFramesToRest;
-    const bool smooth = !software || !inMotion || size.x * size.y <= kSmallPicture;
+    const bool small = size.x * size.y <= kSmallPicture;
+    if (changed && inMotion && !small) busyAt = number;
+    const bool smooth = !software || !inMotion || (small && busyAt != number);
     picture.shownInFrame = frame;
     picture.shownInPicture = number;
 

@@ -13,7 +13,7 @@ namespace orvandel {
 /// Keeps the last picture of each camera and mesh graphic, and draws it again only when its shot has changed.
 ///
 /// Edges are smoothed by multisampling. Software GL cannot afford that for a large picture in motion, so there it
-/// smooths the picture once, when it has come to rest.
+/// smooths the picture once, when it has come to rest. Small pictures in motion go without while a large one moves.
 class ShotCache {
 public:
     ShotCache();
@@ -34,6 +34,8 @@ private:
     std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Picture>> pictures;
     bool software;
     int sweptAt = 0;
+    /// The last picture of the screen for which a large shot had to be drawn again.
+    int busyAt = -1;
 };
 
 }  // namespace orvandel

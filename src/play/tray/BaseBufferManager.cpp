@@ -20,6 +20,8 @@ constexpr float kSlotMoveSeconds = 0.2f;
 constexpr float kStepOut = 0.1f;
 constexpr float kFlashDelay = 0.3f, kFlashSeconds = 0.25f;
 constexpr int kFlashLoops = 4;
+/// Together they look red on any colour, and leave an object's markings to be seen.
+constexpr Color kFlashTint{1, 0.38f, 0.34f}, kFlashGlow{0.22f, 0, 0};
 
 /// The tray moves and turns an object's parent, which leaves the object's own transform to its animations.
 Node& HolderOf(const ChessItem& chess) { return *chess.GetNode().Parent(); }
@@ -32,9 +34,8 @@ void FlashRed(ChessItem& chess) {
     };
     MeshRenderer& renderer = *chess.GetNode().Get<MeshRenderer>();
     flashing(Tween::Number(renderer, 0, 1, kFlashSeconds, [&renderer](float red) {
-        renderer.color = Mix(kWhite, {1, 0, 0}, red);
-        // A glow of its own, without which a blue or green object would turn black.
-        renderer.emission = Mix(kBlack, {0.2f, 0.04f, 0.04f}, red);
+        renderer.color = Mix(kWhite, kFlashTint, red);
+        renderer.emission = Mix(kBlack, kFlashGlow, red);
     }));
     HolderOf(chess).SetRotation(kNoRotation);
     flashing(Tween::Scale(chess.GetNode(), 1.1f, kFlashSeconds));

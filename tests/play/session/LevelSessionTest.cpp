@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "home/lives/LifeManager.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/GamePlane.h"
@@ -133,6 +134,16 @@ TEST_F(SessionTest, ATimeUpLeavesTheStreakAloneAndAContinueGivesFiveMinutes) {
     Play().GameAddLeftTime();
     EXPECT_TRUE(Play().isPlaying);
     EXPECT_EQ(Clock().leftTime, 300);
+}
+
+TEST_F(SessionTest, AFailureCostsALifeFromLevelEleven) {
+    for (const auto& [level, cost] : {std::pair(10, 0), std::pair(11, 1)}) {
+        Begin({.level = level, .config = [](GameConfigModel& config) { config.left = true; }});
+        const int lives = LifeManager::Instance().lifeCount;
+        Play().OnGameTimeOut();
+        EXPECT_EQ(LifeManager::Instance().lifeCount, lives - cost) << level;
+        Quit();
+    }
 }
 
 TEST_F(SessionTest, AContinueWinsALevelWhoseLastTripleWasInTheAirAtTheTimeUp) {
