@@ -21,6 +21,7 @@
 #include "play/session/LevelScene.h"
 #include "services/Services.h"
 #include "widgets/Basics.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
 namespace {
@@ -80,7 +81,7 @@ void BuildManagers(Node& root) {
     root.Add<LifeManager>();
     root.Add<Purchaser>();
 
-    // TODO(social): root.Add<ActivityManager>(), which must hear OnAllInited.
+    root.Add<ActivityManager>();
 }
 
 void BuildDeveloperTools(Node& root) {

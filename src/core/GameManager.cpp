@@ -21,6 +21,7 @@
 #include "home/wallet/CoinsManager.h"
 #include "play/session/GamePlay.h"
 #include "teams/inbox/InboxView.h"
+#include "social/activities/ActivitySystemManager.h"
 
 namespace orvandel {
 namespace {
@@ -37,7 +38,7 @@ Tween FadeLayer(CanvasGroup& layer, bool show) {
 
 }  // namespace
 
-// TODO(social): PerRun<ActivitySystemManager> GameManager::activityManager;
+PerRun<ActivitySystemManager> GameManager::activityManager;
 
 void GameManager::OnCreate() {
     Time::SetTargetFrameRate(60);
@@ -68,7 +69,7 @@ void GameManager::GameMangerInit() {
 void GameManager::InitHome(HomeUI& ui) {
     homeUI = ui;
 
-    // TODO(social): activityManager->Init();
+    activityManager->Init();
 }
 
 void GameManager::InitLevel(int maxLevel) {
@@ -181,7 +182,7 @@ void GameManager::OnFocus(bool focused) {
     if (!focused) return;
     EventManager::MarkLaunchEvent();
     if (std::exchange(isAndroidFirst, false)) return;
-    // TODO(social): activityManager->RefreshActivity();
+    activityManager->RefreshActivity();
 
     if (auto* inbox = Scene::Find<InboxView>()) inbox->WeakRefresh();
 }

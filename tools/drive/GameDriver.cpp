@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "home/wallet/CoinsManager.h"
 #include "test_server/TestServer.h"
+#include "social/tournament/ActivityManager.h"
+#include "core/util/CommonUtil.h"
 
 namespace orvandel {
 namespace {
@@ -43,6 +45,12 @@ void PutOffInterstitials() {
     GlobalConfig::Instance().data.gameConfig.interstitial_ad_show_level = std::numeric_limits<int>::max();
 }
 
+/// As in the rest between two tournaments, but for years.
+void PostponeTournament() {
+    App::Prefs().SetInt(ActivityManager::versionKey, 1);
+    CommonUtil::NoteDatetime(CommonUtil::Now().AddDays(3650), ActivityManager::refreshKey);
+}
+
 }  // namespace
 
 GameDriver::GameDriver(HarnessOptions options) : Harness(std::move(options), [this] { BuildScene(); }) {}
@@ -64,6 +72,7 @@ void GameDriver::Start(const StartState& state) {
     Launch([&] {
         App::Prefs().SetInt(GameManager::kLevelKey, state.level);
         if (state.coins) App::Prefs().SetInt(CoinsManager::LOCALKEY_COINS, *state.coins);
+        if (!state.tournament) PostponeTournament();
         if (state.config) PlantConfig(state.config);
         if (state.prepare) state.prepare();
     });

@@ -23,6 +23,8 @@ struct StartState {
     bool offers = false;
     /// Whether interstitial ads interrupt the game.
     bool interstitials = false;
+    /// Whether the local tournament opens, from level 15 on, with its notice over home.
+    bool tournament = false;
     /// Changes the configuration's switches, whatever a server says.
     std::function<void(GameConfigModel&)> config;
     /// Changes the player's record.

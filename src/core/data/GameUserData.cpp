@@ -11,6 +11,7 @@
 #include "core/data/GameConfigKey.h"
 #include "engine/app/App.h"
 #include "home/wallet/CoinsManager.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
 namespace {
@@ -197,7 +198,7 @@ void GameUserData::TrackPropsChange(PropChangeReason reason, int tip, int freeze
 void GameUserData::AddStar(int n) {
     data.starCount += n;
     data.starTotal += n;
-    // TODO(social): ActivityManager::Instance().CheckFlowerGameStart(n);
+    ActivityManager::Instance().CheckFlowerGameStart(n);
     OnStarCountUpdated->Raise();
     SaveToLocal();
     BaseEventManager::TDSet("current_star_stock", data.starCount);

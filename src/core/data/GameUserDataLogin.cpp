@@ -14,6 +14,7 @@
 #include "home/page/HomeUI.h"
 #include "home/wallet/CoinsManager.h"
 #include "teams/service/TeamManager.h"
+#include "social/activities/ActivitySystemManager.h"
 
 namespace orvandel {
 namespace {
@@ -74,7 +75,7 @@ void GameUserData::RestoreFrom(const CommonUpdateModel& player) {
     GameManager::Instance().InitLevel(player.level);
     App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, std::max(LevelChestThreshold(), player.treasureChest));
     if (HomeUI* home = GameManager::Instance().homeUI.Get()) home->RefreshCanPickLevel();
-    // TODO(social): GameManager::activityManager->RefreshActivity();
+    GameManager::activityManager->RefreshActivity();
 }
 
 void GameUserData::ClearLogin() {

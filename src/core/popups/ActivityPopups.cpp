@@ -1,24 +1,35 @@
 // The popups of tournaments, team chests and leaderboards.
 #include "core/popups/PopUpManager.h"
+#include "social/activities/ActivityPersonCollect.h"
+#include "social/activities/ActivityTeamChest.h"
+#include "social/activities/ActivityTeamCollect.h"
+#include "social/leaderboard/LeaderBoardSystemPanel.h"
+#include "social/tournament/RankPopUI.h"
+#include "social/tournament/TournamentPopups.h"
 
 namespace orvandel {
 namespace {
 
 using enum PopShowType;
 
-// TODO(social): put each template function, void(Node& root), in place of its nullptr.
-constexpr PopupTemplate kActivityLeaderboard{"activityLeaderboard", Scale, nullptr};
-constexpr PopupTemplate kActivityNoticeUI{"activityNoticeUI", Scale, nullptr, true};
-constexpr PopupTemplate kAcivityInputName{"acivityInputName", Scale, nullptr};
-constexpr PopupTemplate kActivityRewardUI{"activityRewardUI", Fade, nullptr};
-constexpr PopupTemplate kLeaderSystem{"leaderSystem", Fade, nullptr};
-constexpr PopupTemplate kPersonCollecting{"personCollecting", Scale, nullptr};
-constexpr PopupTemplate kPersonCollectFinish{"personCollectFinish", Scale, nullptr};
-constexpr PopupTemplate kTeamCollecting{"teamCollecting", Scale, nullptr};
-constexpr PopupTemplate kTeamCollectFinish{"teamCollectFinish", Scale, nullptr};
-constexpr PopupTemplate kTeamChesting{"teamChesting", Scale, nullptr};
-constexpr PopupTemplate kTeamTreasureOpening{"teamTreasureOpening", Scale, nullptr};
-constexpr PopupTemplate kTeamJoin{"teamJoin", Scale, nullptr};
+void BuildLeaderSystem(Node& root);
+
+constexpr PopupTemplate kActivityLeaderboard{"activityLeaderboard", Scale, BuildRankPopUI};
+constexpr PopupTemplate kActivityNoticeUI{"activityNoticeUI", Scale, BuildActivityNotification, true};
+constexpr PopupTemplate kAcivityInputName{"acivityInputName", Scale, BuildRankInputUI};
+constexpr PopupTemplate kActivityRewardUI{"activityRewardUI", Fade, BuildActivityRewardUI};
+constexpr PopupTemplate kLeaderSystem{"leaderSystem", Fade, BuildLeaderSystem};
+constexpr PopupTemplate kPersonCollecting{"personCollecting", Scale, BuildActivityPersonCollecting};
+constexpr PopupTemplate kPersonCollectFinish{"personCollectFinish", Scale, BuildActivityPersonCollectFinish};
+constexpr PopupTemplate kTeamCollecting{"teamCollecting", Scale, BuildActivityTeamCollecting};
+constexpr PopupTemplate kTeamCollectFinish{"teamCollectFinish", Scale, BuildActivityTeamCollectFinish};
+constexpr PopupTemplate kTeamChesting{"teamChesting", Scale, BuildActivityTeamChest};
+constexpr PopupTemplate kTeamTreasureOpening{"teamTreasureOpening", Scale, BuildActivityTeamOpenTreasure};
+constexpr PopupTemplate kTeamJoin{"teamJoin", Scale, BuildActivityTeamJoin};
+
+void BuildLeaderSystem(Node& root) {
+    BuildLeaderBoardPopup(root, {root, [] { Popups().Close(kLeaderSystem); }});
+}
 
 }  // namespace
 
@@ -36,43 +47,37 @@ void PopUpManager::CloseActivityRewardUI() { Close(kActivityRewardUI); }
 
 void PopUpManager::OpenLeaderSystem() { Open(kLeaderSystem); }
 
-void PopUpManager::OpenActivity_PersonCollecting([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting))
-    // popup->SetupWithModel(model);
-    Open(kPersonCollecting);
+void PopUpManager::OpenActivity_PersonCollecting(const ActivityModel& model) {
+    if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting))
+    popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_PersonCollecting() { Close(kPersonCollecting); }
 
-void PopUpManager::OpenActivity_PersonCollectFinished([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish))
-    // popup->SetupWithModel(model);
-    Open(kPersonCollectFinish);
+void PopUpManager::OpenActivity_PersonCollectFinished(const ActivityModel& model) {
+    if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish))
+    popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_PersonCollectFinished() { Close(kPersonCollectFinish); }
 
-void PopUpManager::OpenActivity_TeamCollecting([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeamCollecting>(kTeamCollecting)) popup->SetupWithModel(model);
-    Open(kTeamCollecting);
+void PopUpManager::OpenActivity_TeamCollecting(const ActivityModel& model) {
+    if (auto* popup = OpenAs<ActivityTeamCollecting>(kTeamCollecting)) popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_TeamCollecting() { Close(kTeamCollecting); }
 
-void PopUpManager::OpenActivity_TeamCollectFinished([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish))
-    // popup->SetupWithModel(model);
-    Open(kTeamCollectFinish);
+void PopUpManager::OpenActivity_TeamCollectFinished(const ActivityModel& model) {
+    if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish))
+    popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_TeamCollectFinished() { Close(kTeamCollectFinish); }
 
-void PopUpManager::OpenActivityTeamChest([[maybe_unused]] const ActivityModel& model) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeamChest>(kTeamChesting)) popup->SetupWithModel(model);
-    Open(kTeamChesting);
+void PopUpManager::OpenActivityTeamChest(const ActivityModel& model) {
+    if (auto* popup = OpenAs<ActivityTeamChest>(kTeamChesting)) popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivityTeamChest(bool noCover) { Close(kTeamChesting, noCover); }
 
-void PopUpManager::OpenActivity_TeamTreasureOpening([[maybe_unused]] const CommonRewardModel& reward) {
-    // TODO(social): if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening))
-    // popup->InitReward(reward);
-    Open(kTeamTreasureOpening);
+void PopUpManager::OpenActivity_TeamTreasureOpening(const CommonRewardModel& reward) {
+    if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening))
+    popup->InitReward(reward);
 }
 void PopUpManager::CloseActivity_TeamTreasureOpening() { Close(kTeamTreasureOpening); }
 

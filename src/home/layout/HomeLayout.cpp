@@ -17,6 +17,7 @@
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "teams/service/TeamManager.h"
+#include "social/leaderboard/LeaderBoardSystemPanel.h"
 
 namespace orvandel {
 namespace {
@@ -106,7 +107,7 @@ void HomeLayout::ToIndexAction() {
         case TabType::home: break;
         case TabType::team: EnterTeamPage(); break;
         case TabType::rank:
-            // TODO(social): LeaderBoardSystemPanel's RefreshData().
+            if (auto* page = LeaderBoardSystemPanel::Existing()) page->RefreshData();
             break;
     }
 }

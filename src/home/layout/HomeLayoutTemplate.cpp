@@ -9,6 +9,7 @@
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "widgets/Kit.h"
+#include "social/leaderboard/LeaderBoardSystemPanel.h"
 
 namespace orvandel {
 namespace {
@@ -35,7 +36,7 @@ std::vector<Template> Pages() {
         Page("ShopPage", BuildShopPage), Page("InboxPage", BuildInboxPage),
         {"HomePage", BuildMiddlePage},   Page("TeamPage", BuildTeamPage),
 
-        Page("RankPage", nullptr),  // TODO(social): likewise.
+        Page("RankPage", BuildLeaderBoardPage),
     };
 }
 

@@ -7,6 +7,8 @@
 #include "home/page/HomeUI.h"
 #include "widgets/Kit.h"
 #include "widgets/SideButton.h"
+#include "social/tournament/ActivityManager.h"
+#include "social/activities/ActivitySystemManager.h"
 
 namespace orvandel {
 namespace {
@@ -59,14 +61,26 @@ Widget LeftColumn(HomeUI& home) {
     return column;
 }
 
+Widget ServerActivityButton(std::string sprite) {
+    Widget widget = SideButton(std::move(sprite), Tone::Bonus);
+    auto& activity = widget.GetNode().Add<ActivityButton>();
+    widget.GetNode().Get<Button>()->onClick.Subscribe(Bind<&ActivityButton::PressBtn>(activity));
+    return std::move(widget).Wire("Text", activity.timeText).Hidden();
+}
+
+Widget LocalTournamentButton(HomeUI& home) {
+    Widget button = SideButton("art/gift_red", Tone::Bonus, Bind<&HomeUI::PressRank>(home));
+    button.Part("Text").Add<ActivityTextTool>();
+    return Column(0, std::move(button).As<&HomeUI::activityBtn>(home)).Hidden();
+}
+
 /// What the player can take part in.
 Widget RightColumn(HomeUI& home) {
     Widget column = SideColumn(Edge::kTopRight, -16);
-    // TODO(social): column.Add(SideButton(...)) for personBattleBtn, teamChestBtn, teamBattleBtn; and the countdown
-    // below.
-    column.Add(
-        Column(0, SideButton("icon/trophy", Tone::Bonus, Bind<&HomeUI::PressRank>(home)).As<&HomeUI::activityBtn>(home))
-            .Hidden());
+    column.Add(ServerActivityButton("art/trophy_star").As<&HomeUI::personBattleBtn>(home));
+    column.Add(ServerActivityButton("art/chest_team").As<&HomeUI::teamChestBtn>(home));
+    column.Add(ServerActivityButton("art/trophy_team").As<&HomeUI::teamBattleBtn>(home));
+    column.Add(LocalTournamentButton(home));
     column.Add(MiniGamesButton(home));
     return column;
 }

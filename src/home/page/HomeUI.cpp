@@ -21,6 +21,7 @@
 #include "home/wallet/AnimMoveTool.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/chess/ChessItem.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
 namespace {
@@ -45,6 +46,7 @@ void HomeUI::OnFirstFrame() {
     RefreshLevelBox();
     RefreshStarBox();
     RefreshSmallLock();
+    RefreshActivityBtn();
     LightController::Instance().ShowLight();
     lightButton->GetNode().SetActive(GlobalConfig::GetGameConfig().show_light);
 }
@@ -129,7 +131,7 @@ void HomeUI::RefreshPiggyFull() {
 }
 
 void HomeUI::RefreshActivityBtn() {
-    // TODO(social): activityBtn->GetNode().Parent()->SetActive(ActivityManager::Instance().CanShowActivity());
+    activityBtn->GetNode().Parent()->SetActive(ActivityManager::Instance().CanShowActivity());
 }
 
 void HomeUI::RefreshSmallLock() {
@@ -175,7 +177,17 @@ void HomeUI::OnNoADSClick() {
 
 void HomeUI::PressRank() {
     BaseEventManager::Track("home_click_activity");
-    // TODO(social): open the reward, the ranking or the notice of the local tournament.
+    auto& tournament = ActivityManager::Instance();
+    if (tournament.CheckRewardUI()) {
+        Popups().ShowActivityRewardUI();
+        ExDebug::Debug("通过点击按钮显示的奖励领取", Tags::Activity);
+    } else if (tournament.data) {
+        Popups().OpenActivityLeaderboard();
+        ExDebug::Debug("打开排行榜", Tags::Activity);
+    } else {
+        Popups().ShowActivityNoticeUI();
+        ExDebug::Debug("活动引导", Tags::Activity);
+    }
 }
 
 void HomeUI::PressSmallList() {

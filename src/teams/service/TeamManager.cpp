@@ -13,6 +13,8 @@
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
 #include "teams/page/TeamSystemPanel.h"
+#include "social/activities/ActivitySystemManager.h"
+#include "core/GameManager.h"
 
 namespace orvandel {
 namespace {
@@ -115,7 +117,7 @@ void TeamManager::RequestJoinTeam(int teamId, DoneCallback completion) {
     const auto onAnswer = [teamId, completion](bool success) {
         if (success) {
             MarkTeamId(teamId);
-            // TODO(social): GameManager::activityManager->RefreshActivity();
+            GameManager::activityManager->RefreshActivity();
         }
         completion(success);
     };
