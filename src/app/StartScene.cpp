@@ -20,8 +20,8 @@
 #include "home/wallet/CoinsManager.h"
 #include "play/session/LevelScene.h"
 #include "services/Services.h"
-#include "widgets/Basics.h"
 #include "social/tournament/ActivityManager.h"
+#include "widgets/Basics.h"
 
 namespace orvandel {
 namespace {

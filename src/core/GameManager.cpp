@@ -20,8 +20,8 @@
 #include "home/settings/LightController.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/session/GamePlay.h"
-#include "teams/inbox/InboxView.h"
 #include "social/activities/ActivitySystemManager.h"
+#include "teams/inbox/InboxView.h"
 
 namespace orvandel {
 namespace {

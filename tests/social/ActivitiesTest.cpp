@@ -1,7 +1,7 @@
-#include "social/Purse.h"
 #include "drive/TeamWorld.h"
 #include "engine/ui/Image.h"
 #include "home/layout/HomeLayout.h"
+#include "social/Purse.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "social/activities/ActivityTeamChest.h"
 #include "support/GameTest.h"
@@ -193,7 +193,10 @@ TEST(ActivityClaims, AConfirmedRewardIsPaidOnceWhenItsPopupIsGone) {
 class ScriptedActivitiesTest : public ActivitiesTest {
 protected:
     Value Entry(int id, int type, int secondsLeft, bool joined = true) const {
-        return {{"id", id}, {"type", type}, {"end_time", clock.UnixSeconds() + secondsLeft}, {"has_participated_in", joined}};
+        return {{"id", id},
+                {"type", type},
+                {"end_time", clock.UnixSeconds() + secondsLeft},
+                {"has_participated_in", joined}};
     }
 
     void Answer(const std::string& path, const Value& data) { server.Answer(path, {{"code", 0}, {"data", data}}); }

@@ -69,7 +69,8 @@ TEST_F(LeaderboardTest, ShowsTheServersBoardsAndLeadsFromARowToItsTeam) {
 class ScriptedLeaderboardTest : public LeaderboardTest {
 protected:
     static Value Player(std::string name, int rank) {
-        return {{"rank", rank}, {"user", Value{{"nickname", name}, {"country_code", "JP"}}}, {"team", Value{{"id", 3}}}};
+        return {
+            {"rank", rank}, {"user", Value{{"nickname", name}, {"country_code", "JP"}}}, {"team", Value{{"id", 3}}}};
     }
     void Serve(Value::List top, Value::List nearby = {}) {
         const Value world = {{"world", Value{{"top", top}, {"nearby", nearby}}}};

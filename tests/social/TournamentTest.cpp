@@ -1,8 +1,8 @@
-#include "social/Purse.h"
 #include "core/config/GameConfigModel.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Assets.h"
 #include "home/page/HomeUI.h"
+#include "social/Purse.h"
 #include "social/tournament/Rivals.h"
 #include "social/tournament/TournamentPopups.h"
 #include "support/GameTest.h"
@@ -190,7 +190,7 @@ TEST_F(TournamentTest, RivalsCatchUpWithThePaceOfTheirPlace) {
     const struct {
         int secondsLeft, place, stars, most;
     } cases[] = {
-        {0, 1, 200, 272}, {0, 7, 40, 46},     {0, 20, 60, 71},      {0, 20, 80, 80},
+        {0, 1, 200, 272}, {0, 7, 40, 46},     {0, 20, 60, 71},     {0, 20, 80, 80},
         {60, 1, 10, 10},  {86400, 3, 80, 91}, {180000, 1, 15, 15},
     };
     for (const auto& [secondsLeft, place, stars, most] : cases) {

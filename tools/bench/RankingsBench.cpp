@@ -61,10 +61,11 @@ void Measure(benchmark::State& state, GameDriver& game, const std::function<void
         }
     }
     const double opening = Median(openings), frame = Median(scrolling);
-    state.SetLabel(fmt::format("opens in {:.1f} ms (at most {:.0f}), scrolls at {:.1f} ms a frame (at most {:.0f}), "
-                               "{:.2f} of a still frame: {}",
-                               opening, 2 * kFrameMs, frame, kFrameMs, frame / Median(still),
-                               opening <= 2 * kFrameMs && frame <= kFrameMs ? "met" : "MISSED"));
+    state.SetLabel(
+        fmt::format("opens in {:.1f} ms (at most {:.0f}), scrolls at {:.1f} ms a frame (at most {:.0f}), "
+                    "{:.2f} of a still frame: {}",
+                    opening, 2 * kFrameMs, frame, kFrameMs, frame / Median(still),
+                    opening <= 2 * kFrameMs && frame <= kFrameMs ? "met" : "MISSED"));
 }
 
 void BoardOf200(benchmark::State& state) {

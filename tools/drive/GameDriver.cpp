@@ -12,6 +12,7 @@
 #include "core/offers/PopConfigManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
+#include "core/util/CommonUtil.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Split.h"
 #include "engine/motion/Tween.h"
@@ -19,9 +20,8 @@
 #include "engine/storage/Nrbf.h"
 #include "engine/ui/Canvas.h"
 #include "home/wallet/CoinsManager.h"
-#include "test_server/TestServer.h"
 #include "social/tournament/ActivityManager.h"
-#include "core/util/CommonUtil.h"
+#include "test_server/TestServer.h"
 
 namespace orvandel {
 namespace {

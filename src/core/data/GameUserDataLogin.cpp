@@ -13,8 +13,8 @@
 #include "engine/base/Log.h"
 #include "home/page/HomeUI.h"
 #include "home/wallet/CoinsManager.h"
-#include "teams/service/TeamManager.h"
 #include "social/activities/ActivitySystemManager.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {

@@ -48,14 +48,12 @@ void PopUpManager::CloseActivityRewardUI() { Close(kActivityRewardUI); }
 void PopUpManager::OpenLeaderSystem() { Open(kLeaderSystem); }
 
 void PopUpManager::OpenActivity_PersonCollecting(const ActivityModel& model) {
-    if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting))
-    popup->SetupWithModel(model);
+    if (auto* popup = OpenAs<ActivityPersonCollecting>(kPersonCollecting)) popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_PersonCollecting() { Close(kPersonCollecting); }
 
 void PopUpManager::OpenActivity_PersonCollectFinished(const ActivityModel& model) {
-    if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish))
-    popup->SetupWithModel(model);
+    if (auto* popup = OpenAs<ActivityPersonCollectFinish>(kPersonCollectFinish)) popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_PersonCollectFinished() { Close(kPersonCollectFinish); }
 
@@ -65,8 +63,7 @@ void PopUpManager::OpenActivity_TeamCollecting(const ActivityModel& model) {
 void PopUpManager::CloseActivity_TeamCollecting() { Close(kTeamCollecting); }
 
 void PopUpManager::OpenActivity_TeamCollectFinished(const ActivityModel& model) {
-    if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish))
-    popup->SetupWithModel(model);
+    if (auto* popup = OpenAs<ActivityTeamCollectFinish>(kTeamCollectFinish)) popup->SetupWithModel(model);
 }
 void PopUpManager::CloseActivity_TeamCollectFinished() { Close(kTeamCollectFinish); }
 
@@ -76,8 +73,7 @@ void PopUpManager::OpenActivityTeamChest(const ActivityModel& model) {
 void PopUpManager::CloseActivityTeamChest(bool noCover) { Close(kTeamChesting, noCover); }
 
 void PopUpManager::OpenActivity_TeamTreasureOpening(const CommonRewardModel& reward) {
-    if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening))
-    popup->InitReward(reward);
+    if (auto* popup = OpenAs<ActivityTeam_OpenTreasure>(kTeamTreasureOpening)) popup->InitReward(reward);
 }
 void PopUpManager::CloseActivity_TeamTreasureOpening() { Close(kTeamTreasureOpening); }
 

@@ -14,10 +14,10 @@
 #include "home/layout/FixHeadLayout.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/TabItem.h"
+#include "social/leaderboard/LeaderBoardSystemPanel.h"
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "teams/service/TeamManager.h"
-#include "social/leaderboard/LeaderBoardSystemPanel.h"
 
 namespace orvandel {
 namespace {

@@ -6,10 +6,10 @@
 #include "home/layout/TabItem.h"
 #include "home/page/HomePageTemplate.h"
 #include "home/page/HomeUI.h"
+#include "social/leaderboard/LeaderBoardSystemPanel.h"
 #include "teams/inbox/InboxView.h"
 #include "teams/page/TeamSystemPanel.h"
 #include "widgets/Kit.h"
-#include "social/leaderboard/LeaderBoardSystemPanel.h"
 
 namespace orvandel {
 namespace {
@@ -33,8 +33,8 @@ void BuildMiddlePage(Node& root) {
 
 std::vector<Template> Pages() {
     return {
-        Page("ShopPage", BuildShopPage), Page("InboxPage", BuildInboxPage),
-        {"HomePage", BuildMiddlePage},   Page("TeamPage", BuildTeamPage),
+        Page("ShopPage", BuildShopPage),        Page("InboxPage", BuildInboxPage),
+        {"HomePage", BuildMiddlePage},          Page("TeamPage", BuildTeamPage),
 
         Page("RankPage", BuildLeaderBoardPage),
     };

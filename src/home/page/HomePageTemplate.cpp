@@ -5,10 +5,10 @@
 #include "home/page/HomeGuideCover.h"
 #include "home/page/HomeOrnaments.h"
 #include "home/page/HomeUI.h"
+#include "social/activities/ActivitySystemManager.h"
+#include "social/tournament/ActivityManager.h"
 #include "widgets/Kit.h"
 #include "widgets/SideButton.h"
-#include "social/tournament/ActivityManager.h"
-#include "social/activities/ActivitySystemManager.h"
 
 namespace orvandel {
 namespace {

@@ -13,18 +13,20 @@ constexpr float kSwitchHeight = 130;
 
 /// The countdown beside a clock whose hand ticks.
 Widget Clock(ActivityPanelBase& panel) {
-    Widget face = Plate("kit/disc", 88, 88)
-                      .Tinted(Theme::Bottom(Tone::Gold))
-                      .CenterOn(Edge::kLeft, 24, 0)
-                      .Holding(Plate("kit/disc", 68, 68),
-                               Group(Plate("kit/pill", 9, 30).At(0, 12).Tinted(Theme::Bottom(Tone::Alert)))
-                                   .Into(panel.clockPoint),
-                               Plate("kit/disc", 16, 16).Tinted(Theme::kNavy));
+    Widget face =
+        Plate("kit/disc", 88, 88)
+            .Tinted(Theme::Bottom(Tone::Gold))
+            .CenterOn(Edge::kLeft, 24, 0)
+            .Holding(
+                Plate("kit/disc", 68, 68),
+                Group(Plate("kit/pill", 9, 30).At(0, 12).Tinted(Theme::Bottom(Tone::Alert))).Into(panel.clockPoint),
+                Plate("kit/disc", 16, 16).Tinted(Theme::kNavy));
     return Pill(330, 72).Holding(std::move(face), Figure({}, 42).Fill({76, 0, 22, 0}).Into(panel.timeText));
 }
 
 Widget RunningBanner(ActivityPanelBase& panel, std::string trophy, std::string term) {
-    return Banner(Icon(std::move(trophy), 250)).Holding(BannerText(std::move(term)), Clock(panel).Pin(Edge::kBottom, 0, 10));
+    return Banner(Icon(std::move(trophy), 250))
+        .Holding(BannerText(std::move(term)), Clock(panel).Pin(Edge::kBottom, 0, 10));
 }
 
 Widget ResultBanner(ActivityResult& result, std::string trophy) {
@@ -56,7 +58,9 @@ Widget FootButton(std::string term, Tone tone, Callback<> onClick = {}) {
 }
 
 /// The name of a role on a row's lower line.
-Widget Role(std::string term) { return LowerLine(Label(std::move(term), Theme::kSmallText, Theme::kFaintOnPaper), 152, 230); }
+Widget Role(std::string term) {
+    return LowerLine(Label(std::move(term), Theme::kSmallText, Theme::kFaintOnPaper), 152, 230);
+}
 
 // The star tournament.
 
@@ -68,7 +72,8 @@ void BuildPersonCell(Node& root) {
     cell.lineGreenSprite = "kit/score_own";
     RowPlate(root, cell)
         .Holding(Emblem(Icon({}, 80).Into(cell.countryFlag)), Name(244, 340).Into(cell.playerNameText),
-                 Score(144).Into(cell.starCount), Plate("kit/score", 5, 84).Pin(Edge::kRight, -128, 4).Into(cell.lineGo),
+                 Score(144).Into(cell.starCount),
+                 Plate("kit/score", 5, 84).Pin(Edge::kRight, -128, 4).Into(cell.lineGo),
                  Prize({}).Into(cell.medalImage).Into(cell.rewardText))
         .AddTo(root);
 }
@@ -122,8 +127,7 @@ void BuildChestCell(Node& root) {
     auto& cell = root.Add<Activity_TeamChestCell>();
     cell.starGreenSprite = "kit/score_own";
     const auto badge = [](std::string role) {
-        return Label(std::move(role), Theme::kSmallText, Theme::kFaintOnPaper)
-            .Size(190, 60).Aligned(Edge::kRight);
+        return Label(std::move(role), Theme::kSmallText, Theme::kFaintOnPaper).Size(190, 60).Aligned(Edge::kRight);
     };
     RowPlate(root, cell)
         .Holding(Row(10, PlayerText(0, 42).Aligned(Edge::kLeft).Flexible().Into(cell.nameText),
@@ -135,7 +139,7 @@ void BuildChestCell(Node& root) {
 
 Widget ChestBanner(ActivityTeamChest& chest) {
     Widget picture = Group(Icon("art/chest_team", 270).Into(chest.emptyObj),
-                    Icon("icon/check", 100).At(96, -76).Into(chest.topCover));
+                           Icon("icon/check", 100).At(96, -76).Into(chest.topCover));
     return Banner(std::move(picture))
         .Holding(Layer(Clock(chest).Pin(Edge::kTop, 12, -24),
                        ProgressBar(Tone::Gold, 490, 84)
@@ -188,17 +192,17 @@ void BuildActivityTeamChest(Node& root) {
     Widget team = Row(16, TeamBadgeIcon(110).Into(chest.flagImage),
                       PlayerText(0, 52).Aligned(Edge::kLeft).Flexible().Into(chest.teamNameText),
                       Label("Collected!", 46, Theme::InkOn(Tone::Go)).Into(chest.finishText));
-    Widget mainView = Layer(
-        ChestBanner(chest), std::move(team).Size(kBodyWidth - 20, 110).Pin(Edge::kTop, 0, -kBelowBanner + 4),
-        SunkenList().Fill({0, kBelowBanner + kSwitchHeight - 10, 0, kFooterHeight + 10}).Into(chest.content),
-        Paragraph("Fill the chest with stars in time, and every member gets a reward!", kBodyWidth - 40, 42)
-            .Height(160)
-            .Pin(Edge::kBottom)
-            .Into(chest.bottomCover),
-        Well(kFooterHeight, kBodyWidth).Pin(Edge::kBottom, 0, -4).Into(chest.tableBg),
-        FootButton("Continue", Tone::Go, Bind<&ActivityTeamChest::PressClose>(chest))
-            .Pin(Edge::kBottom, 0, 2)
-            .Into(chest.continueBtn));
+    Widget mainView =
+        Layer(ChestBanner(chest), std::move(team).Size(kBodyWidth - 20, 110).Pin(Edge::kTop, 0, -kBelowBanner + 4),
+              SunkenList().Fill({0, kBelowBanner + kSwitchHeight - 10, 0, kFooterHeight + 10}).Into(chest.content),
+              Paragraph("Fill the chest with stars in time, and every member gets a reward!", kBodyWidth - 40, 42)
+                  .Height(160)
+                  .Pin(Edge::kBottom)
+                  .Into(chest.bottomCover),
+              Well(kFooterHeight, kBodyWidth).Pin(Edge::kBottom, 0, -4).Into(chest.tableBg),
+              FootButton("Continue", Tone::Go, Bind<&ActivityTeamChest::PressClose>(chest))
+                  .Pin(Edge::kBottom, 0, 2)
+                  .Into(chest.continueBtn));
     BuildPanel(root, chest, "Team Chest", std::move(mainView).Hidden().Into(chest.mainView));
 }
 
@@ -211,7 +215,10 @@ void BuildActivityTeamOpenTreasure(Node& root) {
               RewardIcon("icon/tip", {}, 200).Into(popup.ideaTransform).Into(popup.ideaCountText),
               RewardIcon("icon/freeze", {}, 200).Into(popup.freezeTransform).Into(popup.freezeText))
               .At(0, 360),
-          PushButton("Open", Tone::Go, {}, 84).Size(600, 200).At(0, -600).As<&ActivityTeam_OpenTreasure::openButton>(popup))
+          PushButton("Open", Tone::Go, {}, 84)
+              .Size(600, 200)
+              .At(0, -600)
+              .As<&ActivityTeam_OpenTreasure::openButton>(popup))
         .AddTo(root);
 }
 

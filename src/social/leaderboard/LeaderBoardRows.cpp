@@ -47,7 +47,8 @@ void LeaderBoard_Member::SetAttritubre(std::shared_ptr<const LeaderboardPlayer> 
 }
 
 void LeaderBoard_Member::OnClick(const PointerEvent& event) {
-    GetNode().GetInParents<PlayerLeaderBoardPanel>()->OnMemberClick(member, {plate->GetNode().Position(), event.position});
+    GetNode().GetInParents<PlayerLeaderBoardPanel>()->OnMemberClick(member,
+                                                                    {plate->GetNode().Position(), event.position});
 }
 
 void LeaderBoard_Team::SetAttritubre(std::shared_ptr<const LeaderboardTeam> entry) {

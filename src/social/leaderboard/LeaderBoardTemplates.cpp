@@ -103,7 +103,8 @@ void BuildLeaderBoardPopup(Node& root, Callback<> onClose) {
     BuildPlayerPanel(panel.GetNode());
     panel.GetNode().Get<LeaderBoardPanelBase>()->OnPanelOpen();
     Layer(Background("kit/page").Blocking(), std::move(panel).Fill({0, 190, 0, 0}),
-          PageHeader("Leaderboard").Holding(CloseButton(std::move(onClose)).Named("closeButton").Pin(Edge::kRight, -30, 8)))
+          PageHeader("Leaderboard")
+              .Holding(CloseButton(std::move(onClose)).Named("closeButton").Pin(Edge::kRight, -30, 8)))
         .AddTo(root);
 }
 

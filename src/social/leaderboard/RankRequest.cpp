@@ -72,7 +72,8 @@ struct RankTeamResponse {
     }
 
     LeaderboardTeam ToTeamModel() const {
-        return {.flagId = team.badge_id, .teamId = team_id, .teamName = team.name, .teamLevel = level, .rankCount = rank};
+        return {
+            .flagId = team.badge_id, .teamId = team_id, .teamName = team.name, .teamLevel = level, .rankCount = rank};
     }
 };
 

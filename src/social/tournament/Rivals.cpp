@@ -11,9 +11,7 @@ namespace {
 constexpr int totalSeccond = 172800, totalMin = 2880;
 
 /// What the leading places, each row down to its own, should hold at the end, and how far they may overshoot.
-constexpr struct {
-    int place, stars, bump;
-} defaultNpcCount[] = {{1, 270, 3}, {2, 225, 2}, {3, 180, 2}, {10, 45, 2}};
+constexpr struct { int place, stars, bump; } defaultNpcCount[] = {{1, 270, 3}, {2, 225, 2}, {3, 180, 2}, {10, 45, 2}};
 
 struct Pace {
     int target, bump;

@@ -96,7 +96,8 @@ void ActivityRewardUI::Show() {
     button->SetInteractable(false);
     const Ref<Text> message = messageText;
     Tween::Sequence(*this)
-        .Append(Tween::Number(*message, 1, 0, 0.2f, [message](float a) { message->color.a = message->outlineColor.a = a; }))
+        .Append(
+            Tween::Number(*message, 1, 0, 0.2f, [message](float a) { message->color.a = message->outlineColor.a = a; }))
         .Append(Tween::Scale(gift->GetNode(), 0.0f, 0.2f))
         .OnComplete(Bind<&ActivityRewardUI::OfferClaim>(*this));
 }

@@ -82,7 +82,8 @@ void BuildRankInputUI(Node& root) {
 
 void BuildActivityRewardUI(Node& root) {
     auto& popup = root.Add<ActivityRewardUI>();
-    Layer(Wash(Theme::kNavy.WithAlpha(0.94f)).Blocking(), Icon("fx/glow", 1000).Tinted(Color::Hex(0xFFE88A).WithAlpha(0.6f)),
+    Layer(Wash(Theme::kNavy.WithAlpha(0.94f)).Blocking(),
+          Icon("fx/glow", 1000).Tinted(Color::Hex(0xFFE88A).WithAlpha(0.6f)),
           Icon("fx/rays", 1050).Tinted(Color::Hex(0xFFE88A).WithAlpha(0.7f)).Into(popup.backLight), Sparkles(800, 800),
           Ribbon("Congratulations!").At(0, 690),
           Paragraph({}, 900, 54, Theme::kOnDark).Height(220).At(0, 470).Into(popup.messageText),

@@ -6,15 +6,15 @@
 #include <charconv>
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/QentCommonUtil.h"
 #include "engine/base/Split.h"
 #include "engine/text/Utf8.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
-#include "teams/page/TeamSystemPanel.h"
 #include "social/activities/ActivitySystemManager.h"
-#include "core/GameManager.h"
+#include "teams/page/TeamSystemPanel.h"
 
 namespace orvandel {
 namespace {

@@ -15,11 +15,16 @@ constexpr struct {
     const char* team;
     int level, stars;
 } kPeople[] = {
-    {"Marshmallow", "Night Owls", 412, 1840}, {"さくら", "まんまる団", 388, 1525},
-    {"Priya", nullptr, 301, 960},             {"SirMatchalot", "Tea & Triples", 264, 815},
-    {"小雨", "星星队", 230, 640},             {"Diego", nullptr, 187, 555},
-    {"Freya", "Lucky Ducks", 96, 410},        {"PixelPanda", nullptr, 74, 385},
-    {"Hugo", "Les Bonbons", 51, 220},         {"GrannyJo", nullptr, 33, 95},
+    {"Marshmallow", "Night Owls", 412, 1840},
+    {"さくら", "まんまる団", 388, 1525},
+    {"Priya", nullptr, 301, 960},
+    {"SirMatchalot", "Tea & Triples", 264, 815},
+    {"小雨", "星星队", 230, 640},
+    {"Diego", nullptr, 187, 555},
+    {"Freya", "Lucky Ducks", 96, 410},
+    {"PixelPanda", nullptr, 74, 385},
+    {"Hugo", "Les Bonbons", 51, 220},
+    {"GrannyJo", nullptr, 33, 95},
 };
 
 /// Eleven players in seven teams, who have all collected stars.
