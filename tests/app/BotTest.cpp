@@ -27,6 +27,24 @@ TEST_F(BotTest, WinsEveryVariantAtAPlayersPace) {
     }
 }
 
+TEST_F(BotTest, DigsWhenNoTripleLiesOpen) {
+    Begin({.levelFileChess = "[coin:4]"});
+    // Four kinds in four rows. In each row a small coin lies under a large one of the next kind.
+    for (int i = 0; i < 12; ++i) {
+        ChessItem& coin = *Objects()[i];
+        const int row = i / 3, place = i % 3;
+        coin.id = place == 0 ? (row + 1) % 4 : row;
+        coin.originScale = Vec3(place == 1 ? 0.5f : 1.2f);
+        coin.GetNode().SetRotation(kNoRotation);
+        coin.SetPos({place == 2 ? 101 : 100, place == 0 ? 0.5f : 0.15f, row - 1.5f});
+        coin.SetupPremanent();
+    }
+    Wait(2);
+    ASSERT_EQ(std::ranges::count(BoardView::Look(8), false, &SeenObject::reachable), 4);
+    EXPECT_TRUE(bot.Play(Bot::Goal::Win));
+    EXPECT_EQ(bot.taps, 12);
+}
+
 TEST_F(BotTest, TheCommandsShowTheBoardAndPlayIt) {
     Start();
     EXPECT_EQ(RunCommand(*this, "board")["playing"], Value(false));
@@ -43,6 +61,10 @@ TEST_F(BotTest, TheCommandsShowTheBoardAndPlayIt) {
 
     EXPECT_EQ(RunCommand(*this, "play lose")["won"], Value(false));
     EXPECT_THAT(Tray().chessList, testing::SizeIs(7));
+}
+
+TEST(CampaignTest, ANewPlayerGetsThroughTheFirstLevelsAndTheirScreens) {
+    EXPECT_TRUE(RunCampaign({.arguments = {"1", "5"}}));
 }
 
 }  // namespace

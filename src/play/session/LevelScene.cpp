@@ -63,13 +63,13 @@ Node& AddAirWall(Node& root, std::string name, float side) {
 }
 
 /// A node that the game may move, with the model posed inside it.
-Node& AddScenery(Node& parent, std::string name, std::string_view model, float height, float yaw = 0) {
+Node& AddScenery(Node& parent, std::string name, std::string_view model, float height, float scale, Vec3 turn = {}) {
     Node& node = parent.AddChild(std::move(name));
     Node& mesh = node.AddChild("Mesh");
     mesh.Add<MeshRenderer>(&ModelLibrary::Get(model));
     mesh.SetLocalPosition({0, height, 0});
-    mesh.SetLocalEuler({0, yaw, 0});
-    mesh.SetLocalScale(1.3f);
+    mesh.SetLocalEuler(turn);
+    mesh.SetLocalScale(scale);
     return node;
 }
 
@@ -85,13 +85,13 @@ void AddChainTrack(Node& root, GamePlay& play) {
     play.zumaLine = bed.line = track.Add<LineRenderer>();
     bed.line->sprite = "level/dash";
     bed.line->tileLength = 0.3f;
-    bed.entrance = AddScenery(track, "Entrance", "chain_pit", 0.02f);
+    bed.entrance = AddScenery(track, "Entrance", "chain_pit", 0.02f, 1.1f);
     track.SetActive(false);
 
     Node& hold = root.AddChild("ZumaHold");
-    AddScenery(hold, "Pit", "chain_pit", 0.02f);
-    play.zumaJaggedL = AddScenery(hold, "JaggedL", "chain_jaw", 0.2f);
-    play.zumaJaggedR = AddScenery(hold, "JaggedR", "chain_jaw", 0.2f, 180);
+    AddScenery(hold, "Monster", "chain_monster", 0.02f, 1.9f, {90, 0, 0});
+    play.zumaJaggedL = AddScenery(hold, "JaggedL", "chain_jaw", 0.3f, 1);
+    play.zumaJaggedR = AddScenery(hold, "JaggedR", "chain_jaw", 0.3f, 1, {0, 180, 0});
     play.zumaHold = hold;
     hold.SetActive(false);
 }

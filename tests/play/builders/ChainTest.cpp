@@ -63,5 +63,22 @@ TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
     EXPECT_EQ(Board().content->ChildCount(), std::ssize(Objects()));
 }
 
+TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
+    Grow(1);
+    int successes = 0;
+    BasePopUpManager::ShowPopAction->Subscribe(App::Owner(), [&](const std::string& name) {
+        successes += name.starts_with("levelSuccess");
+    });
+    ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }, 120));
+    EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().zumaHold->Position()), 0.31f);
+
+    // A triple's late win check, which finds the board empty.
+    Objects().clear();
+    Board().CheckWin();
+    Wait(15);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(Hub().maxLevelID, 12);
+}
+
 }  // namespace
 }  // namespace orvandel

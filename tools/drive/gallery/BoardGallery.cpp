@@ -46,7 +46,7 @@ Gallery BoardGallery() {
     return {Board("board_normal", 24, 2),
             Board("board_coins", 13, 5),
             Board("board_keep_drop", 12, 14),
-            Board("board_fixed_layout", 15, 0),
+            Board("board_fixed_layout", 23, 0),
             Board("board_find_guide", 5, 0),
             {"board_find_objects", FindObjects},
             {"board_chain", Chain}};
