@@ -2,6 +2,7 @@
 #include "drive/Subcommands.h"
 #include "drive/bot/BotCommands.h"
 #include "engine/scene/Time.h"
+#include "home/wallet/CoinsManager.h"
 #include "play/builders/BoardTest.h"
 
 namespace orvandel {
@@ -61,6 +62,27 @@ TEST_F(BotTest, TheCommandsShowTheBoardAndPlayIt) {
 
     EXPECT_EQ(RunCommand(*this, "play lose")["won"], Value(false));
     EXPECT_THAT(Tray().chessList, testing::SizeIs(7));
+}
+
+TEST_F(BotTest, FindsItsWayPastOffersAndADefeatWithoutPaying) {
+    StartLevel({.level = 22, .coins = 5000, .offers = true, .config = [](auto& switches) {
+                    switches.left = switches.magnet = switches.show_light = switches.show_team = true;
+                    switches.show_turntable = switches.prop_unlock = true;
+                }});
+    EXPECT_FALSE(bot.Play(Bot::Goal::Lose));
+    ASSERT_TRUE(bot.ReachLevel());
+    EXPECT_THAT(Tray().chessList, testing::IsEmpty());
+    EXPECT_TRUE(bot.PlayUntil([] { return Play().successfulEliminationCount >= 2; }));
+    EXPECT_FALSE(Play().isShowLightHelp);
+    EXPECT_EQ(App::Prefs().GetInt(CoinsManager::LOCALKEY_COINS, 0), 5000);
+}
+
+TEST_F(BotTest, HoldsTheChainBackAndThenEndsTheGame) {
+    Start();
+    Hub().GamePlayZuma();
+    EXPECT_TRUE(bot.Play(Bot::Goal::Win));
+    EXPECT_GE(Play().successfulEliminationCount, 15);
+    EXPECT_TRUE(bot.PressOnUntil([this] { return IsOpen("chooseSmallGame"); }));
 }
 
 TEST(CampaignTest, ANewPlayerGetsThroughTheFirstLevelsAndTheirScreens) {

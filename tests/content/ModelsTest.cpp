@@ -30,8 +30,9 @@ TEST(ModelsTest, ListsNameEveryModelOnce) {
     EXPECT_GE(std::set(guides.begin(), guides.end()).size(), 6u);
     for (const std::string& name : guides) EXPECT_NE(ModelLibrary::Find(name), nullptr) << name;
 
-    names.insert(names.end(), {"coin", "prop_freeze", "prop_add_time", "prop_star", "prop_reset", "prop_treasure",
-                               "prop_magnet", "prop_fan", "prop_tip", "prop_spin", "chain_monster", "chain_jaw", "chain_pit"});
+    names.insert(names.end(),
+                 {"coin", "prop_freeze", "prop_add_time", "prop_star", "prop_reset", "prop_treasure", "prop_magnet",
+                  "prop_fan", "prop_tip", "prop_spin", "chain_monster", "chain_jaw", "chain_pit"});
     EXPECT_THAT(ModelLibrary::Names(), testing::UnorderedElementsAreArray(names));
     EXPECT_EQ(ModelLibrary::Find("no such thing"), nullptr);
     EXPECT_THROW(ModelLibrary::Get("no such thing"), FatalError);

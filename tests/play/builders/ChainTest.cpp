@@ -66,9 +66,8 @@ TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
 TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
     Grow(1);
     int successes = 0;
-    BasePopUpManager::ShowPopAction->Subscribe(App::Owner(), [&](const std::string& name) {
-        successes += name.starts_with("levelSuccess");
-    });
+    BasePopUpManager::ShowPopAction->Subscribe(
+        App::Owner(), [&](const std::string& name) { successes += name.starts_with("levelSuccess"); });
     ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }, 120));
     EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().zumaHold->Position()), 0.31f);
 
