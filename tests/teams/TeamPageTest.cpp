@@ -14,7 +14,6 @@
 #include "teams/chat/Team_ChatItem.h"
 #include "teams/chat/Team_ChatPanel.h"
 #include "teams/inbox/InboxView.h"
-#include "teams/list/TeamListPanels.h"
 #include "teams/list/Team_CreatTeamPanel.h"
 #include "teams/members/Team_Mumber.h"
 #include "teams/members/Team_MyTeamPanel.h"
@@ -149,25 +148,23 @@ TEST_F(TeamPageTest, TheNicknameIsAskedForOnceCheckedAndCut) {
 TEST_F(TeamPageTest, FoundingSendsTheFormAndCostsTwoHundredCoins) {
     world.StartOnTeamPage({.level = 120, .coins = 199});
     Press({"createButton"});
-    Scene::Find<Team_CreatTeamPanel>()->CreateTeam();
+    Hit("createButton");
     EXPECT_TRUE(HomeLayout::Instance().IsCurrent(HomeLayout::TabType::shop));
     CoinsManager::Instance().AddCoins(1);
     Press({"teamTab"});
     ASSERT_EQ(OpenTab(), CreatePanel);
 
-    Team_CreatTeamPanel& form = *Scene::Find<Team_CreatTeamPanel>();
     Enter("teamNameInput", "Ow#ls");
-    form.CreateTeam();
-    Wait(0.5f);
+    Press({"createButton"});
     EXPECT_TRUE(Shows("Team name should be at least three characters!"));
     Enter("teamNameInput", "Night Owls Forever");
     Enter("descriptionInput", "Hoot");
     Press({"browseButton", "Badge2", "teamTypeButton2", "LeftLevelButton", "righLeveltButton", "righLeveltButton",
            "righLeveltButton"});
     EXPECT_TRUE(Shows("You have to reach level 150 to increase required level limit."));
-    form.CreateTeam();
-    form.CreateTeam();
-    Wait(0.5f);
+    http.held = true;
+    Press({"createButton", "createButton"});
+    Answer();
 
     const Value team = world.player.Team();
     EXPECT_EQ(
@@ -182,17 +179,16 @@ TEST_F(TeamPageTest, FoundingIsChargedOnlyOnSuccessButEvenWhenTheFormIsGone) {
     world.StartOnTeamPage({.coins = 500});
     Press({"createButton"});
     Enter("teamNameInput", "Owls");
-    Team_CreatTeamPanel& form = *Scene::Find<Team_CreatTeamPanel>();
     Server().Stop();
-    form.CreateTeam();
-    Wait(0.5f);
+    Press({"createButton"});
     EXPECT_TRUE(Shows("Please try again!"));
     EXPECT_EQ(Coins(), 500);
 
     Server().Start();
-    form.CreateTeam();
-    form.DestroyNow();
-    Wait(0.5f);
+    http.held = true;
+    Hit("createButton");
+    Scene::Find<Team_CreatTeamPanel>()->DestroyNow();
+    Answer();
     EXPECT_EQ(Coins(), 300);
 }
 
@@ -202,8 +198,7 @@ TEST_F(TeamPageTest, SearchApplyAndBeApproved) {
     Press({"searchButton"});
     const auto search = [&](std::string_view key) {
         Enter("searchInput", key);
-        Scene::Find<Team_SearchTeamPanel>()->OnSearchClick();
-        Wait(0.5f);
+        Press({"searchButton"});
     };
     search("Fo");
     EXPECT_TRUE(Shows("At least three characters needed!"));

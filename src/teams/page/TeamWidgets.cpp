@@ -28,10 +28,7 @@ Widget TeamBanner(float height) {
 }
 
 Widget ClosableDialog(DialogLook look, Ref<Button>& closeButton) {
-    look.closable = true;
-    Widget dialog = EmptyDialog(std::move(look)).Wire("Close", closeButton);
-    closeButton->GetNode().name = "closeButton";
-    return dialog;
+    return EmptyDialog(std::move(look)).Wearing(CornerCloseButton({}).Named("closeButton").Into(closeButton));
 }
 
 Widget LoadingVeil() { return Layer(NotePlate(LoadingNote())).Named("LoadingVeil").Blocking().Hidden(); }

@@ -1,9 +1,6 @@
 #include "core/popups/PopUpManager.h"
 #include "drive/TeamWorld.h"
 #include "drive/gallery/Gallery.h"
-#include "engine/scene/Scene.h"
-#include "teams/list/TeamListPanels.h"
-#include "teams/list/Team_CreatTeamPanel.h"
 #include "teams/protocol/TeamModels.h"
 
 namespace orvandel {
@@ -72,7 +69,7 @@ Reach Searching(std::string_view key) {
     return [=](GameDriver& game) {
         Online(FoundOtherTeams, {"teamTab", "searchButton", "searchInput"})(game);
         game.Type(key);
-        Scene::Find<Team_SearchTeamPanel>()->OnSearchClick();
+        game.Tap("searchButton");
     };
 }
 
@@ -98,7 +95,7 @@ void Founded(GameDriver& game) {
     world.Press("createButton");
     world.Press("teamNameInput");
     game.Type("Night Owls");
-    Scene::Find<Team_CreatTeamPanel>()->CreateTeam();
+    world.Press("createButton");
 }
 
 void FreshTeam(const TeamWorld& world) { world.player.CreateTeam("Night Owls"); }
