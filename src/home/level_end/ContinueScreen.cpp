@@ -6,6 +6,7 @@
 #include "commerce/ads/MaxBannerAd.h"
 #include "commerce/ads/MaxRewardedAd.h"
 #include "commerce/analytics/EventManager.h"
+#include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
@@ -86,7 +87,7 @@ int ContinueScreen::CDTime() {
     constexpr struct { int days, minutes; } kSteps[] = {{20, 0}, {10, 10}, {5, 30}};
 
     if (GameManager::Instance().currentLevelID < kFirstLenientLevel) return kLongest;
-    const double unpaidDays = std::min(DaysSince(EventManager::InstallTime), DaysSince("Last_Pay_Time"));
+    const double unpaidDays = std::min(DaysSince(EventManager::InstallTime), DaysSince(Purchaser::kLastPayTimeKey));
     for (const auto& [days, minutes] : kSteps)
         if (unpaidDays >= days) return minutes;
     return kLongest;

@@ -1,5 +1,5 @@
 // The screens of a lost level: the two offers to go on, and the fail screen.
-#include "commerce/shop/Purchaser.h"
+#include "commerce/shop/ShopWidgets.h"
 #include "engine/render/MeshRenderer.h"
 #include "home/level_end/BaseChangeHard.h"
 #include "home/level_end/ContinueScreen.h"
@@ -27,10 +27,7 @@ Widget Offer(IAPType type, Tone tone, Widget goods, Callback<> onBuy) {
     return Layer(Background(Theme::Sprite("card", tone)).Blocking(),
                  Group(Icon("fx/glow", 280), Icon(item.picture, 210)).CenterOn(Edge::kLeft, 126, 12),
                  Label(item.title, 54, Theme::InkOn(tone)).Width(480).At(-4, 58), std::move(goods).At(-4, -28),
-                 PushButton(Figure(Purchaser::Instance().PriceText(type), 54, Theme::InkOn(Tone::Go)).Width(200),
-                            Tone::Go, std::move(onBuy))
-                     .Size(236, 140)
-                     .Pin(Edge::kRight, -22, 4));
+                 PriceButton(type, std::move(onBuy), 54).Size(236, 140).Pin(Edge::kRight, -22, 4));
 }
 
 Widget OfferStrip(ContinueScreen& screen, ItemListComeFrom origin) {
@@ -89,10 +86,7 @@ void AddContinueDialog(Node& root, ContinueScreen& screen, ChangeHardTexts& hard
     Column(24,
            WithHardLook(std::move(dialog), hard)
                .Wire("Title", hard.texts.emplace_back())
-               .Wearing(CloseButton(Bind<&ContinueScreen::PressClose>(screen))
-                            .CenterOn(Edge::kTopRight, -36, -36)
-                            .Faded(1)
-                            .Into(screen.closeBtnImg)),
+               .Wearing(CornerCloseButton(Bind<&ContinueScreen::PressClose>(screen)).Faded(1).Into(screen.closeBtnImg)),
            OfferStrip(screen, origin))
         .At(0, -50)
         .AddTo(root);

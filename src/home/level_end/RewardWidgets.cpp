@@ -2,7 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "home/level_end/BaseChangeHard.h"
-#include "home/wallet/TopCoins.h"
+#include "home/wallet/BalanceTemplate.h"
 
 namespace orvandel {
 namespace {
@@ -39,12 +39,7 @@ Widget Backdrop(float alpha) { return Wash(Color::Hex(0x0D1030, alpha)).Named("B
 
 Widget PoppingIn(Widget widget, float delay) { return std::move(widget).With<PopIn>(delay); }
 
-Widget CoinCounter() {
-    Widget counter = Pill(300, 84).Named("Coins").Tinted(Theme::Top(Tone::Chrome)).Pin(Edge::kTopLeft, 70, -40);
-    auto& coins = counter.GetNode().Add<TopCoins>();
-    return std::move(counter).Holding(Icon("icon/coin", 112).CenterOn(Edge::kLeft, 16),
-                                      Figure({}, 52).Fill({76, 0, 24, 0}).Into(coins.coinsText));
-}
+Widget CoinCounter() { return Balance().Pin(Edge::kTopLeft, 70, -40); }
 
 Widget VictoryPanel(std::string term, float width, float height) {
     return Group(Sunburst(1500).CenterOn(Edge::kTop, 0, 60), StarCrown().CenterOn(Edge::kTop, 0, 190),

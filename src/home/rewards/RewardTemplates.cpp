@@ -34,7 +34,7 @@ void BuildTakeScore(Node& root) {
     Dialog({.title = "Rate Us"}, Picture("art/rate_us"),
            Paragraph("Are you enjoying the game? Tap a star to rate it!", kDialogContentWidth), RatingStars(score),
            PushButton("Submit", Tone::Go).As<&TakeScore::submitButton>(score))
-        .Wearing(CloseButton().CenterOn(Edge::kTopRight, -36, -36).As<&TakeScore::closeButton>(score))
+        .Wearing(CornerCloseButton({}).As<&TakeScore::closeButton>(score))
         .AddTo(root);
 }
 

@@ -84,6 +84,13 @@ Reach AtHome(std::function<void()> open, std::string tap = {}) {
     };
 }
 
+void CoinFlight(GameDriver& game) {
+    Won(kPlainLevel, &PopUpManager::ShowLevelSuccess, GameType::rewardCoin)(game);
+    game.Wait(3);
+    game.Tap("claimButton");
+    game.Wait(0.55f);
+}
+
 void UnlockProgress(GameDriver& game) {
     EnterLevel(game, kPlainLevel);
     Popups().ShowShowSlider();
@@ -130,6 +137,7 @@ Gallery LevelEndGallery() {
         {"end_complete", Won(kPlainLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_hard", Won(kHardLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_coins", Won(kPlainLevel, &Pop::ShowLevelSuccess, GameType::rewardCoin)},
+        {"end_coin_flight", CoinFlight},
         {"end_complete_dial", Won(kPlainLevel, &Pop::ShowLevelSuccessNew)},
         {"end_box_full_free", BoxFull(kPlainLevel, 1250, 0)},
         {"end_box_full", BoxFull(kPlainLevel, 1250, 5)},
