@@ -41,13 +41,13 @@ protected:
 
 TEST_F(ActivitiesTest, AStarTournamentFromTheFirstStarToTheNextTournament) {
     const TeamWorld world(*this);
-    world.Register("<size=99>Ann").CollectStars(80);
+    world.Register("Ann").CollectStars(80);
     world.Start();
     EXPECT_THAT(Buttons(), ElementsAre("teamChestBtn"));
     CollectStars(50);
     world.Press("personBattleBtn");
     EXPECT_TRUE(IsOpen("personCollecting"));
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"<size=99>Ann", "80", "Robin", "50"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Ann", "80", "Robin", "50"}));
     EXPECT_EQ(std::ranges::count(Texts(), "Robin"), 1) << "no pinned row while the own one is in view";
 
     Skip(kPastTheEnd);
@@ -67,7 +67,7 @@ TEST_F(ActivitiesTest, AStarTournamentFromTheFirstStarToTheNextTournament) {
     world.Press("nextButton");
     Wait(2);
     EXPECT_EQ(Holdings(before), (Purse{300, 0, 0}));
-    EXPECT_THAT(Buttons(), ElementsAre("teamChestBtn"));
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
     EXPECT_EQ(Events("star_tournament_end_click").size(), 2u);
 
     CollectStars(5);
@@ -236,12 +236,13 @@ TEST_F(ScriptedActivitiesTest, EachPlaceShowsOneActivityAndTheCacheStandsInForTh
 
 TEST_F(ScriptedActivitiesTest, OddStandingsStillMakeSense) {
     StartWith({}, {Entry(1, 1, -5)});
-    const Value stranger = {{"rank", 0}, {"user", Value{{"id", 8}, {"nickname", "Ann"}, {"country_code", "fr"}}}};
+    const Value stranger = {{"rank", 0},
+                            {"user", Value{{"id", 8}, {"nickname", "<size=9>Ann"}, {"country_code", "fr"}}}};
     Answer("/v1/activity/view", {{"activity_data", Value::List{stranger}}});
     TapWhenReady("personBattleBtn");
     Wait(0.5f);
     EXPECT_EQ(server.RequestsTo("/v1/activity/view").at(0).Query()["activity_id"], Value(1));
-    EXPECT_TRUE(Shows("Ann"));
+    EXPECT_TRUE(Shows("<size=9>Ann"));
     EXPECT_FALSE(Shows("#0"));
     EXPECT_FALSE(FindPressable("claimButton"));
     EXPECT_TRUE(Tap("nextButton"));

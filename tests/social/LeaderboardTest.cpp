@@ -40,13 +40,13 @@ protected:
 
 TEST_F(LeaderboardTest, ShowsTheServersBoardsAndLeadsFromARowToItsTeam) {
     const TeamWorld world(*this);
-    world.Register("<color=red>Ann", 900).CreateTeam("<size=9>Owls");
+    world.Register("Ann", 900).CreateTeam("Owls");
     world.Register("Bob", 500);
     world.player.CreateTeam("Foxes");
     world.Start();
     HomeUI::OnGomeHome->Raise();
     Press("rankTab");
-    EXPECT_THAT(Texts(), IsSupersetOf({"<color=red>Ann", "<size=9>Owls", "900", "Bob", "Robin", "United States"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Ann", "Owls", "900", "Bob", "Robin", "United States"}));
     EXPECT_THAT(OwnRows<LeaderBoard_Member>(), ElementsAre(false, false, true));
 
     // The same row again closes the bubble, and so does a player without a team.
@@ -63,14 +63,15 @@ TEST_F(LeaderboardTest, ShowsTheServersBoardsAndLeadsFromARowToItsTeam) {
     Press("TeamRow(Clone)");
     Press("viewTeamButton");
     ASSERT_EQ(OpenPopups().size(), 1u);
-    EXPECT_EQ(std::ranges::count(Texts(), "<size=9>Owls"), 2);
+    EXPECT_EQ(std::ranges::count(Texts(), "Owls"), 2);
 }
 
 class ScriptedLeaderboardTest : public LeaderboardTest {
 protected:
     static Value Player(std::string name, int rank) {
-        return {
-            {"rank", rank}, {"user", Value{{"nickname", name}, {"country_code", "JP"}}}, {"team", Value{{"id", 3}}}};
+        return {{"rank", rank},
+                {"user", Value{{"nickname", name}, {"country_code", "JP"}}},
+                {"team", Value{{"id", 3}, {"name", "<size=9>Owls"}}}};
     }
     void Serve(Value::List top, Value::List nearby = {}) {
         const Value world = {{"world", Value{{"top", top}, {"nearby", nearby}}}};
@@ -114,7 +115,7 @@ TEST_F(ScriptedLeaderboardTest, FetchesOnceAfterEachLevelAndKeepsItsRowsUntilAPr
 }
 
 TEST_F(ScriptedLeaderboardTest, ALongBoardNumbersItsHeadAndWakesOnlyTheRowsInView) {
-    Serve(Value::List(200, Player("Ann", 77)), {Player("Near", 9999), Player("Far", 10000)});
+    Serve(Value::List(200, Player("Ann", 77)), {Player("<size=9>Near", 9999), Player("Far", 10000)});
     StartOnRankPage();
     EXPECT_THAT(Texts(), IsSupersetOf({"4", "5", "Country"}));
     EXPECT_FALSE(Shows("78"));
@@ -124,7 +125,7 @@ TEST_F(ScriptedLeaderboardTest, ALongBoardNumbersItsHeadAndWakesOnlyTheRowsInVie
     EXPECT_TRUE(Shows("View Team"));
     Scene::Find<PlayerLeaderBoardPanel>()->content->scrollView->SetVerticalPosition(0);
     Wait(0.1f);
-    EXPECT_THAT(Texts(), IsSupersetOf({"200", "10000", "10000+"}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"200", "<size=9>Near", "<size=9>Owls", "10000", "10000+"}));
     EXPECT_TRUE(Scene::FindNamed("Separator(Clone)"));
     EXPECT_FALSE(Shows("View Team"));
 }

@@ -59,7 +59,7 @@ Widget FootButton(std::string term, Tone tone, Callback<> onClick = {}) {
 
 /// The name of a role on a row's lower line.
 Widget Role(std::string term) {
-    return LowerLine(Label(std::move(term), Theme::kSmallText, Theme::kFaintOnPaper), 152, 230);
+    return LowerLine(Label(std::move(term), Theme::kSmallText, Theme::kFaintOnPaper), 152, 244);
 }
 
 // The star tournament.
@@ -71,7 +71,7 @@ void BuildPersonCell(Node& root) {
     cell.ideaSprite = "icon/tip";
     cell.lineGreenSprite = "kit/score_own";
     RowPlate(root, cell)
-        .Holding(Emblem(Icon({}, 80).Into(cell.countryFlag)), Name(244, 340).Into(cell.playerNameText),
+        .Holding(Emblem(Icon({}, 80).Into(cell.countryFlag)), Name(240, 356).Into(cell.playerNameText),
                  Score(144).Into(cell.starCount),
                  Plate("kit/score", 5, 84).Pin(Edge::kRight, -128, 4).Into(cell.lineGo),
                  Prize({}).Into(cell.medalImage).Into(cell.rewardText))
@@ -93,7 +93,7 @@ Widget PersonStandings(ActivityPersonCollect& panel, Widget banner, float footer
 void BuildTeamCell(Node& root) {
     auto& cell = root.Add<ActivityTeamCell>();
     RowPlate(root, cell)
-        .Holding(Emblem(TeamBadgeIcon(100).Into(cell.teamFlag)), Name(248, 330).Into(cell.teamNameText),
+        .Holding(Emblem(TeamBadgeIcon(100).Into(cell.teamFlag)), Name(248, 346).Into(cell.teamNameText),
                  Score(134).Into(cell.starCountText), Prize("icon/coin").Into(cell.coinCountText))
         .AddTo(root);
 }
@@ -101,9 +101,9 @@ void BuildTeamCell(Node& root) {
 void BuildMemberCell(Node& root) {
     auto& cell = root.Add<ActivityTeam_MemberCell>();
     RowPlate(root, cell)
-        .Holding(Layer(Name(152, 230).Into(cell.commonNameText)).Into(cell.commonGo),
-                 Layer(Name(152, 230, true).Into(cell.leaderNameText), Role("Leader")).Into(cell.leaderGo),
-                 Layer(Name(152, 230, true).Into(cell.coLeaderText), Role("Co-Leader")).Into(cell.coLeaderGo),
+        .Holding(Layer(Name(152, 244).Into(cell.commonNameText)).Into(cell.commonGo),
+                 Layer(Name(152, 244, true).Into(cell.leaderNameText), Role("Leader")).Into(cell.leaderGo),
+                 Layer(Name(152, 244, true).Into(cell.coLeaderText), Role("Co-Leader")).Into(cell.coLeaderGo),
                  Score(28).Into(cell.starCountText))
         .AddTo(root);
 }
@@ -138,9 +138,7 @@ void BuildChestCell(Node& root) {
 }
 
 Widget ChestBanner(ActivityTeamChest& chest) {
-    Widget picture = Group(Icon("art/chest_team", 270).Into(chest.emptyObj),
-                           Icon("icon/check", 100).At(96, -76).Into(chest.topCover));
-    return Banner(std::move(picture))
+    return Banner(Icon("art/chest_team", 270).Into(chest.emptyObj))
         .Holding(Layer(Clock(chest).Pin(Edge::kTop, 12, -24),
                        ProgressBar(Tone::Gold, 490, 84)
                            .Pin(Edge::kBottom, 20, 24)
@@ -151,7 +149,8 @@ Widget ChestBanner(ActivityTeamChest& chest) {
                  Layer(Bobbing(Icon("art/chest_team", 290).At(-430, 4), 8, 1.2f),
                        Pulsing(PushButton("Open", Tone::Go, Bind<&ActivityTeamChest::PressOpen>(chest)).Size(460, 160)))
                      .Hidden()
-                     .Into(chest.openButton));
+                     .Into(chest.openButton),
+                 Icon("icon/check", 96).At(-340, -70).Into(chest.topCover));
 }
 
 }  // namespace

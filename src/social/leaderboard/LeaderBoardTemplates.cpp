@@ -14,12 +14,11 @@ constexpr float kSwitchHeight = 140;
 Widget LevelRow(Node& root, LeaderBoardRow& row) {
     // The row takes the click itself, for its place; the button makes it sound like any other.
     root.Add<Button>();
-    return RowPlate(root, row).Holding(
-        Label("Level", Theme::kSmallText, Theme::kFaintOnPaper)
-            .Width(160)
-            .CenterOn(Edge::kRight, -104, 32)
-            .Into(row.levelStaticText),
-        Figure({}, 50, kFigureInk).Width(160).CenterOn(Edge::kRight, -104, -16).Into(row.levelText));
+    return RowPlate(root, row).Holding(Label("Level", Theme::kSmallText, Theme::kFaintOnPaper)
+                                           .Width(160)
+                                           .CenterOn(Edge::kRight, -104, 32)
+                                           .Into(row.levelStaticText),
+                                       RowFigure(50).Width(160).CenterOn(Edge::kRight, -104, -16).Into(row.levelText));
 }
 
 void BuildMemberRow(Node& root) {

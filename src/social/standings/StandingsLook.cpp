@@ -11,12 +11,21 @@ constexpr float kWellMargin = 14;
 
 }  // namespace
 
+Widget RowFigure(float size) {
+    Widget figure = Figure({}, size, {kWhite, Color::Hex(0x6B3A14)});
+    Text& text = *figure.GetNode().Get<Text>();
+    TextStyle style = text.Style();
+    style.outlineWidth = size * 0.13f;
+    text.SetStyle(style);
+    return figure;
+}
+
 Widget RowPlate(Node& root, RankRow& row) {
     root.SetSizeDelta({0, kRowHeight});
     row.greenSprite = "kit/row_own";
     return ListRow().Fill().Into(row.plate).Holding(
         Icon({}, 112).CenterOn(Edge::kLeft, 76, -2).Hidden().Into(row.rankImage),
-        Figure({}, 46, kFigureInk).Width(124).CenterOn(Edge::kLeft, 76, 5).Into(row.rankText));
+        RowFigure(48).Width(124).CenterOn(Edge::kLeft, 76, 5).Into(row.rankText));
 }
 
 Widget Emblem(Widget picture) { return std::move(picture).CenterOn(Edge::kLeft, 188, kLip / 2); }
@@ -32,11 +41,11 @@ Widget LowerLine(Widget text, float left, float right) {
 Widget Score(float right) {
     return Plate("kit/score", 176, 68)
         .Pin(Edge::kRight, -right, kLip / 2)
-        .Holding(Icon("icon/star", 76).CenterOn(Edge::kLeft, 10, 3), Figure({}, 40, kFigureInk).Fill({50, 0, 14, 0}));
+        .Holding(Icon("icon/star", 76).CenterOn(Edge::kLeft, 10, 3), RowFigure(40).Fill({50, 0, 14, 0}));
 }
 
 Widget Prize(std::string sprite) {
-    return Group(Icon(std::move(sprite), 80).At(0, 16), Figure({}, 36, kFigureInk).Width(108).At(0, -28))
+    return Group(Icon(std::move(sprite), 80).At(0, 16), RowFigure(36).Width(108).At(0, -28))
         .Size(112, 112)
         .Pin(Edge::kRight, -14, kLip / 2);
 }

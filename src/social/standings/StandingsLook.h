@@ -13,10 +13,11 @@ inline constexpr float kBannerHeight = 290;
 /// Where whatever follows a dialog's banner begins, and the room that a row of buttons takes at its foot.
 inline constexpr float kBelowBanner = kBannerHeight + 20, kFooterHeight = 180;
 inline constexpr const char* kNoConnection = "Could not reach the server. Please try again later.";
-inline constexpr Ink kFigureInk{kWhite, Color::Hex(0x8A5524)};
 
 // A row is, from the left: the rank mark, an emblem, a name, a score and a prize.
 
+/// A figure whose heavy outline lets it stand out on a pale plate.
+Widget RowFigure(float size);
 /// Makes `root` a row with its plate and rank mark, and gives the plate for the rest.
 Widget RowPlate(Node& root, RankRow& row);
 /// Puts a flag or a badge after the rank mark.

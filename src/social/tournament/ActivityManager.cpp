@@ -68,6 +68,7 @@ void ActivityManager::OnCreate() {
 
 void ActivityManager::Init() {
     isInit = true;
+    // What a run that was cut short left unpaid, of this tournament or of a team chest.
     OwedReward::Credit();
     CheckActivityBegin();
 }

@@ -12,7 +12,7 @@ constexpr int kLongestName = 16;
 void BuildRankCell(Node& root) {
     auto& cell = root.Add<RankCell>();
     RowPlate(root, cell)
-        .Holding(Name(152, 350).Into(cell.nameText), Score(140).Into(cell.collectionText),
+        .Holding(Name(152, 356).Into(cell.nameText), Score(140).Into(cell.collectionText),
                  Tappable(Bind<&RankCell::PressGift>(cell))
                      .Size(120, 120)
                      .Pin(Edge::kRight, -12, 4)

@@ -16,10 +16,10 @@ constexpr struct {
     int level, stars;
 } kPeople[] = {
     {"Marshmallow", "Night Owls", 412, 1840},
-    {"さくら", "まんまる団", 388, 1525},
+    {"Sakura", "Mochi Club", 388, 1525},
     {"Priya", nullptr, 301, 960},
-    {"SirMatchalot", "Tea & Triples", 264, 815},
-    {"小雨", "星星队", 230, 640},
+    {"SirMatchalot", "Tea Time", 264, 815},
+    {"Wei", "Starlings", 230, 640},
     {"Diego", nullptr, 187, 555},
     {"Freya", "Lucky Ducks", 96, 410},
     {"PixelPanda", nullptr, 74, 385},
@@ -89,6 +89,7 @@ void EmptyBoard(GameDriver& game) {
 
 void OfflineBoard(GameDriver& game) {
     game.Start(TeamWorld::TeamPlayer());
+    game.Wait(3);
     game.TapWhenReady("rankTab");
 }
 
