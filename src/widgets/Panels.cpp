@@ -43,7 +43,9 @@ Widget Ribbon(std::string term) {
 }
 
 Widget PageHeader(std::string term, float height) {
-    return Group(Background("kit/header").Fill({0, -200, 0, 0}).Blocking(),
+    // Enough to lie behind a coin bar and a notch above it.
+    constexpr float kReachUp = 400;
+    return Group(Background("kit/header").Fill({0, -kReachUp, 0, 0}).Blocking(),
                  Label(std::move(term), Theme::kTitleText, Theme::kOnDark).Named("Title").Width(700).At(0, 10))
         .Named("Header")
         .Pin(Edge::kTop)

@@ -125,6 +125,32 @@ TEST_F(HomePageTest, TheDarkThemeLastsWhileTheConfigurationAllowsIt) {
     EXPECT_FALSE(LightController::isLight());
 }
 
+TEST_F(HomePageTest, ANotchPushesDownWhatHangsFromTheTop) {
+    constexpr float kNotch = 48;
+    for (const bool teams : {false, true}) {
+        const auto heightsWith = [&](float notch) {
+            Start({.config = [teams](auto& switches) { switches.show_team = teams; },
+                   .prepare = [notch] { Screen::Resize(Screen::Size(), notch); }});
+            std::vector<float> heights;
+            for (const char* button : {"OnSettingClick", "piggyButton", "playButton"})
+                heights.push_back(FindPressable(button).value().pixel.y);
+            return heights;
+        };
+        const std::vector<float> plain = heightsWith(0);
+        EXPECT_THAT(heightsWith(kNotch),
+                    testing::Pointwise(testing::FloatNear(1), {plain[0] - kNotch, plain[1] - kNotch, plain[2]}))
+            << teams;
+    }
+}
+
+TEST_F(HomePageTest, IconsThatFillAChestStayOnTheHomePage) {
+    Start({.level = 5, .config = [](auto& switches) { switches.show_team = true; }});
+    ASSERT_TRUE(Tap("shopTab"));
+    Wait(0.3f);
+    EXPECT_NE(Home().chestIconsBorn->Find("LevelPassPrefab(Clone)"), nullptr);
+    EXPECT_EQ(HomeLayout::Instance().propBornTransform->ChildCount(), 0);
+}
+
 class HomeLayoutTest : public HomeTest {
 protected:
     void SetUp() override {

@@ -141,6 +141,16 @@ TEST_F(BoosterShopTest, TheAdOfferReturnsSoonerForThoseWhoHaveNotPaidForLong) {
     EXPECT_EQ(Player().autoTipCount, tips + 4);
 }
 
+TEST_F(BoosterShopTest, AnAdPaysAfterThePopupHasClosed) {
+    Start({.level = 50});
+    const int fans = Player().windCount;
+    Popups().ShowBuyProp(BuyHintType::fan);
+    DoubleTap("PressADProp");
+    Popups().CloseBuyProp();
+    Wait(kAdSeconds);
+    EXPECT_EQ(Player().windCount, fans + 1);
+}
+
 TEST_F(BoosterShopTest, AMagnetBoughtBeforeALevelIsChosenAndUsed) {
     StartLevel({.level = 22,
                 .coins = 50,
@@ -225,6 +235,8 @@ TEST_F(MiniGamesTest, ThreePlaysADayAreFreeAndFurtherOnesCostAnAd) {
         Wait(0.1f);
         EXPECT_TRUE(Shows(left)) << left;
         DoubleTap(left == "0/3" ? "WatchAdButton_ZuMa" : "PlayButton_ZuMa");
+        // The ad's play is owed even so.
+        Popups().CloseChooseSmallGame();
         ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
         Wait(0.3f);
         Hub().GameBack();

@@ -206,6 +206,18 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
     EXPECT_EQ(Events("level_fail_revive").size(), 3u);
 }
 
+TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelWasLeft) {
+    for (const bool leaves : {true, false}) {
+        StartLevel({.level = 9});
+        RunOutOfTime();
+        DoubleTap("PressAd");
+        Popups().CloseLevelTimeOut();
+        if (leaves) Hub().GameBack();
+        Wait(kAdSeconds);
+        EXPECT_EQ(Play().isPlaying, !leaves);
+    }
+}
+
 TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
     StartLevel({.level = 9, .coins = 100});
     RunOutOfTime();

@@ -2,7 +2,6 @@
 
 #include "commerce/ads/AdManager.h"
 #include "commerce/flags/ABTestManger.h"
-#include "commerce/shop/BuyPulse.h"
 #include "commerce/shop/Purchaser.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "home/page/Pulse.h"
 
 namespace orvandel {
 
@@ -27,7 +27,7 @@ bool RemoveAdPopup::CheckShowRemoveAd() {
 
 void RemoveAdPopup::Init(Callback<> callback) {
     closeCallBack = std::move(callback);
-    PulseBuyButton(sureBtn->GetNode());
+    StartPulse(sureBtn->GetNode());
     PopConfigManager::ListEvent("Removead", NameOf(ItemListComeFrom::BeforeInterstitial));
 }
 

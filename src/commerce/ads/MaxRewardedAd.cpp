@@ -2,6 +2,7 @@
 
 #include "commerce/ads/MaxBaseAdManager.h"
 #include "commerce/analytics/EventManager.h"
+#include "commerce/shop/Purchaser.h"
 #include "core/data/GameConfigKey.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
@@ -32,7 +33,18 @@ std::string_view NameOf(RewardedAdReward reward) {
     return kNames[static_cast<int>(reward)];
 }
 
+double DaysSince(std::string_view key) { return (CommonUtil::Now() - CommonUtil::ReadLocalDate(key)).TotalDays(); }
+
 }  // namespace
+
+int MaxRewardedAd::CooldownMinutes(int longest) {
+    constexpr struct { int days, minutes; } kSteps[] = {{20, 0}, {10, 10}, {5, 30}};
+
+    const double unpaidDays = std::min(DaysSince(EventManager::InstallTime), DaysSince(Purchaser::kLastPayTimeKey));
+    for (const auto& [days, minutes] : kSteps)
+        if (unpaidDays >= days) return minutes;
+    return longest;
+}
 
 MaxRewardedAd::MaxRewardedAd() : ad(*this, kRewarded) {}
 

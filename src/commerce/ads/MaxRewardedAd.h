@@ -32,6 +32,10 @@ public:
     static constexpr std::string_view rewardFailCountKey = "Reward_Fail_Count";
     static constexpr std::string_view rewardCilckCountKey = "Reward_Cilck_Count";
 
+    /// The minutes for which a reward taken for an ad is barred afterwards: the longer a player has stayed without
+    /// paying, the fewer. A newcomer or a recent payer waits `longest`.
+    static int CooldownMinutes(int longest);
+
     MaxRewardedAd();
 
     void Init();

@@ -1,7 +1,6 @@
 #include "commerce/shop/BuyVip.h"
 
 #include "commerce/analytics/BaseEventManager.h"
-#include "commerce/shop/BuyPulse.h"
 #include "commerce/shop/Purchaser.h"
 #include "core/data/GameConfigKey.h"
 #include "core/popups/PopUpManager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "home/page/Pulse.h"
 
 namespace orvandel {
 namespace {
@@ -39,7 +39,7 @@ void BuyVip::OnCreate() {
     privacyPolicy->onClick.Subscribe(*this, [] { App::GetDevice().OpenUrl(GameConfigKey::PrivacyURL()); });
     LightAnim();
     text->SetText(kDescription);
-    PulseBuyButton(buyButton->GetNode());
+    StartPulse(buyButton->GetNode());
     FixContent();
 }
 

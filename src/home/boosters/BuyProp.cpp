@@ -17,6 +17,8 @@ namespace orvandel {
 namespace {
 
 constexpr int kAdOfferLevel = 50;
+/// In minutes.
+constexpr int kLongestAdCooldown = 60;
 
 struct BoosterOffer {
     std::string_view name;
@@ -52,8 +54,6 @@ void Grant(BuyHintType type, int amount) {
     boosters.*OfferOf(type).stock = amount;
     player.AddRewardModel(boosters);
 }
-
-double DaysSince(std::string_view key) { return (CommonUtil::Now() - CommonUtil::ReadLocalDate(key)).TotalDays(); }
 
 }  // namespace
 
@@ -101,11 +101,9 @@ bool BuyProp::CanShowAd() {
     return backAt <= CommonUtil::Now();
 }
 
-// The longer a player has stayed without paying, the sooner the offer is back.
 void BuyProp::MarkShowAdButton() {
     if (GameManager::Instance().currentLevelID < kAdOfferLevel) return;
-    const double days = std::min(DaysSince(EventManager::InstallTime), DaysSince("Last_Pay_Time"));
-    const int minutes = days >= 20 ? 0 : days >= 10 ? 10 : days >= 5 ? 30 : 60;
+    const int minutes = MaxRewardedAd::CooldownMinutes(kLongestAdCooldown);
     CommonUtil::NoteDatetime(CommonUtil::Now().AddMinutes(minutes), AdButtonKey);
 }
 

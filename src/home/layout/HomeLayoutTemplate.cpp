@@ -111,10 +111,10 @@ Widget Pager(HomeLayout& layout) {
     return std::move(pager).With<PagerDrag>(layout);
 }
 
-/// The classic layout's way to the shop and to the leaderboard, on either side of the play button.
+/// The classic layout's way to the shop and to the leaderboard, where the team layout has its tabs.
 Widget CornerButton(std::string icon, std::string caption, Callback<> onClick, float side) {
     return IconButton(std::move(icon), Tone::Plain, std::move(onClick), 170)
-        .CenterOn(Edge::kBottom, side * 448, kPlayButtonY - 14)
+        .CenterOn(Edge::kBottom, side * 430, kTabBarHeight - 20)
         .Holding(Label(std::move(caption), 42, Theme::kOnDark).Width(200).CenterOn(Edge::kBottom, 0, 4));
 }
 

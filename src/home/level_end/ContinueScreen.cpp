@@ -6,7 +6,7 @@
 #include "commerce/ads/MaxBannerAd.h"
 #include "commerce/ads/MaxRewardedAd.h"
 #include "commerce/analytics/EventManager.h"
-#include "commerce/shop/Purchaser.h"
+#include "commerce/shop/ShopPanelModel.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
@@ -14,11 +14,14 @@
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "home/level_end/LevelFail.h"
 #include "home/level_end/LevelFailSpeicalView.h"
 #include "home/unlock/ShowMedalModels.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/builders/BaseBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/session/GamePlay.h"
 #include "play/tray/BaseBufferManager.h"
@@ -66,31 +69,39 @@ constexpr ContinueScreen::Rules kTimeOut{
 };
 
 constexpr int kFreeContinues = 2;
-constexpr int kCoinAdsADay = 10;
 constexpr float kCloseDelay = 2, kCloseFadeSeconds = 1;
 
-int CoinAdsLeft() { return App::Prefs().GetInt(GameConfigKey::TodayCanPickCoinsCount, kCoinAdsADay); }
-
-double DaysSince(std::string_view key) { return (CommonUtil::Now() - CommonUtil::ReadLocalDate(key)).TotalDays(); }
+int CoinAdsLeft() { return ShopPanelModel::GetCoinsByADTimes(); }
 
 /// The screen hears of it through the wallet.
 void PayBottomAd() {
-    App::Prefs().SetInt(GameConfigKey::TodayCanPickCoinsCount, CoinAdsLeft() - 1);
+    ShopPanelModel::SetCoinsByADTimes(CoinAdsLeft() - 1);
     CoinsManager::Instance().TrackCoinsChange(ContinueScreen::kBottomAdCoins, CoinsChangeReason::TimeUp);
     CoinsManager::Instance().AddCoins(ContinueScreen::kBottomAdCoins);
+}
+
+/// Whether that board still lies there lost: not given up, left or replaced by another.
+bool AwaitsContinue(const Ref<BaseBoardBuilder>& board) {
+    const GameManager& hub = GameManager::Instance();
+    return board && board.Get() == hub.gamePlay->boardBuilder.Get() && !GameManager::IsPlaying() &&
+           !hub.homeLayoutUI->IsActive() && !Scene::Find<LevelFail>();
+}
+
+void Resume(const ContinueScreen::Rules& rules, std::string_view method) {
+    Value facts = EventManager::LevelInfoDic();
+    facts["method"] = method;
+    facts["coef"] = GamePlay::Instance().FailCoef();
+    BaseEventManager::TrackThinkingData(rules.continueEvent, facts);
+    (GamePlay::Instance().*rules.resume)();
+    (Popups().*rules.close)();
 }
 
 }  // namespace
 
 int ContinueScreen::CDTime() {
     constexpr int kLongest = 240, kFirstLenientLevel = 50;
-    constexpr struct { int days, minutes; } kSteps[] = {{20, 0}, {10, 10}, {5, 30}};
-
     if (GameManager::Instance().currentLevelID < kFirstLenientLevel) return kLongest;
-    const double unpaidDays = std::min(DaysSince(EventManager::InstallTime), DaysSince(Purchaser::kLastPayTimeKey));
-    for (const auto& [days, minutes] : kSteps)
-        if (unpaidDays >= days) return minutes;
-    return kLongest;
+    return MaxRewardedAd::CooldownMinutes(kLongest);
 }
 
 void ContinueScreen::OnShow() {
@@ -145,24 +156,18 @@ void ContinueScreen::ContinueByCoins() {
 }
 
 void ContinueScreen::ContinueByAd() {
-    MaxRewardedAd::Instance().ShowAd(Bind<&ContinueScreen::OnAdWatched>(*this), rules.adKind);
-}
-
-void ContinueScreen::OnAdWatched() {
-    if (isDecided) return;
-    EventManager::TrackWithLevel(rules.adEvent, {"coef", GamePlay::Instance().FailCoef()});
-    Continue("ad");
-    CommonUtil::NoteDatetime(CommonUtil::Now().AddMinutes(CDTime()), rules.cooldownKey);
+    const auto reward = [&rules = rules, screen = Ref(this), board = GamePlay::Instance().boardBuilder] {
+        if (screen ? std::exchange(screen->isDecided, true) : !AwaitsContinue(board)) return;
+        EventManager::TrackWithLevel(rules.adEvent, {"coef", GamePlay::Instance().FailCoef()});
+        Resume(rules, "ad");
+        CommonUtil::NoteDatetime(CommonUtil::Now().AddMinutes(CDTime()), rules.cooldownKey);
+    };
+    MaxRewardedAd::Instance().ShowAd({App::Owner(), reward}, rules.adKind);
 }
 
 void ContinueScreen::Continue(std::string_view method) {
     isDecided = true;
-    Value facts = EventManager::LevelInfoDic();
-    facts["method"] = method;
-    facts["coef"] = GamePlay::Instance().FailCoef();
-    BaseEventManager::TrackThinkingData(rules.continueEvent, facts);
-    (GamePlay::Instance().*rules.resume)();
-    (Popups().*rules.close)();
+    Resume(rules, method);
 }
 
 void ContinueScreen::PressBottomAd() {

@@ -50,7 +50,6 @@ protected:
 private:
     void OnShow() override;
     void OnClosed() override;
-    void OnAdWatched();
     void RefreshCooldown();
     void RefreshCoinOffers(int coins);
 

@@ -12,8 +12,9 @@
 namespace orvandel {
 namespace {
 
-void Grant(int lives, std::string_view paidWith) {
-    BaseEventManager::TrackThinkingData("heart_buy", Pairs{"type", paidWith});
+void Report(std::string_view paidWith) { BaseEventManager::TrackThinkingData("heart_buy", Pairs{"type", paidWith}); }
+
+void Grant(int lives) {
     LifeManager::Instance().AddLife(lives);
     Popups().CloseBuyLeft();
 }
@@ -35,12 +36,17 @@ void BuyLife::Refresh() {
 void BuyLife::OnCoinsClick() {
     CoinsManager& wallet = CoinsManager::Instance();
     if (wallet.Coins() < kPrice) return;
+    Report("coins");
     wallet.RemoveCoins(kPrice);
-    Grant(kLivesForCoins, "coins");
+    Grant(kLivesForCoins);
 }
 
 void BuyLife::OnAdClick() {
-    MaxRewardedAd::Instance().ShowAd({App::Owner(), [] { Grant(kLivesForAd, "ad"); }}, RewardedAdReward::Life);
+    const auto onReward = [] {
+        Report("ad");
+        Grant(kLivesForAd);
+    };
+    MaxRewardedAd::Instance().ShowAd({App::Owner(), onReward}, RewardedAdReward::Life);
 }
 
 void BuyLife::OnCloseClick() { Popups().CloseBuyLeft(); }

@@ -138,6 +138,7 @@ HomeUI& BuildHomePage(Node& root) {
     Layer(Chests(home), LeftColumn(home), RightColumn(home)).Named("Extras").Faded(1).Into(extras).AddTo(root);
     PlayButton(home).AddTo(root);
     GuideCover(home, *extras).AddTo(root);
+    Group().Named("ChestIcons").Into(home.chestIconsBorn).AddTo(root);
 
     auto& offers = root.Add<AutoOpenPopup>();
     offers.luckSpinButton = home.spinButton;

@@ -181,7 +181,7 @@ void HomeUI::PressRank() {
     if (tournament.CheckRewardUI()) {
         Popups().ShowActivityRewardUI();
         ExDebug::Debug("通过点击按钮显示的奖励领取", Tags::Activity);
-    } else if (tournament.data) {
+    } else if (tournament.data && tournament.data->userList.size() > 1) {
         Popups().OpenActivityLeaderboard();
         ExDebug::Debug("打开排行榜", Tags::Activity);
     } else {

@@ -74,6 +74,8 @@ public:
     Ref<Node> playButtonAnimTransform;
     Ref<Image> piggyImage;
     std::string PiggyCommonSprite, PiggyFullSprite;
+    /// Part of the page, so that the icons which fill a chest never fly over its neighbours.
+    Ref<Node> chestIconsBorn;
     /// Where rewards start and where coins land in the classic layout.
     Ref<Node> coinAnimBorn_old, coinsMoveTarget_old;
 

@@ -122,7 +122,7 @@ void HomeUI::OnFirstOpenTreasure(TreasureType type) {
     };
     const auto icon = type == Level ? AnimMoveTool::AnimType::LevelPass : AnimMoveTool::AnimType::Star;
     AnimMoveTool::ShowAnim_Treasure(GetNode(), ReadyButton(type), icon, {*this, onArrival}, kFlyingIcons,
-                                    &RewardStart());
+                                    chestIconsBorn.Get());
 }
 
 void HomeUI::MakeTreasureShake(TreasureType type) {

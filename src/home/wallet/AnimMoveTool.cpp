@@ -29,6 +29,9 @@ Node& Launch(Node& start, const Template& look, bool scattered) {
     return copy;
 }
 
+/// Without coins it still redraws the counters: a purchase credits silently and leaves that to its flight.
+void Credit(int coins) { coins > 0 ? GameUserData::Instance().AddCoins(coins) : CoinsManager::Instance().FireEvent(); }
+
 std::string Gain(int amount) { return "+ " + std::to_string(amount); }
 
 void ShowLabel(Node& start, std::string text) {
@@ -46,7 +49,7 @@ std::optional<Color> LabelColor(AnimType type) {
 void AnimMoveTool::ShowAnim_Coin(Node& showGo, Node& target, Node* bornTransform, int addGoldCount, Callback<> callBack,
                                  int animFlyCount) {
     // Nothing can fly on a hidden host, but the coins are owed all the same.
-    if (!showGo.IsActiveInScene()) return GameUserData::Instance().AddCoins(addGoldCount);
+    if (!showGo.IsActiveInScene()) return Credit(addGoldCount);
     GetCompent(showGo).PreparePlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack), animFlyCount);
 }
 
@@ -59,6 +62,7 @@ void AnimMoveTool::ShowAnim_Treasure(Node& showGo, Node& target, AnimType type, 
 void AnimMoveTool::PreparePlayAnim_Coins(Node& target, Node* bornTransform, int addGoldCount, Callback<> callBack,
                                          int animFlyCount) {
     needAddCount += addGoldCount;
+    isLandingDue = true;
     const Course course{bornTransform ? *bornTransform : GetNode(), target};
     StartRoutine(FlyCoins(course, addGoldCount, animFlyCount, std::move(callBack)));
 }
@@ -106,13 +110,14 @@ Routine AnimMoveTool::FlyIcons(Course course, AnimType type, int count, Callback
 }
 
 void AnimMoveTool::AddOneCoin() {
-    if (needAddCount <= 0) return CoinsManager::Instance().FireEvent();
-    --needAddCount;
-    GameUserData::Instance().AddCoins(1);
+    const int coin = std::clamp(needAddCount, 0, 1);
+    needAddCount -= coin;
+    isLandingDue = false;
+    Credit(coin);
 }
 
 void AnimMoveTool::SettleDebt() {
-    if (needAddCount != 0) GameUserData::Instance().AddCoins(std::exchange(needAddCount, 0));
+    if (std::exchange(isLandingDue, false) || needAddCount != 0) Credit(std::exchange(needAddCount, 0));
 }
 
 }  // namespace orvandel

@@ -44,6 +44,8 @@ private:
 
     /// What the coin flights of this host have announced and not yet credited.
     int needAddCount = 0;
+    /// No coin of the latest flight has reached the counter yet.
+    bool isLandingDue = false;
 };
 
 /// The templates of what flies: "CoinPrefab", an icon for each `AnimType`, and the label "MedalText".

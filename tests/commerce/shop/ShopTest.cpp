@@ -140,6 +140,32 @@ TEST_F(ShopTest, AMembershipBoughtInsideALevelArrivesWholeAndLeavesTheShopTab) {
     EXPECT_FALSE(tab.vipCell || tab.NoAds);
 }
 
+TEST_F(ShopTest, TheHeaderShowsBoughtCoinsThoughTheirFlightIsNeverSeen) {
+    Start({.coins = 0});
+    ShopPanel& shop = OpenShop();
+    shop.OnBuyClick(CanBuyItem::BuyCoins150, shop.GetNode());
+    Answer("ConfirmPurchase");
+    CloseShop();
+    EXPECT_TRUE(Shows("150")) << "the shop closed before a coin landed";
+
+    Hub().GameStart();
+    Wait(0.5f);
+    Popups().OpenNoADSSpecialOffer();
+    Answer("buyCommonButton");
+    Answer("ConfirmPurchase");
+    Wait(0.5f);
+    Hub().GameBack();
+    WaitForHome();
+    EXPECT_TRUE(Shows("350")) << "bought while home was hidden";
+}
+
+TEST_F(ShopTest, TheAdFreePackTakesARunningBannerAway) {
+    StartLevel();
+    ASSERT_TRUE(Shows("Placeholder ad"));
+    Buy(IAPType::Noads);
+    EXPECT_FALSE(Shows("Placeholder ad"));
+}
+
 TEST_F(ShopTest, AMembershipApprovedInALaterRunComesWithoutItsGift) {
     Start();
     Store().defersSubscriptions = true;

@@ -144,6 +144,17 @@ TEST_F(BoardTest, ALevelThatCannotBeBuiltIsPlayedAsANormalOne) {
     }
 }
 
+TEST_F(BoardTest, TheFirstCoinLevelWaitsForItsTip) {
+    Begin({.amount = 4, .type = rewardCoin}, [] { App::Prefs().DeleteKey(RewardCoinsBuilder::kFirstCoinKey); });
+    Wait(0.5f);
+    EXPECT_THAT(Objects(), SizeIs(0));
+    ASSERT_TRUE(TapWhenReady("okbutton"));
+    Tap("okbutton");
+    Wait(0.5f);
+    EXPECT_THAT(Objects(), SizeIs(27));
+    EXPECT_EQ(App::Prefs().GetInt(RewardCoinsBuilder::kFirstCoinKey), 1);
+}
+
 TEST_F(BoardTest, ACoinLevelIsWonWithItsLastCoinOrWithAFullTray) {
     Begin({.amount = 4, .type = rewardCoin});
     EXPECT_THAT(CountModels(), testing::AllOf(SizeIs(3), Contains(Pair("coin", 21))));

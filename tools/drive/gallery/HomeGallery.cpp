@@ -4,6 +4,7 @@
 #include "core/popups/PopUpManager.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/app/App.h"
+#include "engine/ui/Screen.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
 #include "home/lives/LifeManager.h"
@@ -63,6 +64,15 @@ GalleryEntry Tapping(std::string name, std::string button, StartState player = R
             }};
 }
 
+/// On a phone with a notch.
+StartState Notched(StartState player) {
+    player.prepare = [prepare = std::move(player.prepare)] {
+        Screen::Resize(Screen::Size(), Screen::Size().y / 20);
+        prepare();
+    };
+    return player;
+}
+
 /// An entry for a popup that belongs over a level.
 GalleryEntry InLevel(std::string name, int level, std::function<void()> open) {
     return {std::move(name), [=](GameDriver& game) {
@@ -79,6 +89,10 @@ Gallery HomeGallery() {
         {"home_team_layout", TeamLayout},
         {"home_classic", [](GameDriver& game) { game.Start(Regular(false)); }},
         {"home_classic_night", NightWithReadyChests},
+        {"home_notch", [](GameDriver& game) { game.Start(Notched(Regular(true))); }},
+        {"home_notch_classic", [](GameDriver& game) { game.Start(Notched(Regular(false))); }},
+        Tapping("home_notch_shop_tab", "shopTab", Notched(Regular(true))),
+        Tapping("home_notch_shop_popup", "OnShopClick", Notched(Regular(false))),
         {"home_guide", [](GameDriver& game) { game.Start({.level = 2}); }},
         {"home_buy_lives", Lives},
         Tapping("home_settings", "OnSettingClick"),
