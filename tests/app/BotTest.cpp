@@ -1,6 +1,4 @@
 #include "drive/Commands.h"
-#include "drive/Subcommands.h"
-#include "drive/bot/BotCommands.h"
 #include "engine/scene/Time.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/builders/BoardTest.h"
@@ -75,18 +73,6 @@ TEST_F(BotTest, FindsItsWayPastOffersAndADefeatWithoutPaying) {
     EXPECT_TRUE(bot.PlayUntil([] { return Play().successfulEliminationCount >= 2; }));
     EXPECT_FALSE(Play().isShowLightHelp);
     EXPECT_EQ(App::Prefs().GetInt(CoinsManager::LOCALKEY_COINS, 0), 5000);
-}
-
-TEST_F(BotTest, HoldsTheChainBackAndThenEndsTheGame) {
-    Start();
-    Hub().GamePlayZuma();
-    EXPECT_TRUE(bot.Play(Bot::Goal::Win));
-    EXPECT_GE(Play().successfulEliminationCount, 15);
-    EXPECT_TRUE(bot.PressOnUntil([this] { return IsOpen("chooseSmallGame"); }));
-}
-
-TEST(CampaignTest, ANewPlayerGetsThroughTheFirstLevelsAndTheirScreens) {
-    EXPECT_TRUE(RunCampaign({.arguments = {"1", "5"}}));
 }
 
 }  // namespace

@@ -146,12 +146,15 @@ TEST(LevelsTest, LayoutsHoldWholeTriplesThatStandApartInsideTheField) {
         SCOPED_TRACE(file);
         const GamePlayData layout = ReadLayout(ContentFile::Open(file));
         EXPECT_EQ(CellsOf(layout) % 3, 0);
+        int height = 0;
         for (const GamePlayLayoutData& layer : layout.l) {
+            // The camera looks down from above the middle, so a stack leans outward as it grows.
+            const int widest = ++height <= 2 ? 350 : height == 3 ? 300 : height == 4 ? 250 : 150;
             std::vector<Vec2> places;
             for (const std::vector<int>& cell : layer.t) {
                 const Vec2 place(layout.p[0] + layer.p[0] + cell[0], layout.p[1] + layer.p[1] + cell[1]);
                 EXPECT_TRUE(cell[0] % 50 == 0 && cell[1] % 50 == 0);
-                EXPECT_TRUE(std::abs(place.x) <= 350 && std::abs(place.y) <= 450);
+                EXPECT_TRUE(std::abs(place.x) <= widest && std::abs(place.y) <= 450) << "layer " << height;
                 for (Vec2 other : places) EXPECT_GE(distance(place, other), 140) << place.x << ", " << place.y;
                 places.push_back(place);
             }

@@ -1,7 +1,7 @@
 #include "drive/Subcommands.h"
 
 #include "drive/ModelSheets.h"
-#include "drive/bot/BotCommands.h"
+#include "drive/bot/Campaign.h"
 #include "drive/gallery/Gallery.h"
 
 namespace orvandel {

@@ -10,6 +10,7 @@
 #include "play/builders/FindObjUI.h"
 #include "play/builders/PremanentBoardBuilder.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
+#include "play/field/GamePlane.h"
 #include "play/session/GameTimerManager.h"
 
 namespace orvandel {
@@ -86,6 +87,28 @@ TEST_F(BoardTest, TheIdleHintLiftsWhatTheNextTripleLacks) {
         Wait(0.1f);
         EXPECT_TRUE(std::ranges::none_of(Objects(), [](const auto& chess) { return IsOutlined(*chess); }));
     }
+}
+
+TEST_F(BoardTest, ATapBetweenTwoObjectsMeansTheOneWhoseKindIsInTheTray) {
+    Begin({.levelFileChess = "[basketball:1][football:1]"});
+    ChessItem &left = *Objects().front(), &right = *Objects().back();
+    // A point in the gap between two balls, high above the others.
+    const Vec3 point{100, 6, 0};
+    const auto place = [&](ChessItem& ball, float side, float gap) {
+        ball.SetPos(point + Vec3(side, 0, 0));
+        const float distance = Physics::Raycast({point, {side, 0, 0}})->distance;
+        ball.SetPos(point + Vec3(side * (1 - distance + gap), 0, 0));
+    };
+    place(left, -1, 0.07f);
+    place(right, 1, 0.13f);
+
+    EXPECT_EQ(Board().CheckNearBuffChess(point, nullptr), &left) << "the nearer one";
+    EXPECT_EQ(Board().CheckNearBuffChess(point + Vec3(0, 2, 0), nullptr), nullptr);
+    EXPECT_EQ(Board().CheckNearBuffChess(point, &left), &left) << "the tray is empty";
+    Take(right.id, 1);
+    EXPECT_EQ(Board().CheckNearBuffChess(point, &left), &right);
+    Play().AddChess(*OfKind(left.id).back());
+    EXPECT_EQ(Board().CheckNearBuffChess(point, &left), &left) << "its own kind is in the tray";
 }
 
 TEST_F(BoardTest, AWinCheckBringsBackWhatTheInvariantMisses) {
@@ -187,6 +210,21 @@ TEST_F(BoardTest, WavesDropAsTheHeapIsThinned) {
     EXPECT_EQ(clear(12), 24u) << "there are only two waves";
 }
 
+TEST_F(BoardTest, AWaveWaitsForAContinueAndLandsInsideTheWalls) {
+    Begin({.amount = 10, .type = keepDrop});
+    for (int i = 0; i < 2; ++i) Take(Objects().front()->id);
+    Play().OnGameTimeOut();
+    Wait(3);
+    EXPECT_THAT(Objects(), SizeIs(24));
+
+    Node& topWall = *Play().gamePlane->topWall;
+    topWall.SetPosition(Board().content->Position());
+    Play().GameAddLeftTime();
+    ASSERT_TRUE(WaitUntil([] { return Objects().size() == 24 + 15; }));
+    for (size_t i = 24; i < Objects().size(); ++i)
+        EXPECT_LT(Objects()[i]->GetNode().Position().z, topWall.Position().z);
+}
+
 TEST_F(BoardTest, FoundTargetsAreTickedAndTheRestCollectsItself) {
     Begin({.amount = 10, .type = findObj, .targets = 4});
     const FindObjUI& panel = *Scene::Find<FindObjUI>();
@@ -203,6 +241,8 @@ TEST_F(BoardTest, FoundTargetsAreTickedAndTheRestCollectsItself) {
     Wait(2.2f);
     EXPECT_EQ(ticks(), "x-x-");
 
+    // The collection must finish what the player has left in the tray, too.
+    for (int i = 3; i >= 0; --i) Take(Objects()[3 * i]->id, 1);
     Take(targets[1]);
     Take(targets[3]);
     Wait(2.2f);

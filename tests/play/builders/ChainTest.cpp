@@ -1,5 +1,7 @@
+#include "engine/ui/Screen.h"
 #include "play/builders/BoardTest.h"
 #include "play/builders/ZuMaBoardBuilder.h"
+#include "play/chess/GetPositionTool.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GameTimerManager.h"
 
@@ -61,6 +63,20 @@ TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
     ASSERT_TRUE(WaitUntil([&] { return Objects().size() > before; }));
     EXPECT_EQ(Objects().back()->id, kind);
     EXPECT_EQ(Board().content->ChildCount(), std::ssize(Objects()));
+}
+
+// The track is laid once, which is sound only while the camera shows the middle of the field alike on every screen.
+TEST_F(ChainTest, TheTrackKeepsItsPlaceWhenTheWindowChangesShape) {
+    Grow(1);
+    for (const Vec2 size : {Vec2(540, 1200), Vec2(1536, 2048), Vec2(300, 900)}) {
+        Screen::Resize(size, 60);
+        Wait(0.1f);
+        const auto endsAtTheJaws = [](const Node* path) {
+            const Vec3 end = GetPositionTool::GetWorldPosition(*path->Children().back());
+            return glm::distance(end, Play().zumaHold->Position()) < 0.01f;
+        };
+        EXPECT_TRUE(std::ranges::any_of(Play().gamePlayUI->zumaPath->Children(), endsAtTheJaws)) << size.x;
+    }
 }
 
 TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
