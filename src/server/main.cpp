@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
 
     // Otherwise the memory of each long answer goes back to the system and is faulted in again for the next one.
     for (const int threshold : {M_MMAP_THRESHOLD, M_TRIM_THRESHOLD}) mallopt(threshold, 1 << 20);
+    // Keeping these statistics would make every allocation of every connection take one lock.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 
     // Blocked before any thread starts, so that they reach nobody but the wait below.
     sigset_t stopSignals;

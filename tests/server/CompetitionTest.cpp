@@ -65,6 +65,25 @@ TEST_F(LeaderboardTest, TeamsAndCountriesSurviveARestart) {
     EXPECT_EQ(german.Get("/v1/leaderboards")["data"], boards);
 }
 
+TEST_F(LeaderboardTest, BoardsAgreeWithTheirRowsWhileOthersWrite) {
+    const TestPlayer reader = NewPlayer();
+    Race(8, [&](int thread) {
+        for (int round = 1; round <= 25; ++round) {
+            if (thread % 2) {
+                const TestPlayer founder = NewPlayer(round);
+                founder.CreateTeam("Mayflies");
+                founder.Post("/v1/user/modify", {{"level", 100 + round}});
+                founder.Post("/v1/users/team/leave");
+                continue;
+            }
+            Json answer = reader.Get("/v1/leaderboards");
+            EXPECT_EQ(answer["code"], 0);
+            for (Json& row : answer["data"]["team"]["world"]["top"]) EXPECT_EQ(row["level"], row["team"]["level"]);
+        }
+        return Json::object();
+    });
+}
+
 class ActivitiesTest : public ServerFixture {
 protected:
     static constexpr auto kLength = 72h;

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <semaphore>
 
 #include "protocol/Encoding.h"
 #include "server/DataFolder.h"
 #include "server/ServerFixture.h"
+#include "server/api/Api.h"
 
 namespace orvandel {
 namespace {
@@ -158,6 +160,37 @@ TEST_F(ServerTest, AFailedStartSaysWhy) {
         EXPECT_THAT(StartFailure(other.Path()), HasSubstr(name));
         EXPECT_EQ(ReadFile(other.Path() / name), "damaged");
     }
+}
+
+TEST(ApiTest, AGetPassesAWriterUnlessItHasToWriteItself) {
+    // Each attempt at a request reads the clock once, inside its transaction.
+    std::counting_semaphore<> attempts(0), resume(0);
+    std::atomic<bool> stallNext = false;
+    const auto clock = [&] {
+        const bool stalls = stallNext.exchange(false);
+        attempts.release();
+        if (stalls) resume.acquire();
+        return std::chrono::system_clock::now();
+    };
+    const ScratchServerFolder folder;
+    server::Api api(folder.Path() / "server.db", server::ServerConfig::Parse("{}"), clock);
+    const std::string digest = protocol::Md5Hex("phone");
+    const auto begin = [&](const char* method, const char* path, const Json& parameters = {}) {
+        const std::string request = TestClient::Compose(method, path, parameters, "1-" + digest);
+        auto answer = std::async(std::launch::async, [&api, request] { return Json::parse(api.Serve(request)); });
+        attempts.acquire();
+        return answer;
+    };
+    begin("POST", "/v1/user/register", {{"device_id", digest}, {"gold", 1}}).wait();
+
+    stallNext = true;
+    auto write = begin("POST", "/v1/user/modify", {{"gold", 2}});
+    EXPECT_EQ(begin("GET", "/v1/users/0").get()["data"]["gold"], 1);
+    EXPECT_EQ(begin("GET", "/v1/users/messages").get()["code"], 5200);
+    auto firstActivities = begin("GET", "/v1/activities");
+    resume.release();
+    EXPECT_EQ(write.get()["code"], 0);
+    EXPECT_EQ(firstActivities.get()["data"]["current"].size(), 2);
 }
 
 TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {

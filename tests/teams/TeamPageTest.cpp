@@ -253,7 +253,10 @@ TEST_F(TeamPageTest, ApplicationsAreAnsweredAndReusedRowsKeepTheOrderOfTheList) 
 TEST_F(TeamPageTest, AnAskStartsAWaitThatOutlastsTheRun) {
     JoinAnn();
     world.StartOnTeamPage();
+    http.held = true;
     Press({"askFreezeButton", "askIdeaButton"});
+    Answer();
+    Press({"askIdeaButton"});
     EXPECT_EQ(ChatRows().back(), "Robin");
     EXPECT_FALSE(FindPressable("helpFreezeButton"));
     EXPECT_EQ(sent.Product("team_ask_prop").size(), 1u);
@@ -262,7 +265,7 @@ TEST_F(TeamPageTest, AnAskStartsAWaitThatOutlastsTheRun) {
     Press({"teamTab"});
     const Team_ChatPanel& chat = *Scene::Find<Team_ChatPanel>();
     EXPECT_TRUE(chat.grayState_tip->IsActive());
-    EXPECT_THAT(chat.tipTimeText->GetText(), testing::EndsWith("m"));
+    EXPECT_EQ(chat.tipTimeText->GetText(), "3h 59m");
     Skip(24 * 3600);
     Wait(1);
     EXPECT_FALSE(chat.grayState_tip->IsActive());
@@ -354,6 +357,23 @@ TEST_F(TeamPageTest, AnEditReachesTheServerAndTheCache) {
     const Value expected = Value::List{"Be kind", 50, true};
     EXPECT_EQ(Value(Value::List{team["description"], team["required_level"], team["status"]}), expected);
     EXPECT_EQ(Value(Value::List{cache["teamDescription"], cache["requiredLevel"], cache["teamClosed"]}), expected);
+}
+
+TEST_F(TeamPageTest, AnEditAndALeaveTakeEffectEvenWhenTheirPopupsAreClosedFirst) {
+    world.player.CreateTeam("Owls");
+    world.StartOnTeamPage();
+    Press({"myTeamButton", "myTeamInfo", "updateButton", "teamTypeButton1"});
+    http.held = true;
+    Press({"saveButton", "closeButton"});
+    Answer();
+    EXPECT_TRUE(TeamSystemPanel::OwnTeam().teamClosed);
+
+    Press({"myTeamInfo", "leaveButton"});
+    http.held = true;
+    Press({"yesButton", "closeButton"});
+    Answer();
+    EXPECT_FALSE(IsMember());
+    EXPECT_EQ(OpenTab(), RandomTeamsPanel);
 }
 
 TEST_F(TeamPageTest, BeingKickedAndLeavingBothLeadBackToTheList) {

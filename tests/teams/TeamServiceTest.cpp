@@ -190,6 +190,24 @@ TEST_F(TeamServiceTest, TheRandomListRestsTenSecondsAfterEachAnswer) {
     }
 }
 
+TEST_F(TeamServiceTest, ARegistrationWithoutAPlayerIsNoLogin) {
+    server.AnswerText("/v1/user/register", R"({"code":0})");
+    Begin();
+    EXPECT_FALSE(GameUserData::Instance().HasLogin());
+}
+
+TEST_F(TeamServiceTest, ALateMemberListDoesNotBringBackALostTeam) {
+    const auto team = R"({"code":0,"data":{"id":5,"members":[{"id":7,"job":2}]}})";
+    for (const char* path : {"/v1/users/teams", "/v1/team/view"}) server.AnswerText(path, team);
+    Begin();
+    TeamSystemPanel& page = TeamSystemPanel::Instance();
+    page.OpenPanel(TeamSystemPanel::TeamPanel::MyTeamPanel);
+    page.OnPlayerWasKicked();
+    Wait(0.1f);
+    EXPECT_EQ(server.RequestsTo("/v1/team/view").size(), 1u);
+    EXPECT_FALSE(TeamSystemPanel::myTeam->has_value());
+}
+
 TEST_F(TeamServiceTest, AnUnreadableCacheCountsAsMissing) {
     Begin();
     for (const char* text : {"{\"id\":5,\"team", "{}", "[]", R"({"id":6,"memberList":3})"}) {

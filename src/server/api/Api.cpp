@@ -12,9 +12,6 @@
 #include "server/features/Teams.h"
 
 namespace orvandel::server {
-namespace {
-
-Answer GetRemoteConfig(Call& call) { return {.data = JsonText::Raw(call.config.remoteConfig)}; }
 
 enum class Access { Players, Anyone };
 
@@ -23,6 +20,10 @@ struct Route {
     Answer (*handle)(Call&);
     Access access = Access::Players;
 };
+
+namespace {
+
+Answer GetRemoteConfig(Call& call) { return {.data = JsonText::Raw(call.config.remoteConfig)}; }
 
 constexpr Route kRoutes[] = {
     {"GET", "/configs", GetRemoteConfig, Access::Anyone},
@@ -66,8 +67,11 @@ std::string ToText(const Answer& answer) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& database, ServerConfig serverConfig, Clock wallClock)
-    : config(std::move(serverConfig)), clock(std::move(wallClock)), store(database) {}
+Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wallClock)
+    : database(file),
+      config(std::move(serverConfig)),
+      clock(std::move(wallClock)),
+      writer(file, Rights::Write, rankings) {}
 
 std::string Api::Serve(std::string_view requestText) {
     try {
@@ -87,14 +91,48 @@ Answer Api::Dispatch(std::string_view requestText) {
     });
     if (route == std::end(kRoutes)) return {Code::NotFound, "no such path"};
 
-    const std::lock_guard lock(turn);
+    // The writer is twice as fast, since only its cache outlives a commit. But a GET need not wait for it, unless it
+    // begins an activity or notes that a result was seen.
+    if (route->method == "GET" && writersTurn.IsWanted())
+        if (auto answer = TryReading(*route, request)) return std::move(*answer);
+    const std::lock_guard lock(writersTurn);
+    return Handle(*route, request, writer);
+}
+
+std::optional<Answer> Api::TryReading(const Route& route, const Request& request) {
+    std::unique_ptr<Store> reader = TakeReader();
+    std::optional<Answer> answer;
+    try {
+        answer = Handle(route, request, *reader);
+    } catch (const Refusal& refusal) {
+        answer = Answer{refusal.code, refusal.what()};
+    } catch (const WriteNeeded&) {
+    }
+    PutBack(std::move(reader));
+    return answer;
+}
+
+Answer Api::Handle(const Route& route, const Request& request, Store& store) const {
     Store::Transaction transaction(store);
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
-    if (route->access == Access::Players) call.player = Authenticate(call);
-    Answer answer = route->handle(call);
+    if (route.access == Access::Players) call.player = Authenticate(call);
+    Answer answer = route.handle(call);
     transaction.Commit();
     return answer;
+}
+
+std::unique_ptr<Store> Api::TakeReader() {
+    const std::lock_guard lock(readersGuard);
+    if (idleReaders.empty()) return std::make_unique<Store>(database, Rights::Read, rankings);
+    std::unique_ptr<Store> reader = std::move(idleReaders.back());
+    idleReaders.pop_back();
+    return reader;
+}
+
+void Api::PutBack(std::unique_ptr<Store> reader) {
+    const std::lock_guard lock(readersGuard);
+    idleReaders.push_back(std::move(reader));
 }
 
 }  // namespace orvandel::server

@@ -1,34 +1,71 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/ServerConfig.h"
 #include "server/store/Store.h"
 
 namespace orvandel::server {
 
+class Request;
+struct Route;
+
 using Clock = std::function<std::chrono::system_clock::time_point()>;
 
 /// The server without its HTTP and its envelope: request texts in, answer texts out.
 class Api {
 public:
-    Api(const std::filesystem::path& database, ServerConfig config, Clock clock);
+    Api(const std::filesystem::path& file, ServerConfig config, Clock clock);
 
-    /// Any thread may call this. Requests take turns, each in one transaction that is committed before this returns.
+    /// Any thread may call this. A request is one transaction, committed before this returns. Those that write take
+    /// turns; those that only read never queue behind them.
     std::string Serve(std::string_view requestText);
 
 private:
-    Answer Dispatch(std::string_view requestText);
+    /// A mutex that tells whether anybody holds it or waits for it.
+    class Turn {
+    public:
+        void lock() {
+            ++inLine;
+            mutex.lock();
+        }
+        void unlock() {
+            --inLine;
+            mutex.unlock();
+        }
+        bool IsWanted() const { return inLine > 0; }
 
+    private:
+        std::mutex mutex;
+        std::atomic<int> inLine = 0;
+    };
+
+    Answer Dispatch(std::string_view requestText);
+    /// Nothing when the request turns out to write.
+    std::optional<Answer> TryReading(const Route& route, const Request& request);
+    Answer Handle(const Route& route, const Request& request, Store& store) const;
+
+    std::unique_ptr<Store> TakeReader();
+    void PutBack(std::unique_ptr<Store> reader);
+
+    const std::filesystem::path database;
     const ServerConfig config;
     const Clock clock;
-    std::mutex turn;
-    Store store;
+    Rankings rankings;
+
+    Turn writersTurn;
+    Store writer;
+    std::mutex readersGuard;
+    /// After the writer, which must close last to fold the log into the database.
+    std::vector<std::unique_ptr<Store>> idleReaders;
 };
 
 }  // namespace orvandel::server

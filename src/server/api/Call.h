@@ -9,7 +9,8 @@
 
 namespace orvandel::server {
 
-/// What a handler works with. It runs alone, inside a transaction of its own.
+/// What a handler works with. It runs inside a transaction of its own, and alone if it writes. The handler of a GET
+/// is run again from its start when it first writes, so it must change nothing but the database.
 struct Call {
     const Request& request;
     const ServerConfig& config;

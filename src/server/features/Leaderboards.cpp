@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 #include <unordered_map>
 
 #include "server/features/Players.h"
@@ -72,39 +71,58 @@ private:
     std::unordered_map<int64_t, JsonText> teams;
 };
 
-JsonText DescribeBoard(Ranking::Board board, std::optional<size_t> ownRank, auto writeRow) {
-    const auto stretch = [&](size_t first, size_t end) {
-        return Array(std::views::iota(first, std::min(end, board.size())),
-                     [&](size_t rank) { return writeRow(rank, board[rank]); });
+/// The rows of one board that the caller gets.
+struct Excerpt {
+    struct Row {
+        size_t rank;
+        Ranking::Entry entry;
     };
-    const bool belowHead = ownRank && *ownRank >= kHeadLength;
-    return Object({
-        {"top", stretch(0, kHeadLength)},
-        {"nearby",
-         belowHead ? stretch(std::max(*ownRank - kNeighboursEachWay, kHeadLength), *ownRank + kNeighboursEachWay + 1)
-                   : EmptyArray()},
-    });
+    std::vector<Row> top, nearby;
+};
+
+struct Excerpts {
+    Excerpt world, country;
+};
+
+Excerpt CutBoard(Ranking::Board board, int64_t ownId, int64_t ownLevel) {
+    const auto stretch = [&](size_t first, size_t end) {
+        std::vector<Excerpt::Row> rows;
+        for (size_t rank = first; rank < std::min(end, board.size()); ++rank) rows.push_back({rank, board[rank]});
+        return rows;
+    };
+    Excerpt excerpt{.top = stretch(0, kHeadLength)};
+    if (const size_t own = Ranking::RankOn(board, ownId, ownLevel).value_or(0); own >= kHeadLength)
+        excerpt.nearby = stretch(std::max(own - kNeighboursEachWay, kHeadLength), own + kNeighboursEachWay + 1);
+    return excerpt;
 }
 
 /// `own` is the caller's player or team.
-JsonText DescribeBoards(const Ranking& ranking, const std::string& country, const auto& own, auto writeRow) {
-    const auto describe = [&](Ranking::Board board) {
-        return DescribeBoard(board, Ranking::RankOn(board, own.id, own.level), writeRow);
+Excerpts CutBoards(const Ranking& ranking, const std::string& country, const auto& own) {
+    return {CutBoard(ranking.World(), own.id, own.level), CutBoard(ranking.Country(country), own.id, own.level)};
+}
+
+JsonText DescribeBoards(const Excerpts& boards, auto writeRow) {
+    const auto row = [&](const Excerpt::Row& place) { return writeRow(place.rank, place.entry); };
+    const auto describe = [&](const Excerpt& board) {
+        return Object({{"top", Array(board.top, row)}, {"nearby", Array(board.nearby, row)}});
     };
-    return Object({{"world", describe(ranking.World())}, {"country", describe(ranking.Country(country))}});
+    return Object({{"world", describe(boards.world)}, {"country", describe(boards.country)}});
 }
 
 }  // namespace
 
 Answer ViewLeaderboards(Call& call) {
+    const auto cut = [&](const Ranking& players, const Ranking& teams) {
+        const Player player = call.store.FindPlayer(call.player.id).value();
+        const Team team = call.store.FindTeam(player.teamId).value_or(Team());
+        return std::pair(CutBoards(players, player.country, player), CutBoards(teams, player.country, team));
+    };
+    const auto [players, teams] = call.store.LookAtRankings(cut);
+
     RowWriter writer(call.store);
-    const Player& player = call.player;
-    const Team team = call.store.FindTeam(player.teamId).value_or(Team());
     return {.data = Object({
-                {"player", DescribeBoards(call.store.PlayerRanking(), player.country, player,
-                                          std::bind_front(&RowWriter::PlayerRow, &writer))},
-                {"team", DescribeBoards(call.store.TeamRanking(), player.country, team,
-                                        std::bind_front(&RowWriter::TeamRow, &writer))},
+                {"player", DescribeBoards(players, std::bind_front(&RowWriter::PlayerRow, &writer))},
+                {"team", DescribeBoards(teams, std::bind_front(&RowWriter::TeamRow, &writer))},
             })};
 }
 

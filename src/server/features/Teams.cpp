@@ -91,9 +91,9 @@ Answer SearchTeams(Call& call) {
     if (key.empty()) throw Refusal(Code::BadRequest, "name must not be empty");
     // No name holds any other character, and this leaves LIKE none of its wildcards.
     if (key.size() > kLongestTeamName || !Request::IsWords(key)) return {.data = EmptyArray()};
-    return TeamList(
-        call, call.db.Numbers("SELECT id FROM teams WHERE name LIKE ? ORDER BY length(name), level DESC, id LIMIT ?",
-                              '%' + key + '%', kMostSearchResults));
+    return TeamList(call, call.db.Numbers("SELECT id FROM teams WHERE id IN (SELECT id FROM teams WHERE name LIKE ?)"
+                                          " ORDER BY length(name), level DESC, id LIMIT ?",
+                                          '%' + key + '%', kMostSearchResults));
 }
 
 Answer CreateTeam(Call& call) {

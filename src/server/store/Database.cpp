@@ -1,6 +1,7 @@
 #include "server/store/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include "server/store/Schema.h"
 
@@ -8,7 +9,14 @@ namespace orvandel::server {
 
 Rows::~Rows() { statement.tryReset(); }
 
-bool Rows::Step() { return statement.executeStep(); }
+bool Rows::Step() {
+    try {
+        return statement.executeStep();
+    } catch (const SQLite::Exception& fault) {
+        if (fault.getErrorCode() == SQLITE_READONLY) throw WriteNeeded(fault.what());
+        throw;
+    }
+}
 
 void Rows::Bind(int index, const std::string& text) { statement.bind(index, text); }
 
@@ -18,10 +26,16 @@ void Rows::Read(int column, std::string& text) const { text = statement.getColum
 
 int64_t Rows::ReadNumber(int column) const { return statement.getColumn(column).getInt64(); }
 
-Database::Database(const std::filesystem::path& file)
-    : connection(std::make_unique<SQLite::Database>(file.string(),
-                                                    SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
-                                                    /*busy time-out in ms*/ 2000)) {
+Database::Database(const std::filesystem::path& file, Rights rights) {
+    constexpr int kBusyMilliseconds = 2000;
+    const int mode = rights == Rights::Read ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    connection = std::make_unique<SQLite::Database>(file.string(), mode | SQLite::OPEN_NOMUTEX, kBusyMilliseconds);
+    if (rights == Rights::Read) {
+        // There are many readers, and each commit empties their caches anyway.
+        connection->exec("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -1000");
+        return;
+    }
+
     // A commit reaches the system before it is answered, so it outlives the process; it is not synced to the disk.
     // It writes whole pages and most touch a few small rows, which makes small pages a third faster.
     connection->exec(

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -21,6 +22,14 @@ struct Sql {
     consteval Sql(const char* constant) : text(constant) {}
 
     const char* text;
+};
+
+enum class Rights { Read, Write };
+
+/// Thrown by a statement that would write through a connection that may only read.
+class WriteNeeded : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// The result of a statement. The same statement cannot run again while this lives.
@@ -64,8 +73,8 @@ private:
 /// One SQLite connection that prepares each statement once. Failures throw.
 class Database {
 public:
-    /// Creates the file and its tables when they are not there.
-    explicit Database(const std::filesystem::path& file);
+    /// With the right to write, creates the file and its tables when they are not there.
+    Database(const std::filesystem::path& file, Rights rights);
     ~Database();
 
     Rows Query(Sql sql, const auto&... values) { return Rows(Prepared(sql), values...); }

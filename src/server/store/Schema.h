@@ -39,6 +39,7 @@ CREATE TABLE teams (
     helps INTEGER NOT NULL DEFAULT 0,
     help_week INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX teams_by_name ON teams (name); -- a search reads every name, and here they lie close together
 
 -- A pending application and an open ask are nothing but their message.
 CREATE TABLE messages (

@@ -23,15 +23,24 @@ Store::Transaction::~Transaction() {
 }
 
 void Store::Transaction::Commit() {
+    std::unique_lock lock(store.rankings.guard, std::defer_lock);
+    if (!store.playerMoves.empty() || !store.teamMoves.empty()) lock.lock();
     store.db.Run("COMMIT");
     committed = true;
-    for (const auto& move : store.playerMoves) store.playerRanking.Apply(move);
-    for (const auto& move : store.teamMoves) store.teamRanking.Apply(move);
+    for (const auto& move : store.playerMoves) store.rankings.players.Apply(move);
+    for (const auto& move : store.teamMoves) store.rankings.teams.Apply(move);
 }
 
-Store::Store(const std::filesystem::path& file) : db(file) {
-    Fill(playerRanking, db.Query("SELECT id, country, level FROM players ORDER BY level DESC, id"));
-    Fill(teamRanking, db.Query("SELECT id, country, level FROM teams ORDER BY level DESC, id"));
+Store::Store(const std::filesystem::path& file, Rights rights, Rankings& shared) : db(file, rights), rankings(shared) {
+    if (rights == Rights::Read) return;
+    Fill(rankings.players, db.Query("SELECT id, country, level FROM players ORDER BY level DESC, id"));
+    Fill(rankings.teams, db.Query("SELECT id, country, level FROM teams ORDER BY level DESC, id"));
+}
+
+void Store::RenewSnapshot() {
+    db.Run("COMMIT");
+    db.Run("BEGIN");
+    db.Number("SELECT max(id) FROM players");  // It is the first read that takes the snapshot.
 }
 
 std::optional<Player> Store::FindPlayer(int64_t id) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/store/Database.h"
@@ -11,7 +13,14 @@
 
 namespace orvandel::server {
 
-/// The database, and the two rankings that mirror it in memory. Players and teams are written only through here, which
+/// The mirror of the database in memory, which all stores share.
+struct Rankings {
+    Ranking players, teams;
+    /// Held from before a commit until the rankings have followed it.
+    std::mutex guard;
+};
+
+/// One connection to the database, for one thread at a time. Players and teams are written only through here, which
 /// keeps the rankings and the teams' totals in step; each feature writes its own tables directly.
 class Store {
 public:
@@ -29,11 +38,17 @@ public:
         bool committed = false;
     };
 
-    explicit Store(const std::filesystem::path& file);
+    /// The one store that may write comes first, and fills `shared`.
+    Store(const std::filesystem::path& file, Rights rights, Rankings& shared);
 
     Database& Db() { return db; }
-    const Ranking& PlayerRanking() const { return playerRanking; }
-    const Ranking& TeamRanking() const { return teamRanking; }
+    /// Calls `look(players, teams)`, which holds up commits and so must be brief. A transaction that has only read
+    /// begins anew here, so that all it reads from then on agrees with those rankings.
+    auto LookAtRankings(auto look) {
+        const std::lock_guard lock(rankings.guard);
+        RenewSnapshot();
+        return look(std::as_const(rankings.players), std::as_const(rankings.teams));
+    }
 
     std::optional<Player> FindPlayer(int64_t id);
     /// A player without a name or any progress.
@@ -49,10 +64,11 @@ public:
     void RemoveTeam(int64_t id);
 
 private:
+    void RenewSnapshot();
     void AddToTotals(int64_t teamId, int64_t members, int64_t level);
 
     Database db;
-    Ranking playerRanking, teamRanking;
+    Rankings& rankings;
     std::vector<Ranking::Move> playerMoves, teamMoves;  ///< Waiting for the commit.
 };
 

@@ -63,7 +63,7 @@ void Team_ChatPanel::RefreshRequestButton() {
 }
 
 void Team_ChatPanel::OnAskClick(ChatType kind) {
-    if (!Chat().CanRequest()) return;
+    if (!Chat().CanRequest() || std::exchange(isAsking, true)) return;
     const bool isTip = kind == ChatType::prop_tip;
     BaseEventManager::Track(isTip ? "team_ask_tip" : "team_ask_freeze");
     BaseEventManager::TrackThinkingData("team_ask_prop", Pairs{"type", isTip ? "prop_tip" : "prop_freeze"});
@@ -71,6 +71,7 @@ void Team_ChatPanel::OnAskClick(ChatType kind) {
 }
 
 void Team_ChatPanel::OnAskAnswered(bool success) {
+    isAsking = false;
     if (success) return RefreshView();
     RefreshRequestButton();
     LogFailure();

@@ -59,6 +59,8 @@ private:
 
     Pool chatCellPool, messageCellPool;
     RoutineHandle countDown;
+    /// A second ask would be refused with the seconds of the first one's wait, which would then be twice as long.
+    bool isAsking = false;
     int shownTeamId = TeamInfo::kNoTeam;
     int newestChatId = 0;
 };

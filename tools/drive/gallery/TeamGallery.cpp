@@ -18,6 +18,7 @@ void FoundOwnTeam(const TeamWorld& world) {
     const int team = world.player.CreateTeam(
         "Night Owls",
         {{"description", "Friendly daily players who help each other and love a chest"}, {"badge_id", 42}});
+    world.player.Post("/v1/user/modify", {{"level", TeamWorld::kPlayerLevel}});
     std::vector<Peer> members;
     for (const char* name : {"Maximiliana", "Kenji", "Priya", "Big Tom", "Sofia", "Noah 77", "Lena", "Omar", "Yuki"})
         members.push_back(world.Register(name, 190 - 21 * static_cast<int>(members.size())).Join(team));
