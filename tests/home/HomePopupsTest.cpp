@@ -207,6 +207,9 @@ TEST_F(SettingsTest, SwitchesAndFeedbackMail) {
     ASSERT_TRUE(TapWhenReady("muteButton"));
     EXPECT_FALSE(AudioManager::Instance().isSoundEnabled);
     EXPECT_TRUE(Shows("OFF"));
+    EXPECT_TRUE(sounds.musicPlaying);
+    ASSERT_TRUE(Tap("musicButton"));
+    EXPECT_FALSE(sounds.musicPlaying);
 
     ASSERT_TRUE(Tap("PressReName"));
     EXPECT_THAT(OpenPopups(), ElementsAre("settings")) << "without a login";

@@ -36,14 +36,21 @@ void SettingPopup::OnCreate() {
     if (const std::string name = GameUserData::Instance().GetUserName(); !name.empty()) playerName->SetText(name);
 
     ShowSound(AudioManager::Instance().isSoundEnabled);
+    ShowMusic(AudioManager::Instance().isMusicEnabled);
     ShowVibration(AudioManager::Instance().isVibrationEnabled);
     AudioManager::OnSoundStatusChangedEvent->Subscribe(Bind<&SettingPopup::ShowSound>(*this));
+    AudioManager::OnMusicStatusChangedEvent->Subscribe(Bind<&SettingPopup::ShowMusic>(*this));
     AudioManager::OnVibrationStatusChangedEvent->Subscribe(Bind<&SettingPopup::ShowVibration>(*this));
 }
 
 void SettingPopup::ShowSound(bool on) {
     soundOpenImage->SetActive(on);
     soundCloseImage->SetActive(!on);
+}
+
+void SettingPopup::ShowMusic(bool on) {
+    musicOpenImage->SetActive(on);
+    musicCloseImage->SetActive(!on);
 }
 
 void SettingPopup::ShowVibration(bool on) {
@@ -55,6 +62,8 @@ void SettingPopup::PressSound() {
     AudioManager::Instance().ToggleSoundStatus();
     AudioManager::Instance().PlayButtonClickSound();
 }
+
+void SettingPopup::PressMusic() { AudioManager::Instance().ToggleMusicStatus(); }
 
 void SettingPopup::PressVibration() {
     AudioManager::Instance().ToggleVibrationStatus();

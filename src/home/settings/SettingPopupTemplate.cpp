@@ -46,6 +46,9 @@ void BuildSettings(Node& root) {
                .Into(popup.layout),
            Picture("art/logo").Size(640, 200).Into(popup.layoutNoTeam),
            Line(Glyph("glyph/sound"), Label("Sound", 54), std::move(soundSwitch).As<&SettingPopup::muteButton>(popup)),
+           Line(Glyph("glyph/music"), Label("Music", 54),
+                Switch(Bind<&SettingPopup::PressMusic>(popup), popup.musicOpenImage, popup.musicCloseImage)
+                    .As<&SettingPopup::musicButton>(popup)),
            Line(Glyph("glyph/vibration"), Label("Vibration", 54),
                 Switch(Bind<&SettingPopup::PressVibration>(popup), popup.shakeOpenImage, popup.shakeCloseImage)
                     .As<&SettingPopup::shakeButton>(popup)),
