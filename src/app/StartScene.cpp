@@ -1,5 +1,6 @@
 #include "app/StartScene.h"
 
+#include "commerce/analytics/ProductAnalyticsSetup.h"
 #include "commerce/notifications/LocalNotificationManager.h"
 #include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
@@ -62,6 +63,9 @@ void BuildLoadingScreen(Node& root, Node& homeHolder) {
     root.Add<Canvas>(kLoadingOrder);
     BuildLoadingPanel(root);
     auto& panel = *root.Get<OpenGamePanel>();
+    panel.tdDevPrefab = {"DeveloperAnalytics",
+                         [](Node& setup) { setup.Add<ProductAnalyticsSetup>().settings.developerMode = true; }};
+    panel.tdReleasePrefab = {"Analytics", [](Node& setup) { setup.Add<ProductAnalyticsSetup>(); }};
     panel.prefabHolder = homeHolder;
     panel.newHomeUI = {"TeamHome", BuildTeamHome};
     panel.oldHomeUI = {"ClassicHome", BuildClassicHome};

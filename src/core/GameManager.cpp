@@ -8,7 +8,6 @@
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
 #include "core/startup/OpenGamePanel.h"
-#include "core/ui/ChangeTextTool.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/device/WallClock.h"
@@ -22,6 +21,7 @@
 #include "play/session/GamePlay.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "teams/inbox/InboxView.h"
+#include "widgets/ChangeTextTool.h"
 
 namespace orvandel {
 namespace {

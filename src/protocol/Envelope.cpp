@@ -10,14 +10,23 @@ namespace {
 constexpr size_t kSessionKeyLength = 32;
 constexpr size_t kSignatureLength = 32;
 
+/// Each byte XORed with its own position.
+std::string XorStr(std::string_view text) {
+    std::string bytes(text);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= static_cast<char>(i);
+    return bytes;
+}
+
 struct AesSecret {
-    explicit AesSecret(std::string_view sessionKey) : key(sessionKey) {
-        for (size_t i = 0; i < key.size(); ++i) key[i] ^= static_cast<char>(i);
-        iv = key.substr(kAesBlock);
-    }
+    explicit AesSecret(std::string_view sessionKey) : key(XorStr(sessionKey)), iv(key.substr(kAesBlock)) {}
 
     std::string key, iv;
 };
+
+std::string EncryptStringToBytes_Aes(std::string text, const AesSecret& secret) {
+    const size_t padding = kAesBlock - text.size() % kAesBlock;
+    return AesEncrypt(secret.key, secret.iv, text.append(padding, static_cast<char>(padding)));
+}
 
 std::string Signature(const EnvelopeSettings& settings, std::string_view request) {
     return Md5Hex(std::string(request) + settings.salt);
@@ -35,14 +44,14 @@ size_t ScrambledPlace(size_t i, size_t length) {
     return i < length - half ? length - 1 : 2 * (i - (length - half)) + 1;
 }
 
-std::string Scramble(const EnvelopeSettings& settings, std::string bytes) {
+std::string RawDataGarble(const EnvelopeSettings& settings, std::string bytes) {
     MaskEnds(settings, bytes);
     const std::string head = bytes.substr(0, settings.headLength);
     for (size_t i = 0; i < head.size(); ++i) bytes[ScrambledPlace(i, head.size())] = head[i];
     return bytes;
 }
 
-std::string Unscramble(const EnvelopeSettings& settings, std::string bytes) {
+std::string RawDataUngarble(const EnvelopeSettings& settings, std::string bytes) {
     const std::string head = bytes.substr(0, settings.headLength);
     for (size_t i = 0; i < head.size(); ++i) bytes[i] = head[ScrambledPlace(i, head.size())];
     MaskEnds(settings, bytes);
@@ -50,16 +59,22 @@ std::string Unscramble(const EnvelopeSettings& settings, std::string bytes) {
 }
 
 /// Base64 with a marker in front in place of the padding behind.
-std::string ToMarkerForm(const EnvelopeSettings& settings, std::string_view bytes) {
+std::string MapEqualSign(const EnvelopeSettings& settings, std::string_view bytes) {
     std::string digits = ToBase64(bytes);
     const size_t padding = std::erase(digits, '=');
     return settings.paddingMarkers[padding] + digits;
 }
 
-std::optional<std::string> FromMarkerForm(const EnvelopeSettings& settings, std::string_view text) {
+std::optional<std::string> UnmapEqualSign(const EnvelopeSettings& settings, std::string_view text) {
     const size_t padding = text.empty() ? std::string::npos : settings.paddingMarkers.find(text.front());
     if (padding > 2) return std::nullopt;
     return FromBase64(std::string(text.substr(1)).append(padding, '='));
+}
+
+/// The two digits in front tell the reader how much of the end is the key part.
+std::string JoinStr(const EnvelopeSettings& settings, const std::string& dataPart, const std::string& keyPart) {
+    const std::string& digits = settings.lengthAlphabet;
+    return std::string{digits[keyPart.size() / 64], digits[keyPart.size() % 64]} + dataPart + keyPart;
 }
 
 std::string ApplyAnswerMask(const EnvelopeSettings& settings, std::string bytes) {
@@ -80,15 +95,10 @@ RequestSealer::RequestSealer(EnvelopeSettings shared)
     : settings(std::move(shared)), publicKey(RsaKey::FromPublicPem(settings.publicKey)) {}
 
 std::string RequestSealer::Seal(std::string_view request, std::string_view sessionKey) const {
-    std::string text = std::string(request) + Signature(settings, request);
-    const size_t padding = kAesBlock - text.size() % kAesBlock;
-    text.append(padding, static_cast<char>(padding));
-
-    const AesSecret secret(sessionKey);
-    const std::string dataPart = ToMarkerForm(settings, Scramble(settings, AesEncrypt(secret.key, secret.iv, text)));
-    const std::string keyPart = ToMarkerForm(settings, publicKey.Encrypt(sessionKey));
-    const std::string& digits = settings.lengthAlphabet;
-    return std::string{digits[keyPart.size() / 64], digits[keyPart.size() % 64]} + dataPart + keyPart;
+    std::string data =
+        EncryptStringToBytes_Aes(std::string(request) + Signature(settings, request), AesSecret(sessionKey));
+    return JoinStr(settings, MapEqualSign(settings, RawDataGarble(settings, std::move(data))),
+                   MapEqualSign(settings, publicKey.Encrypt(sessionKey)));
 }
 
 RequestOpener::RequestOpener(EnvelopeSettings shared, RsaKey key)
@@ -101,15 +111,15 @@ std::optional<std::string> RequestOpener::Open(std::string_view envelope) const 
     envelope.remove_prefix(2);
     if (high >= 64 || low >= 64 || high * 64 + low > envelope.size()) return std::nullopt;
     const size_t dataLength = envelope.size() - (high * 64 + low);
-    auto data = FromMarkerForm(settings, envelope.substr(0, dataLength));
-    const auto sealedKey = FromMarkerForm(settings, envelope.substr(dataLength));
+    auto data = UnmapEqualSign(settings, envelope.substr(0, dataLength));
+    const auto sealedKey = UnmapEqualSign(settings, envelope.substr(dataLength));
     if (!data || !sealedKey || data->size() % kAesBlock != 0 || data->size() <= kSignatureLength) return std::nullopt;
 
     // A session key that does not decrypt is replaced by a random one, which then fails at the signature.
     const std::string decoy = RandomBytes(kSessionKeyLength);
     const std::string sessionKey = privateKey.Decrypt(*sealedKey).value_or(decoy);
     const AesSecret secret(sessionKey.size() == kSessionKeyLength ? sessionKey : decoy);
-    std::string text = AesDecrypt(secret.key, secret.iv, Unscramble(settings, std::move(*data)));
+    std::string text = AesDecrypt(secret.key, secret.iv, RawDataUngarble(settings, std::move(*data)));
 
     const size_t padding = std::clamp<size_t>(static_cast<unsigned char>(text.back()), 1, kAesBlock);
     const size_t length = text.size() - padding - kSignatureLength;

@@ -1,6 +1,7 @@
 #include "widgets/Basics.h"
 
 #include "engine/ui/Image.h"
+#include "widgets/ChangeTextTool.h"
 
 namespace orvandel {
 namespace {
@@ -28,7 +29,9 @@ Widget TextWidget(Ink ink, TextStyle style) {
 }
 
 Widget Translated(Widget widget, std::string term) {
-    if (!term.empty()) widget.GetNode().Get<Text>()->SetTerm(std::move(term));
+    Text& text = *widget.GetNode().Get<Text>();
+    widget.GetNode().Add<ChangeTextTool>(text);
+    if (!term.empty()) text.SetTerm(std::move(term));
     return widget;
 }
 

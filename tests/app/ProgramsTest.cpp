@@ -56,6 +56,19 @@ TEST_F(ProgramsTest, BadInputGivesOneMessageThatNamesIt) {
     }
 }
 
+TEST_F(ProgramsTest, WithoutASoundCardTheGameRunsAndSaysNothing) {
+    const Outcome outcome = RunScript(R"(
+        printf '[alsa]\ndevice = nowhere\n' >sound.conf
+        ALSOFT_CONF=sound.conf ALSOFT_DRIVERS=alsa SDL_VIDEODRIVER=offscreen $bin/orvandel --data data --size 135x240 &
+        game=$!
+        until grep -qs loadind_start data/analytics/product.jsonl; do kill -0 $game || exit 1; sleep 0.1; done
+        kill -TERM $game
+        wait $game
+    )");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, testing::Not(testing::ContainsRegex("ALSA|AL lib|ALSOFT")));
+}
+
 // The clicks go to the developer overlay, whose buttons have fixed pixels: one unfolds it, the other deletes the data.
 TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
     const Outcome outcome = RunScript(R"(

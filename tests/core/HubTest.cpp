@@ -1,3 +1,4 @@
+#include "commerce/analytics/EventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
@@ -7,7 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
+#include "play/catalogue/LevelModel.h"
+#include "play/session/GamePlay.h"
 #include "support/GameTest.h"
+#include "support/ScriptedServer.h"
 #include "widgets/Kit.h"
 
 namespace orvandel {
@@ -59,6 +63,25 @@ TEST_F(HubTest, TheLevelCounterOnlyGrowsAndOutlastsTheRun) {
     EXPECT_EQ(Events("al_level_25", "attribution").size(), 1);
     Restart();
     EXPECT_EQ(Hub().maxLevelID, 26);
+}
+
+TEST_F(HubTest, TheMovingChainGameLeavesTheLevelCounterAlone) {
+    Start({.level = 24});
+    Hub().GamePlayZuma();
+    Hub().GamePass();
+    EXPECT_EQ(Hub().maxLevelID, 24);
+}
+
+TEST_F(HubTest, DescribesTheRunningLevelToAnalytics) {
+    StartLevel({.level = 12});
+    const LevelModel& level = *Hub().gamePlay->levelData;
+    ASSERT_TRUE(WaitUntil([&] { return EventManager::LevelInfoDic()["time_remaining"] == level.time - 2; }));
+    EventManager::TrackWithLevelInfoDic("probe");
+    const Value sent = Events("probe").at(0);
+    EXPECT_EQ(sent["level"], 12);
+    EXPECT_EQ(sent["amount"], level.amount);
+    EXPECT_EQ(sent["diff"], NameOf(level.diff));
+    EXPECT_EQ(sent["user_coef"].AsFloat(), 1);
 }
 
 TEST_F(HubTest, TurningBackDuringTheFadeLeavesHomeShown) {
@@ -126,6 +149,27 @@ TEST_F(LoadingTest, TheClassicLayoutRegistersWithoutALogin) {
     EXPECT_GT(GameUserData::Instance().data.registerData->uid, 0);
 }
 
+TEST_F(LoadingTest, ARefusedRegistrationKeepsTheStoredId) {
+    ScriptedServer scripted(*this);
+    for (const Value& answer : {Value{{"code", 0}, {"data", Value{{"id", 77}}}}, Value{{"code", 400}}}) {
+        scripted.Answer("/v1/user/register", answer);
+        Start();
+        EXPECT_EQ(GameUserData::Instance().data.registerData->uid, 77);
+    }
+    EXPECT_EQ(scripted.RequestsTo("/v1/user/register").size(), 2);
+}
+
+TEST_F(LoadingTest, KeepsADevelopersEventsApart) {
+    for (bool developer : {false, true}) {
+        options.developer = developer;
+        Start();
+    }
+    std::vector<std::string> starts;
+    for (const Value& line : AnalyticsLines())
+        if (line.Has("start")) starts.push_back(line["start"].AsString());
+    EXPECT_THAT(starts, ElementsAre("release", "developer"));
+}
+
 TEST_F(AudioManagerTest, TheSwitchesSilenceEffectsMusicAndHapticsAcrossLaunches) {
     Start();
     EXPECT_TRUE(sounds.musicPlaying);
@@ -175,6 +219,9 @@ TEST_F(HubTest, DeveloperKeysAndOverlayNeedTheOption) {
         EXPECT_EQ(sounds.TimesPlayed("boom"), developer);
         EXPECT_EQ(testing::Value(log, Contains(HasSubstr("airplane"))), developer);
         EXPECT_EQ(Tap("展开测试"), developer);
+        Input::PressKey(Key::N);
+        Frame();
+        EXPECT_EQ(IsOpen("leaderSystem"), developer);
     }
     ASSERT_TRUE(TapWhenReady("Japanese"));
     ASSERT_TRUE(TapWhenReady("删除数据"));

@@ -171,6 +171,39 @@ TEST_F(OffersTest, TheReportOfTheShopIsKeptUntilAPopupCloses) {
     EXPECT_TRUE(PopConfigManager::nowDic->IsNull());
 }
 
+TEST_F(OffersTest, AnOfferForLackOfCoinsLeadsToTheShopOnlyWhileTheyStillLack) {
+    Offer({{1, 100, 0, Vip}});
+    for (const int gained : {0, 80}) {
+        Offers().CheckNoCoins(200, ItemListComeFrom::NoCoins_BoxOut);
+        ASSERT_THAT(OpenPopups(), ElementsAre("buyVip"));
+        CoinsManager::Instance().AddCoins(gained);
+        Popups().CloseBuyVip();
+        Wait(0.3f);
+        EXPECT_EQ(IsOpen("shop"), gained == 0);
+        EXPECT_TRUE(PopConfigManager::nowDic->IsNull());
+        Popups().CloseShop();
+        Wait(0.3f);
+    }
+    std::vector<std::string> opened;
+    for (const Value& event : Events("commodity_open")) opened.push_back(event["type"].AsString());
+    EXPECT_THAT(opened, ElementsAre("Vip", "Shop", "Vip"));
+}
+
+TEST_F(OffersTest, ComingHomeOpensTheOffersInTurnAndTheFirstIsReportedAsSuch) {
+    Offer({{1, 100, 30, Vip}, {1, 90, 0, Piggy}});
+    CoinsManager::Instance().AddPiggyBank(600);
+    for (const std::string_view popup : {"buyVip", "piggyPopup"}) {
+        Hub().GameStart();
+        Wait(0.3f);
+        Hub().GameBack();
+        ASSERT_TRUE(WaitForPopup(popup, 1));
+        Popups().CloseBuyVip();
+    }
+    std::vector<std::string> origins;
+    for (const Value& event : Events("commodity_open")) origins.push_back(event["from"].AsString());
+    EXPECT_THAT(origins, ElementsAre("Home_First", "Home_Back"));
+}
+
 using HelpersTest = PopupsTest;
 
 TEST_F(HelpersTest, JapaneseTextsShrinkOnceAndUnknownTermsStay) {
@@ -185,6 +218,15 @@ TEST_F(HelpersTest, JapaneseTextsShrinkOnceAndUnknownTermsStay) {
     ExtensionMethod::Text_ChangeLanguage(text, "No such term", "[", "]");
     EXPECT_EQ(text.GetText(), "<size=40.5>01:05:30</size>");
     EXPECT_EQ(log.size(), 1);
+}
+
+TEST_F(HelpersTest, ALabelIsSmallerInJapaneseAndGoesOnFollowingTheLanguage) {
+    const Text& label = *Label("Cancel", 40).AddTo(*Popups().popCanvas).Get<Text>();
+    App::SetLanguage(Language::Japanese);
+    GameManager::ChangeAllTextFont();
+    EXPECT_EQ(label.GetText(), "<size=36>キャンセル</size>");
+    App::SetLanguage(Language::English);
+    EXPECT_EQ(label.GetText(), "Cancel");
 }
 
 TEST_F(HelpersTest, ReadsColoursCountriesAndCurves) {

@@ -1,5 +1,7 @@
 #include "HomeTest.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/AppInfo.h"
+#include "core/data/GameUserData.h"
 #include "core/util/CommonUtil.h"
 #include "engine/ui/Button.h"
 #include "home/boosters/BuyProp.h"
@@ -214,11 +216,13 @@ TEST_F(SettingsTest, SwitchesAndFeedbackMail) {
     ASSERT_TRUE(Tap("PressReName"));
     EXPECT_THAT(OpenPopups(), ElementsAre("settings")) << "without a login";
 
+    GameUserData::Instance().SaveRegisterData(77);
     ASSERT_TRUE(Tap("emailUsButton"));
     EXPECT_THAT(
         device.openedUrls,
         ElementsAre(AllOf(testing::StartsWith("mailto:help@example.org?subject=%5BOrvandel%5D%20Feedback&body=%0A"),
-                          testing::HasSubstr("Device%3A%20Big%2BPhone%20%26%20Co%0A"))));
+                          testing::HasSubstr("Device%3A%20Big%2BPhone%20%26%20Co%0ADeviceId%3A%2077%0A"),
+                          testing::Not(testing::HasSubstr(AppInfo::Instance().kDeviceMd5)))));
 }
 
 using MiniGamesTest = HomeTest;

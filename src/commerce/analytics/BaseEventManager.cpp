@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/analytics/ProductAnalyticsSetup.h"
 #include "commerce/flags/FirebaseAb.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
@@ -130,7 +131,8 @@ void BaseEventManager::TDLogin(std::string_view id) {
 void BaseEventManager::ThinkingAnalyticsInit() {
     if (*isTDInit) return;
     ProductAnalyticsService& analytics = *Services::Current().productAnalytics;
-    analytics.Start({.developerMode = GameConfigKey::isLog()});
+    const auto* setup = Scene::Find<ProductAnalyticsSetup>();
+    analytics.Start(setup ? setup->settings : ProductAnalyticsSettings{});
     analytics.EnableAutoTrack();
     analytics.SetDynamicSuperProperties(DynamicProp::GetDynamicSuperProperties);
     *isTDInit = true;

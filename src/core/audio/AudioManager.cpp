@@ -22,6 +22,9 @@ void Toggle(bool& setting, std::string_view key, const Event<bool>& changed) {
     changed.Raise(setting);
 }
 
+/// The motor's plain buzz, too coarse for any of the game's moments.
+[[maybe_unused]] void VibratePlainly() { App::GetDevice().PlayHaptic(Haptic::Vibration); }
+
 }  // namespace
 
 void AudioManager::OnCreate() {

@@ -9,6 +9,7 @@
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/ReportRegistration.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
 #include "home/page/HomeUI.h"
@@ -24,6 +25,13 @@ int LevelChestThreshold() {
 }
 
 }  // namespace
+
+void ReportRegistration(std::string_view name, int uid) {
+    Log::Info(fmt::format("Team regiest:{}   :{}", name, uid));
+    BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
+    BaseEventManager::TDSetOnce("channel_id", AppsFlyerManager::Instance().afMediaSource);
+    BaseEventManager::TDLogin(std::to_string(uid));
+}
 
 void CommonUpdateModel::Init() {
     const UserData& data = GameUserData::Instance().data;
@@ -59,10 +67,7 @@ void GameUserData::OnRegistered(bool success, const CommonUpdateModel& player) {
     isRegiesting = false;
     if (!success) return;
 
-    Log::Info(fmt::format("Team regiest:{}   :{}", player.name, player.uid));
-    BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
-    BaseEventManager::TDSetOnce("channel_id", AppsFlyerManager::Instance().afMediaSource);
-    BaseEventManager::TDLogin(std::to_string(player.uid));
+    ReportRegistration(player.name, player.uid);
     data.teamData = {player.uid, player.name};
     if (!App::Prefs().HasKey(GameConfigKey::NotFirstPlay)) RestoreFrom(player);
     SaveToLocal();

@@ -50,12 +50,19 @@ void AddMissingMembers(Value& object, const Value& additions) {
     for (const auto& [name, value] : additions.Members()) AddIfMissing(object, name, value);
 }
 
-/// Adds the pairs of the address and what every request says about the install.
-Value ParameterWithURL(Value query, std::string_view addressQuery) {
+/// The pairs of an address's query as they are written there, without URL decoding.
+Value GetUrlParam(std::string_view addressQuery) {
+    Value query;
     for (std::string_view pair : SplitAt(addressQuery, '&')) {
         const std::vector<std::string_view> pieces = SplitAt(pair, '=');
         if (pieces.size() >= 2) AddIfMissing(query, pieces[0], pieces[1]);
     }
+    return query;
+}
+
+/// Adds the pairs of the address and what every request says about the install.
+Value ParameterWithURL(Value query, std::string_view addressQuery) {
+    AddMissingMembers(query, GetUrlParam(addressQuery));
     AddIfMissing(query, "aq", App::Prefs().GetString(GameConfigKey::kAppsflyerStatus));
     AddIfMissing(query, "media", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia));
     AddIfMissing(query, "language", App::GetDevice().SystemLanguageName());
@@ -69,6 +76,12 @@ Value LogicalRequest(RequestApiManager::MethodType method, std::string_view path
     if (method == POST || method == PUT) request["bd"] = param.Members();
     request["qy"] = std::move(query);
     return request;
+}
+
+/// Empty unless the body holds a masked answer.
+std::string DecryptData(const protocol::EnvelopeSettings& settings, std::string_view httpBody) {
+    const Value body = ParseJson(httpBody).value_or(Value());
+    return body["data"].IsText() ? protocol::UnmaskAnswer(settings, body["data"].AsString()).value_or("") : "";
 }
 
 }  // namespace
@@ -107,12 +120,14 @@ void RequestApiManager::Request(MethodType method, std::string_view url, Value q
     WebRequest(address.host, std::string(address.path), *envelope, std::move(completion));
 }
 
+void RequestApiManager::InitKey() {
+    const auto envelope = nlohmann::ordered_json::parse(WriteJson(App::Settings()["envelope"]));
+    cipher = std::make_shared<Cipher>(protocol::EnvelopeSettings::FromJson(envelope));
+}
+
 std::optional<std::string> RequestApiManager::NetworkEncryptWithString(std::string_view request) {
     try {
-        if (!cipher) {
-            const auto envelope = nlohmann::ordered_json::parse(WriteJson(App::Settings()["envelope"]));
-            cipher = std::make_shared<Cipher>(protocol::EnvelopeSettings::FromJson(envelope));
-        }
+        if (!cipher) InitKey();
         return cipher->sealer.Seal(request);
     } catch (const protocol::ProtocolError& error) {
         Log::Info(fmt::format("加密错误: {}", error.what()));
@@ -143,9 +158,7 @@ std::string RequestApiManager::ReadAnswer(const std::string& path, const HttpRes
                               response.status == 0 ? response.error : fmt::format("HTTP {}", response.status)));
         return {};
     }
-    const Value body = ParseJson(response.body).value_or(Value());
-    if (!body["data"].IsText()) return {};
-    std::string text = protocol::UnmaskAnswer(cipher->settings, body["data"].AsString()).value_or("");
+    std::string text = DecryptData(cipher->settings, response.body);
     if (!text.empty()) {
         Log::Info(fmt::format("<color=#4B7940>Request Done:</color>\n{}\n<color=#4B7940>DecryptStr:</color>\n{}", path,
                               MaskSecrets(text)));

@@ -30,6 +30,10 @@ public:
     void Request(MethodType method, std::string_view url, Value query, const Value& param,
                  RequestCompletion completion);
 
+    /// Reads the server's key and the shared values from the settings, as the first request does by itself. Throws
+    /// `ProtocolError` when they are unusable.
+    void InitKey();
+
     /// Nothing unless the text is JSON of the model's outer shape. Members that do not fit keep their defaults.
     template <class T>
     static std::optional<T> JsonDeserializeObject(std::string_view text) {
@@ -49,7 +53,6 @@ private:
                     RequestCompletion completion);
     std::string ReadAnswer(const std::string& path, const HttpResponse& response) const;
 
-    /// Made from the settings at the first request.
     std::shared_ptr<const Cipher> cipher;
 };
 

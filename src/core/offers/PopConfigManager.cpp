@@ -46,6 +46,13 @@ bool IsConfigEnable(const HomePopConfig& entry) {
     return enabled;
 }
 
+std::vector<HomePopConfig*> EnableConfigList(std::span<HomePopConfig> entries, std::span<const ItemPopType> types) {
+    std::vector<HomePopConfig*> candidates;
+    for (HomePopConfig& entry : entries)
+        if (std::ranges::count(types, entry.type) > 0 && IsConfigEnable(entry)) candidates.push_back(&entry);
+    return candidates;
+}
+
 void OpenShop(ItemListComeFrom comeFrom) {
     PopConfigManager::ListEvent("Shop", NameOf(comeFrom));
     Popups().ShowShop();
@@ -82,13 +89,12 @@ void PopConfigManager::OnShow() {
 void PopConfigManager::OnHide() { BasePopUpManager::ClosePopAction->Unsubscribe(*this); }
 
 HomePopConfig* PopConfigManager::TopConfig(std::span<const ItemPopType> list) {
-    const auto rank = [](const HomePopConfig& entry) { return std::pair(entry.currentPriority, entry.originPriority); };
-    HomePopConfig* best = nullptr;
-    for (HomePopConfig& entry : configList) {
-        if (!std::ranges::count(list, entry.type) || !IsConfigEnable(entry)) continue;
-        if (!best || rank(entry) > rank(*best)) best = &entry;
-    }
-    if (best) Note(fmt::format("TopConfig:{0}", NameOf(best->type)));
+    const std::vector<HomePopConfig*> candidates = EnableConfigList(configList, list);
+    if (candidates.empty()) return nullptr;
+    HomePopConfig* best = *std::ranges::max_element(candidates, {}, [](const HomePopConfig* entry) {
+        return std::pair(entry->currentPriority, entry->originPriority);
+    });
+    Note(fmt::format("TopConfig:{0}", NameOf(best->type)));
     return best;
 }
 

@@ -1,19 +1,16 @@
 #include "core/startup/OpenGamePanel.h"
 
-#include <fmt/format.h>
-
 #include "commerce/analytics/EventManager.h"
-#include "commerce/attribution/AppsFlyerManager.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/ReportRegistration.h"
 #include "core/net/RequestApiManager.h"
 #include "core/startup/InitManager.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/ExDebug.h"
-#include "engine/base/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -35,10 +32,7 @@ void OnClassicRegistration(bool success, const std::string& text) {
     const auto answer = RequestApiManager::JsonDeserializeObject<OpenGamePanel::UserResponseModel>(text);
     // A refusal names no player, and must not wipe out the id that is stored.
     if (!answer || answer->data.id == 0) return;
-    Log::Info(fmt::format("Team regiest:{}   :{}", answer->data.nickname, answer->data.id));
-    BaseEventManager::TDSetOnce("register_time", CommonUtil::Now().Format());
-    BaseEventManager::TDSetOnce("channel_id", AppsFlyerManager::Instance().afMediaSource);
-    BaseEventManager::TDLogin(std::to_string(answer->data.id));
+    ReportRegistration(answer->data.nickname, answer->data.id);
     GameUserData::Instance().SaveRegisterData(answer->data.id);
 }
 
@@ -52,7 +46,13 @@ void RegisterClassically() {
 
 }  // namespace
 
+void OpenGamePanel::InitThinkingPrefab() {
+    if (std::exchange(thinkingInit, true)) return;
+    Scene::Root().Instantiate(GameConfigKey::isLog() ? tdDevPrefab : tdReleasePrefab);
+}
+
 void OpenGamePanel::OnCreate() {
+    InitThinkingPrefab();
     CommonUtil::NoteCurrentDatetime(EventManager::ThisOpenTime);
     // First, because the refresh can end inside `Init`.
     GlobalConfig::OnConfigUpdateFinish->Subscribe(Bind<&OpenGamePanel::OnConfigFinish>(*this));

@@ -39,6 +39,10 @@ public:
     /// Raised once, when the home layout exists and the panel begins to fade.
     static inline StaticEvent<> OnAllInited;
 
+    /// Puts the set-up of product analytics into the scene, once: the developer's or the players'.
+    void InitThinkingPrefab();
+
+    Template tdDevPrefab, tdReleasePrefab;
     Ref<Node> lightTransform;
     Ref<CanvasGroup> canvasGroup;
     Ref<Image> progress;
@@ -58,6 +62,7 @@ private:
     void FinishLoading();
     void CreateHome(const Template& layout);
 
+    bool thinkingInit = false;
     bool configFinish = false;
     bool progressFinish = false;
     bool isFinish = false;

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
-#include "core/ui/ChangeTextTool.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "widgets/ChangeTextTool.h"
 
 namespace orvandel::ExtensionMethod {
 namespace {

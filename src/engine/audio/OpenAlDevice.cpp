@@ -2,11 +2,13 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -19,6 +21,19 @@
 
 namespace orvandel {
 namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no sound card is no error, yet OpenAL and ALSA beneath it both complain on stderr. Whoever wants to hear
+/// them sets ALSOFT_LOGLEVEL.
+void QuietenDrivers() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Not every system has ALSA. It is never unloaded, which would make it forget the handler.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 
 /// The open device, with its sounds and the sources that play them. Only the sound thread touches it.
 class Speaker {
@@ -150,7 +165,11 @@ private:
     std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};  ///< Last, as it uses all the rest.
 };
 
-OpenAlDevice::OpenAlDevice() : worker(std::make_unique<Worker>()) {}
+OpenAlDevice::OpenAlDevice() {
+    QuietenDrivers();
+    worker = std::make_unique<Worker>();
+}
+
 OpenAlDevice::~OpenAlDevice() = default;
 
 void OpenAlDevice::Play(std::string_view name, float volume, float pitch) {

@@ -108,7 +108,10 @@ void Text::SetTerm(std::string newTerm, std::vector<std::string> arguments) {
 
 void Text::Localize() {
     Show(Fill(App::Translate(term), termArguments));
+    // A listener may dress up the translation, which does not stop the text from following the language.
+    std::string kept = term;
     onLocalized.Raise();
+    term = std::move(kept);
 }
 
 void Text::Show(std::string value) {

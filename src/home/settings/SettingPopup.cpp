@@ -28,6 +28,13 @@ std::string MyEscapeURL(std::string_view text) {
     return escaped;
 }
 
+/// The number under which the server knows this device; 0 before it has registered. The device's digest would do as
+/// well, but whoever reads that can act as the player.
+int SupportNumber() {
+    const UserData& player = GameUserData::Instance().data;
+    return player.teamData ? player.teamData->uid : player.registerData.value_or(UserRegisterData{}).uid;
+}
+
 }  // namespace
 
 void SettingPopup::OnCreate() {
@@ -84,7 +91,7 @@ void SettingPopup::OnEmailUsClick() {
     const std::string subject = fmt::format("[{}] Feedback", app.kAppName);
     const std::string body = fmt::format(
         "\n\n\n\n---------------------\nLevel: {}\nSystem: {}\nDevice: {}\nDeviceId: {}\nVersion: {}\n",
-        GameManager::Instance().maxLevelID, device.OperatingSystem(), device.Model(), app.kDeviceMd5, app.kAppVersion);
+        GameManager::Instance().maxLevelID, device.OperatingSystem(), device.Model(), SupportNumber(), app.kAppVersion);
     device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", mailbox, MyEscapeURL(subject), MyEscapeURL(body)));
 }
 

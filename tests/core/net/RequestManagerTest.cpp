@@ -110,6 +110,23 @@ TEST_F(RequestManagerTest, AnUnknownLoginIsDroppedBeforeTheFeatureHearsOfItAndEv
     EXPECT_FALSE(Player().HasLogin());
 }
 
+TEST_F(RequestManagerTest, ANewNameIsKeptOnlyOnceTheServerHasTakenIt) {
+    Launch();
+    const struct {
+        int code;
+        std::string_view kept;
+    } cases[] = {{400, "Ann"}, {0, "Bea"}, {RequestManager::isNoLogin, ""}};
+    Player().data.teamData = {7, "Ann"};
+    for (const auto& [code, kept] : cases) {
+        server.Answer("/v1/user/modify", {{"code", code}});
+        std::optional<bool> result;
+        Player().UpdateUserName("Bea", {App::Owner(), [&](bool success) { result = success; }});
+        game.Wait(0.1f);
+        EXPECT_EQ(result, code == 0);
+        EXPECT_EQ(Player().GetUserName(), kept);
+    }
+}
+
 TEST_F(RequestManagerTest, TheLogNeverShowsTheDeviceDigest) {
     const CapturedLog log;
     server.Answer("/configs", {{"device_id", kDigest}});

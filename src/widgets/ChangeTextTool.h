@@ -6,17 +6,16 @@ namespace orvandel {
 
 class Text;
 
-/// Japanese looks larger than Latin of the same size. Beside a text, this draws it at nine tenths whenever it is shown
-/// or translated.
+/// Japanese looks larger than Latin of the same size. Beside a text, this draws each Japanese translation of its term
+/// at nine tenths. Every label of the kit carries one.
 class ChangeTextTool final : public Component {
 public:
-    /// Shrinks the text when both the language and its font are Japanese.
+    explicit ChangeTextTool(Text& text);
+
+    /// Shrinks a text that was given the Japanese font, while the language is Japanese.
     static void Apply(Text& text);
     /// Wraps it in size markup, unless it has some already or reads none.
     static void Shrink(Text& text);
-
-private:
-    void OnShow() override;
 };
 
 }  // namespace orvandel
