@@ -30,6 +30,7 @@ void BuyLife::OnFrame() {
 void BuyLife::Refresh() {
     LifeManager& lives = LifeManager::Instance();
     timeText->SetText(lives.FullTimeString());
+    waitCaption->SetActive(!lives.IsFull());
     leftText->SetText(std::to_string(lives.lifeCount));
 }
 

@@ -18,6 +18,8 @@ public:
     void OnCloseClick();
 
     Ref<Text> leftText, timeText;
+    /// Stands before the time, while that is a countdown.
+    Ref<Node> waitCaption;
 
 private:
     void OnCreate() override { Refresh(); }

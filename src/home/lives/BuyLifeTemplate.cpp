@@ -25,7 +25,8 @@ void BuildBuyLife(Node& root) {
             Pulsing(Icon("icon/heart", 320)
                         .At(0, 70)
                         .Holding(Figure({}, 140, Theme::InkOn(Tone::Alert)).Width(220).At(0, 10).Into(popup.leftText))),
-            Label("Next life in").Width(330).At(-185, -185), TimerPill().At(185, -185).Wire("Text", popup.timeText)),
+            Row(40, Label("Next life in").Width(330).Into(popup.waitCaption), TimerPill().Wire("Text", popup.timeText))
+                .At(0, -185)),
         Deal(BuyLife::kLivesForCoins,
              IconFigure("icon/coin", std::to_string(BuyLife::kPrice), 66, Theme::InkOn(Tone::Go)), Tone::Go,
              Bind<&BuyLife::OnCoinsClick>(popup)),

@@ -92,9 +92,10 @@ void LuckySpinPopUp::OnFrame() {
 
 void LuckySpinPopUp::OnDestroy() { RefreshHomeButton(); }
 
-void LuckySpinPopUp::CheckButton() {
-    const int state = static_cast<int>(SpinController::Instance().GetSpinState());
-    for (int i = 0; i < std::ssize(items); ++i) items[i]->SetActive(i == state);
+void LuckySpinPopUp::CheckButton() { ChangeButton(SpinController::Instance().GetSpinState()); }
+
+void LuckySpinPopUp::ChangeButton(SpinState state) {
+    for (int i = 0; i < std::ssize(items); ++i) items[i]->SetActive(i == static_cast<int>(state));
 }
 
 void LuckySpinPopUp::Refresh() {

@@ -70,6 +70,7 @@ private:
     void OnDestroy() override;
 
     void CheckButton();
+    void ChangeButton(SpinState state);
     void Refresh();
     void StartSpin();
     void OnWheelStopped();

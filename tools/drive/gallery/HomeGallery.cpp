@@ -95,6 +95,7 @@ Gallery HomeGallery() {
         Tapping("home_notch_shop_popup", "OnShopClick", Notched(Regular(false))),
         {"home_guide", [](GameDriver& game) { game.Start({.level = 2}); }},
         {"home_buy_lives", Lives},
+        Tapping("home_buy_lives_full", "OnLeftClick"),
         Tapping("home_settings", "OnSettingClick"),
         Tapping("home_settings_classic", "OnSettingClick", Regular(false)),
         Tapping("home_piggy", "piggyButton"),
