@@ -175,7 +175,10 @@ void GameManager::UpdateCurrentProp() {
 }
 
 void GameManager::OnPause(bool paused) {
-    if (paused) EventManager::ApplicationPause();
+    if (!paused) return;
+    EventManager::ApplicationPause();
+    // The last chance for a change that a full disk has refused; otherwise this writes nothing.
+    if (homeLayoutUI) GameUserData::Instance().SaveToLocal();
 }
 
 void GameManager::OnFocus(bool focused) {

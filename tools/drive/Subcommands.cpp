@@ -3,6 +3,7 @@
 #include "drive/ModelSheets.h"
 #include "drive/bot/Campaign.h"
 #include "drive/gallery/Gallery.h"
+#include "drive/monkey/SoakCommands.h"
 
 namespace orvandel {
 namespace {
@@ -11,6 +12,9 @@ constexpr Subcommand kSubcommands[] = {
     {"models", "DIR", "Writes contact sheets of every model", RunModelSheets},
     {"gallery", "DIR", "Writes a picture of every screen and popup", RunGallery},
     {"campaign", "FROM TO", "Lets the bot play those levels through the real screens", RunCampaign},
+    {"monkey", "STEPS", "Plays at random and checks the invariants", RunMonkey},
+    {"kills", "COUNT", "Kills a playing game that often, and checks that its files load", RunKills},
+    {"full-disk", "STRIDE", "Replays the first levels with the Nth write failing; 1 tries every N", RunFullDisk},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/WindowInput.h"
+#include "engine/base/Log.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSource.h"
@@ -132,6 +133,7 @@ void Window::Run(Application& application) {
         state->input.FollowTyping();
         state->renderer.Draw(state->shape.picture.min.x, state->shape.picture.min.y);
         SDL_GL_SwapWindow(state->window.Get());
+        if (Time::FrameCount() == 1) Log::Info("The first frame is shown.");
 
         const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, Clock::now() - period);

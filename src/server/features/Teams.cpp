@@ -1,8 +1,5 @@
 #include "server/features/Teams.h"
 
-#include <cstring>
-
-#include "protocol/Encoding.h"
 #include "server/features/Membership.h"
 
 namespace orvandel::server {
@@ -60,10 +57,10 @@ void ReadTerms(Team& team, const Request& request) {
     team.closed = request.Flag("status", team.closed);
 }
 
-int64_t RandomUpTo(int64_t most) {
-    uint32_t random = 0;
-    std::memcpy(&random, protocol::RandomBytes(sizeof random).data(), sizeof random);
-    return random % (most + 1);
+/// Scattered by the caller and the moment alone, so that a run on a virtual clock repeats.
+int64_t RandomUpTo(const Call& call, int64_t most) {
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+    return ((call.player.id * kGoldenRatio + call.milliseconds) * kGoldenRatio >> 32) % (most + 1);
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ Answer ViewTeam(Call& call) {
 }
 
 Answer OfferTeams(Call& call) {
-    const int64_t start = RandomUpTo(call.db.Number("SELECT max(id) FROM teams").value_or(0));
+    const int64_t start = RandomUpTo(call, call.db.Number("SELECT max(id) FROM teams").value_or(0));
     return TeamList(call, call.db.Numbers("SELECT id FROM teams WHERE id > ?1 AND members < ?2 UNION ALL "
                                           "SELECT id FROM teams WHERE id <= ?1 AND members < ?2 LIMIT ?3",
                                           start, kTeamCapacity, kOfferedTeams));

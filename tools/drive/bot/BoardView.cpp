@@ -27,11 +27,6 @@ const Camera& PlayCamera() { return *GameManager::Instance().playCamera; }
 
 Vec2 PixelOf(Vec3 point) { return glm::round(Vec2(PlayCamera().WorldToScreen(point))); }
 
-const ChessItem* ObjectAt(Vec2 pixel) {
-    const auto hit = Physics::Raycast(PlayCamera().ScreenPointToRay(pixel), Physics::kUnlimited, kTappable);
-    return hit ? hit->collider->GetNode().Get<ChessItem>() : nullptr;
-}
-
 Rect AreaAround(const std::vector<SeenObject>& objects) {
     const float margin = kLargestRadius * Screen::Scale();
     Rect area{Screen::Size(), Vec2(0)};
@@ -61,6 +56,11 @@ std::optional<std::vector<ChessItem*>> CoverAt(const ChessItem& chess, Vec2 pixe
 }
 
 }  // namespace
+
+const ChessItem* ObjectAt(Vec2 pixel) {
+    const auto hit = Physics::Raycast(PlayCamera().ScreenPointToRay(pixel), Physics::kUnlimited, kTappable);
+    return hit ? hit->collider->GetNode().Get<ChessItem>() : nullptr;
+}
 
 std::vector<SeenObject> Look(float raySpacing) {
     const GamePlay* play = GamePlay::Existing();

@@ -23,6 +23,8 @@ namespace BoardView {
 /// Every object on the board, in the builder's order. Rays are cast `raySpacing` canvas units apart, so an object of
 /// which less than that shows may count as out of reach.
 std::vector<SeenObject> Look(float raySpacing);
+/// What a ray through that pixel meets first; null for the bare floor.
+const ChessItem* ObjectAt(Vec2 pixel);
 /// What lies over the object where it is least covered, from the top down.
 std::vector<ChessItem*> Cover(const ChessItem& chess);
 /// From the left.

@@ -28,6 +28,8 @@ public:
     /// Makes one move in the running level, or deals with what interrupts it, and waits until it may touch again.
     void Step(Goal goal);
 
+    /// Presses the main button that costs nothing, outside the level screen; false when there is none.
+    bool PressOn();
     /// Presses on through whatever is showing, home included, until a level runs; false when none does in time.
     bool ReachLevel(float maxSeconds = 120);
     /// The same until `done` holds.
@@ -48,8 +50,6 @@ private:
     void MoveToLose();
     bool UseBooster();
     bool Press(const BasePropBtn* button);
-    /// Presses the main button that costs nothing, outside the level screen; false when there is none.
-    bool PressOn();
 
     GameDriver& game;
     /// How often each button was pressed since the last move on the board, so that it does not go round in circles.

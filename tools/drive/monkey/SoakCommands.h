@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvandel {
+
+struct Invocation;
+
+/// That many steps of a `Monkey`, which begins anew as another player every few thousand.
+bool RunMonkey(const Invocation& invocation);
+/// Kills a playing process that many times, on one data folder, which must load after each.
+bool RunKills(const Invocation& invocation);
+/// Repeats a stretch of play with its Nth write failing, for every N or, given more than 1, for N in such strides.
+bool RunFullDisk(const Invocation& invocation);
+
+}  // namespace orvandel
