@@ -1,10 +1,9 @@
 #include "drive/TeamWorld.h"
 #include "engine/ui/Image.h"
 #include "home/layout/HomeLayout.h"
-#include "social/Purse.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "social/activities/ActivityTeamChest.h"
-#include "support/GameTest.h"
+#include "social/SocialTest.h"
 #include "support/ScriptedServer.h"
 #include "test_server/TestServer.h"
 
@@ -16,7 +15,7 @@ using testing::ElementsAre;
 constexpr double kPastTheEnd = 73 * 3600;
 constexpr std::string_view kTeamTournament = R"({"schedule": {"team": ["team_tournament", "team_chest"]}})";
 
-class ActivitiesTest : public GameTest {
+class ActivitiesTest : public SocialTest {
 protected:
     std::vector<std::string> Buttons() const {
         std::vector<std::string> shown;
@@ -54,7 +53,7 @@ TEST_F(ActivitiesTest, AStarTournamentFromTheFirstStarToTheNextTournament) {
     Wait(1.1f);
     EXPECT_TRUE(Shows("Finished"));
     world.Press("closeButton");
-    const Purse before = Holdings();
+    const CommonRewardModel before = Holdings();
     world.Press("personBattleBtn");
     EXPECT_TRUE(Shows("#2"));
     EXPECT_FALSE(FindPressable("nextButton"));
@@ -66,7 +65,7 @@ TEST_F(ActivitiesTest, AStarTournamentFromTheFirstStarToTheNextTournament) {
     EXPECT_FALSE(FindPressable("claimButton"));
     world.Press("nextButton");
     Wait(2);
-    EXPECT_EQ(Holdings(before), (Purse{300, 0, 0}));
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 300}));
     EXPECT_THAT(Buttons(), testing::IsEmpty());
     EXPECT_EQ(Events("star_tournament_end_click").size(), 2u);
 
@@ -106,7 +105,7 @@ TEST_F(ActivitiesTest, ATeamTournamentSurvivesAFailedClaimAndGivesWayToTheChest)
     Skip(kPastTheEnd);
     Restart();
     Wait(0.5f);
-    const Purse before = Holdings();
+    const CommonRewardModel before = Holdings();
     world.Press("teamBattleBtn");
     EXPECT_TRUE(Shows("#1"));
     Server().Stop();
@@ -118,7 +117,7 @@ TEST_F(ActivitiesTest, ATeamTournamentSurvivesAFailedClaimAndGivesWayToTheChest)
     world.Press("teamBattleBtn");
     world.Press("Claim");
     Wait(2);
-    EXPECT_EQ(Holdings(before), (Purse{400, 0, 0}));
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 400}));
     EXPECT_THAT(Buttons(), ElementsAre("personBattleBtn", "teamChestBtn"));
 }
 
@@ -146,12 +145,12 @@ TEST_F(ActivitiesTest, AChestInvitesFillsOpensAndGivesWayToTheTournament) {
     world.Press("closeButton");
 
     Skip(kPastTheEnd);
-    const Purse before = Holdings();
+    const CommonRewardModel before = Holdings();
     for (const char* name : {"teamChestBtn", "PressOpen", "openButton"}) world.Press(name);
-    EXPECT_EQ(Holdings(before), Purse{});
+    EXPECT_EQ(Holdings(before), CommonRewardModel{});
     world.Press("Claim");
     Wait(2);
-    EXPECT_EQ(Holdings(before), (Purse{200, 2, 2}));
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 2}));
     EXPECT_THAT(Buttons(), ElementsAre("personBattleBtn"));
     CollectStars(1);
     EXPECT_THAT(Buttons(), ElementsAre("personBattleBtn", "teamBattleBtn"));
@@ -161,12 +160,12 @@ TEST(ActivityClaims, AConfirmedRewardIsPaidOnceWhenItsPopupIsGone) {
     const struct {
         std::string_view config, button, claim;
         bool closesFirst;
-        Purse reward;
+        CommonRewardModel reward;
     } cases[] = {
-        {"{}", "personBattleBtn", "claimButton", true, {500, 0, 0}},
-        {kTeamTournament, "teamBattleBtn", "continueButton", true, {400, 0, 0}},
-        {"{}", "teamChestBtn", "PressOpen", true, {200, 2, 2}},
-        {"{}", "teamChestBtn", "PressOpen", false, {200, 2, 2}},
+        {"{}", "personBattleBtn", "claimButton", true, {.coins = 500}},
+        {kTeamTournament, "teamBattleBtn", "continueButton", true, {.coins = 400}},
+        {"{}", "teamChestBtn", "PressOpen", true, {.coins = 200, .tip = 2, .fan = 2}},
+        {"{}", "teamChestBtn", "PressOpen", false, {.coins = 200, .tip = 2, .fan = 2}},
     };
     for (const auto& [config, button, claim, closesFirst, reward] : cases) {
         GameDriver game;
@@ -175,7 +174,7 @@ TEST(ActivityClaims, AConfirmedRewardIsPaidOnceWhenItsPopupIsGone) {
         world.player.CollectStars(6000);
         game.Skip(kPastTheEnd);
         world.Start();
-        const Purse before = Holdings();
+        const CommonRewardModel before = Holdings();
         world.Press(button);
         game.http.held = true;
         world.Press(claim);
@@ -253,6 +252,56 @@ TEST_F(ScriptedActivitiesTest, OddStandingsStillMakeSense) {
     Wait(0.5f);
     EXPECT_EQ(Scene::Find<ActivityTeamChest>()->starProgress->fillAmount, 1);
     EXPECT_FALSE(Scene::Find<Activity_TeamChestCell>()->rankImage->IsShown());
+}
+
+TEST_F(ScriptedActivitiesTest, ATeamTournamentWithoutAnAwardIsLeftWithoutAClaim) {
+    StartWith({}, {Entry(2, 2, -5)});
+    server.Fail("/v1/activity/view");
+    Press("teamBattleBtn");
+    EXPECT_FALSE(FindPressable("continueButton")) << "the error view covers it";
+    Press("closeButton");
+
+    const Value team = {{"id", 99}, {"rank", 1}, {"name", "<size=9>Owls"}, {"reward", Value()}};
+    Answer("/v1/activity/view", {{"activity_data", Value::List{team}}});
+    Answer("/v1/activities", {{"current", Value::List{}}});
+    Press("teamBattleBtn");
+    EXPECT_TRUE(Shows("<size=9>Owls"));
+    Press("Continue");
+    EXPECT_THAT(server.RequestsTo("/v1/activity/acquire-award"), testing::IsEmpty());
+    EXPECT_EQ(Events("team_tournament_end_click").at(0)["has_reward"], Value(false));
+    EXPECT_THAT(Buttons(), testing::IsEmpty());
+}
+
+TEST_F(ScriptedActivitiesTest, ARefusedClaimPaysNothingAndCanBeTriedAgain) {
+    StartWith({}, {Entry(1, 1, -5)});
+    const Value prize = {{"tip_count", 3}, {"freeze_count", 2}};
+    const Value own = {{"rank", 9}, {"user", Value{{"id", 7}, {"country_code", "fr"}}}, {"reward", prize}};
+    Answer("/v1/activity/view", {{"activity_data", Value::List{own}}, {"has_award", true}});
+    Press("personBattleBtn");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"#9", " 3", "2"})) << "the head names the tips, the row the freezes";
+
+    const CommonRewardModel before = Holdings();
+    server.Answer("/v1/activity/acquire-award", {{"code", 4}, {"data", prize}});
+    Press("claimButton");
+    EXPECT_EQ(Holdings(before), CommonRewardModel{});
+    EXPECT_FALSE(FindPressable("nextButton"));
+    Answer("/v1/activity/acquire-award", prize);
+    Press("claimButton");
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.tip = 3, .fan = 2}));
+}
+
+TEST_F(ScriptedActivitiesTest, ACollectedChestOffersOnlyTheWayOut) {
+    StartWith({});
+    const Value member = {{"rank", 4}, {"user", Value{{"id", 8}, {"nickname", "<size=9>Ann"}}}};
+    const Value team = {{"name", "<size=9>Owls"}, {"leader_id", 8}, {"coleader_id", 8}, {"members", Value::List{member}}};
+    Answer("/v1/activity/view", {{"activity_data", team}, {"has_award", true}, {"has_receive_award", true}});
+    Popups().OpenActivityTeamChest({.id = 2, .type = ActivityType::teamChest});
+    Wait(0.5f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"<size=9>Owls", "<size=9>Ann", "Co-leader", "Collected!"}));
+    EXPECT_FALSE(Shows("Leader"));
+    EXPECT_FALSE(FindPressable("PressOpen"));
+    Press("Continue");
+    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
 }
 
 }  // namespace

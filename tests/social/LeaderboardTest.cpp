@@ -7,8 +7,9 @@
 #include "social/leaderboard/LeaderBoardPanels.h"
 #include "social/leaderboard/LeaderBoardSystemPanel.h"
 #include "social/standings/RowList.h"
-#include "support/GameTest.h"
+#include "social/SocialTest.h"
 #include "support/ScriptedServer.h"
+#include "social/leaderboard/Leaderboard_GetSprite.h"
 
 namespace orvandel {
 namespace {
@@ -16,12 +17,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class LeaderboardTest : public GameTest {
+class LeaderboardTest : public SocialTest {
 protected:
-    void Press(std::string_view name) {
-        ASSERT_TRUE(TapWhenReady(name, 2)) << name;
-        Wait(0.6f);
-    }
     void Revisit() {
         Press("homeTab");
         Press("rankTab");
@@ -112,6 +109,16 @@ TEST_F(ScriptedLeaderboardTest, FetchesOnceAfterEachLevelAndKeepsItsRowsUntilAPr
     HomeUI::OnGomeHome->Raise();
     Revisit();
     EXPECT_TRUE(Page().errorPanel->IsActive());
+}
+
+TEST_F(ScriptedLeaderboardTest, ANullUserOrTeamLeavesAnEmptyRowThatLeadsNowhere) {
+    Serve({Value{{"level", 321}, {"user", Value()}, {"team", Value()}}});
+    StartOnRankPage();
+    Press("PlayerRow(Clone)");
+    EXPECT_TRUE(Shows("321"));
+    EXPECT_FALSE(Shows("View Team"));
+    EXPECT_EQ(Scene::Find<LeaderBoard_Member>()->flagImage->sprite, Leaderboard_GetSprite::GetCountryFlags(0));
+    EXPECT_EQ(Leaderboard_GetSprite::GetCountryFlags(1), Leaderboard_GetSprite::GetCountryFlags("ad"));
 }
 
 TEST_F(ScriptedLeaderboardTest, ALongBoardNumbersItsHeadAndWakesOnlyTheRowsInView) {

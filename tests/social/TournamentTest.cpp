@@ -1,27 +1,25 @@
 #include "core/config/GameConfigModel.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Assets.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Image.h"
+#include "widgets/Effects.h"
 #include "home/page/HomeUI.h"
-#include "social/Purse.h"
 #include "social/tournament/Rivals.h"
 #include "social/tournament/TournamentPopups.h"
-#include "support/GameTest.h"
+#include "social/SocialTest.h"
 
 namespace orvandel {
 namespace {
 
 constexpr double kHour = 3600, kDay = 24 * kHour;
+constexpr CommonRewardModel kFirstPrize{.coins = 500, .tip = 5, .fan = 5};
 constexpr std::string_view kNotice = "activityNoticeUI", kTable = "activityLeaderboard", kReward = "activityRewardUI";
 
-class TournamentTest : public GameTest {
+class TournamentTest : public SocialTest {
 protected:
     static ActivityManager& Tournament() { return ActivityManager::Instance(); }
     static void ReturnHome() { HomeUI::OnGomeHome->Raise(); }
-
-    void Press(std::string_view name) {
-        ASSERT_TRUE(TapWhenReady(name, 2)) << name;
-        Wait(0.8f);
-    }
 
     /// Joins, closes the table, and only then gains stars.
     void JoinAndCollect(int stars) {
@@ -69,13 +67,13 @@ TEST_F(TournamentTest, DecliningMakesNoTableAndWinsNothing) {
 TEST_F(TournamentTest, LateStarsWinFirstPlaceAndTheNextRoundOpensAWeekLater) {
     JoinAndCollect(9000);
     Restart();
-    const Purse before = Holdings();
+    const CommonRewardModel before = Holdings();
     EndAndReturnHome();
     EXPECT_TRUE(Shows("Award for the 1st place in the Star Collector Tournament"));
     Press("button");
     Press("Claim");
     Wait(3);
-    EXPECT_EQ(Holdings(before), (Purse{500, 5, 5}));
+    EXPECT_EQ(Holdings(before), kFirstPrize);
     EXPECT_EQ(Events("activity_end", "attribution").size(), 1u);
     EXPECT_FALSE(files.Exists(ActivityManager::localPath));
 
@@ -83,7 +81,7 @@ TEST_F(TournamentTest, LateStarsWinFirstPlaceAndTheNextRoundOpensAWeekLater) {
     Restart();
     EXPECT_THAT(OpenPopups(), testing::IsEmpty());
     EXPECT_FALSE(FindPressable("activityBtn"));
-    EXPECT_EQ(Holdings(before), (Purse{500, 5, 5}));
+    EXPECT_EQ(Holdings(before), kFirstPrize);
     Skip(0.2 * kDay);
     ReturnHome();
     EXPECT_TRUE(IsOpen(kNotice));
@@ -111,13 +109,13 @@ TEST_F(TournamentTest, AShownRewardIsPaidOnceHoweverItsPopupEnds) {
     };
     for (const auto& [name, end] : endings) {
         JoinAndCollect(9000);
-        const Purse before = Holdings();
+        const CommonRewardModel before = Holdings();
         EndAndReturnHome();
         ASSERT_TRUE(IsOpen(kReward)) << name;
         end();
         Wait(1);
         Restart();
-        EXPECT_EQ(Holdings(before), (Purse{500, 5, 5})) << name;
+        EXPECT_EQ(Holdings(before), kFirstPrize) << name;
         EXPECT_FALSE(files.Exists(ActivityManager::localPath)) << name;
         Skip(8 * kDay);
     }
@@ -136,16 +134,16 @@ TEST_F(TournamentTest, TheCountdownEndsItAndALowPlaceDrawsItsGift) {
 
     Restart();
     EXPECT_FALSE(IsOpen(kReward));
-    const Purse before = Holdings();
+    const CommonRewardModel before = Holdings();
     Press("activityBtn");
     EXPECT_TRUE(Shows("Award for the 50th place in the Star Collector Tournament"));
     Press("button");
     Press("Claim");
     Wait(3);
-    const auto [coins, tips, freezes] = Holdings(before);
-    EXPECT_THAT(coins, testing::AllOf(testing::Ge(10), testing::Le(29)));
-    EXPECT_EQ(tips, (std::array{1, 2, 0}[coins % 3]));
-    EXPECT_EQ(tips + freezes, 2);
+    const CommonRewardModel gift = Holdings(before);
+    EXPECT_THAT(gift.coins, testing::AllOf(testing::Ge(10), testing::Le(29)));
+    EXPECT_EQ(gift.tip, (std::array{1, 2, 0}[gift.coins % 3]));
+    EXPECT_EQ(gift.tip + gift.fan, 2);
 }
 
 TEST_F(TournamentTest, TheTablePreviewsGiftsAndKeepsANewNameAsWritten) {
@@ -202,6 +200,25 @@ TEST_F(TournamentTest, RivalsCatchUpWithThePaceOfTheirPlace) {
         const auto [lowest, highest] = std::ranges::minmax(table, {}, &ActivityManager::UserModel::collectionNum);
         EXPECT_EQ(std::pair(lowest.collectionNum, highest.collectionNum), std::pair(stars, most)) << place;
     }
+}
+
+TEST_F(TournamentTest, TheStarCounterAddsUpAndSettlesAfterEachPop) {
+    Start();
+    Node& root = Hub().homeUI->GetNode().AddChild("FlowerGoals");
+    auto& goals = root.Add<FlowerGoals>();
+    Group(Figure({}, 40).Into(goals.currentText), Icon("icon/star", 80).Into(goals.currentImage),
+          Icon("fx/glow", 80).Into(goals.border), Confetti().Into(goals.particle))
+        .AddTo(root);
+    for (const int gain : {3, 4}) {
+        goals.SetupImageWithFlower(gain);
+        Wait(0.25f);
+        EXPECT_TRUE(goals.border->IsShown());
+        EXPECT_NEAR(goals.currentImage->GetNode().LocalScale().x, 2, 0.2f);
+        Wait(0.4f);
+        EXPECT_FALSE(goals.border->IsShown());
+        EXPECT_FLOAT_EQ(goals.currentImage->GetNode().LocalScale().x, 1);
+    }
+    EXPECT_EQ(goals.currentText->GetText(), "7");
 }
 
 TEST(Ordinals, FollowTheLastDigitExceptInTheTeens) {

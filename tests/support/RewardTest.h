@@ -5,8 +5,8 @@
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "home/wallet/CoinsManager.h"
 #include "support/GameTest.h"
+#include "support/Holdings.h"
 
 namespace orvandel {
 
@@ -16,8 +16,6 @@ protected:
     /// Long enough for a placeholder ad to end.
     static constexpr float kAdSeconds = 3.5f;
 
-    static int Coins() { return CoinsManager::Instance().Coins(); }
-    static const UserData& Record() { return GameUserData::Instance().data; }
 
     /// Two taps on the same spot, as fast as a finger can make them.
     void DoubleTap(std::string_view button) {

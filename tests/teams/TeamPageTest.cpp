@@ -20,6 +20,7 @@
 #include "teams/page/TeamSystemPanel.h"
 #include "teams/service/TeamManager.h"
 #include "test_server/TestServer.h"
+#include "support/Holdings.h"
 
 namespace orvandel {
 namespace {
@@ -63,7 +64,6 @@ protected:
         bob.Help(world.player);
     }
 
-    static int Coins() { return CoinsManager::Instance().Coins(); }
     static int Tips() { return GameUserData::Instance().data.autoTipCount; }
     static bool IsMember() { return *TeamSystemPanel::PlayerIsHaveTeam; }
     static TeamSystemPanel::TeamPanel OpenTab() { return TeamSystemPanel::Instance().currentPanelType; }

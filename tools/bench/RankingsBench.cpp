@@ -6,66 +6,77 @@
 
 #include "drive/TeamWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/ScrollView.h"
-#include "social/leaderboard/LeaderBoardPanels.h"
 #include "social/leaderboard/LeaderBoardSystemPanel.h"
-#include "social/standings/RowList.h"
+#include "core/data/GameConfigKey.h"
 
 namespace orvandel {
 namespace {
 
-constexpr int kBoardRows = 200, kTeamSize = 50, kRounds = 15;
+constexpr int kBoardRows = 200, kRounds = 10;
 constexpr double kFrameMs = 1000.0 / 60;
 
-/// The game's own thread only, which leaves out a software rasteriser's workers and a busy machine's waiting.
-double CpuMs(const std::function<void()>& work) {
-    const auto now = [] {
-        timespec time;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-    };
-    const double start = now();
-    work();
-    return now() - start;
+struct Cost {
+    /// The game's own thread, which leaves out a software rasteriser's workers and a busy machine's waiting.
+    double threadMs = 0;
+    /// Until the picture is finished.
+    double wallMs = 0;
+};
+
+double Now(clockid_t clock) {
+    timespec time;
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-double DrawnFrameMs(GameDriver& game) {
-    const double ms = CpuMs([&] {
-        game.Frame();
-        game.GetRenderer().Draw();
-    });
+/// Runs `step`, which makes one frame, and draws it.
+Cost DrawnFrame(GameDriver& game, const std::function<void()>& step) {
+    const double thread = Now(CLOCK_THREAD_CPUTIME_ID), wall = Now(CLOCK_MONOTONIC);
+    step();
+    game.GetRenderer().Draw();
+    const double threadMs = Now(CLOCK_THREAD_CPUTIME_ID) - thread;
     game.GetRenderer().Finish();
-    return ms;
+    return {threadMs, Now(CLOCK_MONOTONIC) - wall};
 }
 
-/// Times the dearest frame of `open`, and frames that move the list which it shows by a fast flick's distance.
+double Percentile(std::vector<Cost> costs, double Cost::*measure, size_t percent) {
+    std::ranges::sort(costs, {}, measure);
+    return costs[costs.size() * percent / 100].*measure;
+}
+
+/// A finger drags the list for twenty frames, and it coasts for ten.
+void Flick(GameDriver& game, float pixelsPerFrame, std::vector<Cost>& frames) {
+    const auto finger = [&](int frame) { return game.options.size / 2.0f + Vec2(0, pixelsPerFrame * (frame - 10)); };
+    frames.push_back(DrawnFrame(game, [&] { game.Press(finger(0)); }));
+    for (int i = 1; i < 20; ++i) frames.push_back(DrawnFrame(game, [&] { game.Move(finger(i)); }));
+    frames.push_back(DrawnFrame(game, [&] { game.Release(); }));
+    for (int i = 1; i < 10; ++i) frames.push_back(DrawnFrame(game, [&] { game.Frame(); }));
+}
+
+const char* Verdict(double ms, double target) { return ms <= target ? "met" : "MISSED"; }
+
+/// Times the dearest frame of `open`, and the frames of a flick down and back up the list that it shows.
 void Measure(benchmark::State& state, GameDriver& game, const std::function<void()>& leave,
-             const std::function<void()>& open, const std::function<ScrollView&()>& list) {
-    std::vector<double> openings, still, scrolling;
+             const std::function<void()>& open) {
+    std::vector<Cost> openings, scrolling;
     for (auto _ : state) {
         leave();
-        double dearest = CpuMs(open) + DrawnFrameMs(game);
-        for (int i = 0; i < 3; ++i) dearest = std::max(dearest, DrawnFrameMs(game));
+        Cost dearest = DrawnFrame(game, [&] {
+            open();
+            game.Frame();
+        });
+        for (int i = 0; i < 3; ++i)
+            dearest = std::ranges::max(dearest, DrawnFrame(game, [&] { game.Frame(); }), {}, &Cost::threadMs);
         openings.push_back(dearest);
         game.Wait(0.5f);
-        for (int i = 0; i < 5; ++i) still.push_back(DrawnFrameMs(game));
-        Node& content = *list().content;
-        for (int i = 0; i < 20; ++i) {
-            content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 150));
-            scrolling.push_back(DrawnFrameMs(game));
-        }
+        for (const float pixelsPerFrame : {16.0f, -16.0f}) Flick(game, pixelsPerFrame, scrolling);
     }
-    const double opening = Median(openings), frame = Median(scrolling);
-    state.SetLabel(
-        fmt::format("opens in {:.1f} ms (at most {:.0f}), scrolls at {:.1f} ms a frame (at most {:.0f}), "
-                    "{:.2f} of a still frame: {}",
-                    opening, 2 * kFrameMs, frame, kFrameMs, frame / Median(still),
-                    opening <= 2 * kFrameMs && frame <= kFrameMs ? "met" : "MISSED"));
+    const double opening = Percentile(openings, &Cost::threadMs, 50), slow = Percentile(scrolling, &Cost::wallMs, 95);
+    state.SetLabel(fmt::format(
+        "game thread: opens in {:.1f} ms (at most {:.0f}: {}), scrolls at {:.1f} ms a frame; "
+        "finished frames: median {:.1f} ms, 95th percentile {:.1f} ms (at most {:.1f}: {}), {} draw calls",
+        opening, 2 * kFrameMs, Verdict(opening, 2 * kFrameMs), Percentile(scrolling, &Cost::threadMs, 50),
+        Percentile(scrolling, &Cost::wallMs, 50), slow, kFrameMs, Verdict(slow, kFrameMs),
+        game.GetRenderer().DrawCalls()));
 }
 
 void BoardOf200(benchmark::State& state) {
@@ -82,23 +93,18 @@ void BoardOf200(benchmark::State& state) {
     using enum LeaderBoardSystemPanel::PanelType;
     auto& page = *LeaderBoardSystemPanel::Existing();
     Measure(
-        state, game, [&] { page.OnButtonClick(Teams); }, [&] { page.OnButtonClick(Player); },
-        []() -> ScrollView& { return *Scene::Find<PlayerLeaderBoardPanel>()->content->scrollView; });
+        state, game, [&] { page.OnButtonClick(Teams); }, [&] { page.OnButtonClick(Player); });
 }
 
 void TeamOf50(benchmark::State& state) {
     GameDriver game;
     const TeamWorld world(game);
     const int team = world.player.CreateTeam("Foxes");
-    for (int i = 1; i < kTeamSize; ++i) world.Register(fmt::format("Member {}", i), 20 + i).Join(team);
+    for (int i = 1; i < GameConfigKey::TeamMaxMemberCount; ++i) world.Register(fmt::format("Member {}", i), 20 + i).Join(team);
     world.StartOnTeamPage();
 
-    const auto longestList = []() -> ScrollView& {
-        return *std::ranges::max(Scene::FindAll<ScrollView>(), {},
-                                 [](const ScrollView* view) { return view->content->Size().y; });
-    };
     Measure(
-        state, game, [&] { world.Press("chatButton"); }, [&] { game.Tap("myTeamButton"); }, longestList);
+        state, game, [&] { world.Press("chatButton"); }, [&] { game.Tap("myTeamButton"); });
 }
 
 BENCHMARK(BoardOf200)->Iterations(kRounds)->Unit(benchmark::kMillisecond);

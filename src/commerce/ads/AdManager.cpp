@@ -7,16 +7,9 @@
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
-namespace {
-
-/// From this level on, the first break of each round of the local tournament goes without an ad.
-constexpr int kTournamentLevel = 15;
-/// The tournament clears it when a round begins.
-constexpr std::string_view kBreakSparedKey = "isShowActivity";
-
-}  // namespace
 
 PerRun<AdManager::Request> AdManager::waiting;
 
@@ -29,9 +22,10 @@ bool AdManager::CheckShowShortInterstitialAd(InterstitialType type, AdFinishCall
 }
 
 bool AdManager::ShouldShowPauseInterstitialAd() {
-    if (GameManager::Instance().maxLevelID < kTournamentLevel || App::Prefs().GetInt(kBreakSparedKey) == 1)
+    // The first break of each round of the local tournament goes without an ad.
+    if (GameManager::Instance().maxLevelID < ActivityManager::ActivityLimitLevel || ActivityManager::isShowActivity())
         return ShouldShowInterstitialAd(GlobalConfig::GetGameConfig().interstitial_pause_ad_interval);
-    App::Prefs().SetInt(kBreakSparedKey, 1);
+    ActivityManager::isShowActivity(true);
     return false;
 }
 

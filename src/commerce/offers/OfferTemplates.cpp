@@ -1,6 +1,7 @@
 #include "commerce/offers/OfferViews.h"
 #include "commerce/shop/ShopWidgets.h"
 #include "widgets/SideButton.h"
+#include "widgets/ClockPill.h"
 
 namespace orvandel {
 namespace {
@@ -18,10 +19,7 @@ Widget Offer(IAPType type, Widget buyButton) {
 }
 
 Widget Countdown(SpecialOffer_NoAds& popup) {
-    return Pill(400, 84).Holding(Figure({}, 52).Fill({84, 0, 24, 0}).Into(popup.timeText),
-                                 Icon("art/clock_face", 128)
-                                     .CenterOn(Edge::kLeft, 14)
-                                     .Holding(Icon("art/clock_hand", 128).Into(popup.biaozhenTransform)));
+    return ClockPill(400, 84).Wire("Text", popup.timeText).Wire("Hand", popup.biaozhenTransform);
 }
 
 }  // namespace

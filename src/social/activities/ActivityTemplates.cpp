@@ -3,6 +3,7 @@
 #include "social/activities/ActivityTeamCollect.h"
 #include "social/standings/StandingsLook.h"
 #include "teams/page/TeamWidgets.h"
+#include "widgets/ClockPill.h"
 
 namespace orvandel {
 namespace {
@@ -11,17 +12,8 @@ using namespace Standings;
 
 constexpr float kSwitchHeight = 130;
 
-/// The countdown beside a clock whose hand ticks.
 Widget Clock(ActivityPanelBase& panel) {
-    Widget face =
-        Plate("kit/disc", 88, 88)
-            .Tinted(Theme::Bottom(Tone::Gold))
-            .CenterOn(Edge::kLeft, 24, 0)
-            .Holding(
-                Plate("kit/disc", 68, 68),
-                Group(Plate("kit/pill", 9, 30).At(0, 12).Tinted(Theme::Bottom(Tone::Alert))).Into(panel.clockPoint),
-                Plate("kit/disc", 16, 16).Tinted(Theme::kNavy));
-    return Pill(330, 72).Holding(std::move(face), Figure({}, 42).Fill({76, 0, 22, 0}).Into(panel.timeText));
+    return ClockPill(330, 72).Wire("Text", panel.timeText).Wire("Hand", panel.clockPoint);
 }
 
 Widget RunningBanner(ActivityPanelBase& panel, std::string trophy, std::string term) {
@@ -30,7 +22,7 @@ Widget RunningBanner(ActivityPanelBase& panel, std::string trophy, std::string t
 }
 
 Widget ResultBanner(ActivityResult& result, std::string trophy) {
-    result.rewardSprites = {"icon/coin", "icon/tip", "icon/freeze", "icon/empty_box"};
+    result.rewardSprites = {"icon/coin", "icon/tip", WonFreezeSprite(), "icon/empty_box"};
     return Banner(Icon(std::move(trophy), 250))
         .Holding(Label("The tournament is over!", 42, Theme::InkOn(Tone::Bonus)).Size(540, 70).Pin(Edge::kTop),
                  Row(36, Figure({}, 104, Theme::kGoldOnDark).Into(result.rankText),
@@ -67,7 +59,7 @@ Widget Role(std::string term) {
 void BuildPersonCell(Node& root) {
     auto& cell = root.Add<ActivityPersonCell>();
     cell.goldSprite = "icon/coin";
-    cell.freezeSprite = "icon/freeze";
+    cell.freezeSprite = WonFreezeSprite();
     cell.ideaSprite = "icon/tip";
     cell.lineGreenSprite = "kit/score_own";
     RowPlate(root, cell)
@@ -103,7 +95,7 @@ void BuildMemberCell(Node& root) {
     RowPlate(root, cell)
         .Holding(Layer(Name(152, 244).Into(cell.commonNameText)).Into(cell.commonGo),
                  Layer(Name(152, 244, true).Into(cell.leaderNameText), Role("Leader")).Into(cell.leaderGo),
-                 Layer(Name(152, 244, true).Into(cell.coLeaderText), Role("Co-Leader")).Into(cell.coLeaderGo),
+                 Layer(Name(152, 244, true).Into(cell.coLeaderText), Role("Co-leader")).Into(cell.coLeaderGo),
                  Score(28).Into(cell.starCountText))
         .AddTo(root);
 }
@@ -131,7 +123,7 @@ void BuildChestCell(Node& root) {
     };
     RowPlate(root, cell)
         .Holding(Row(10, PlayerText(0, 42).Aligned(Edge::kLeft).Flexible().Into(cell.nameText),
-                     badge("Leader").Into(cell.leader), badge("Co-Leader").Into(cell.coLeader))
+                     badge("Leader").Into(cell.leader), badge("Co-leader").Into(cell.coLeader))
                      .Fill({152, 0, 246, 7}),
                  Score(28).Into(cell.starBg).Into(cell.starText))
         .AddTo(root);
@@ -147,7 +139,7 @@ Widget ChestBanner(ActivityTeamChest& chest) {
                            .Holding(Icon("icon/star", 112).CenterOn(Edge::kLeft, 6, 4)))
                      .Into(chest.topView),
                  Layer(Bobbing(Icon("art/chest_team", 290).At(-430, 4), 8, 1.2f),
-                       Pulsing(PushButton("Open", Tone::Go, Bind<&ActivityTeamChest::PressOpen>(chest)).Size(460, 160)))
+                       Pulsing(PushButton("Open Chest", Tone::Go, Bind<&ActivityTeamChest::PressOpen>(chest)).Size(460, 160)))
                      .Hidden()
                      .Into(chest.openButton),
                  Icon("icon/check", 96).At(-340, -70).Into(chest.topCover));
@@ -212,9 +204,9 @@ void BuildActivityTeamOpenTreasure(Node& root) {
           Icon("art/chest_team", 600).Into(popup.treasureImage),
           Row(40, RewardIcon("icon/coin", {}, 200).Into(popup.goldTramsform).Into(popup.goldCountText),
               RewardIcon("icon/tip", {}, 200).Into(popup.ideaTransform).Into(popup.ideaCountText),
-              RewardIcon("icon/freeze", {}, 200).Into(popup.freezeTransform).Into(popup.freezeText))
+              RewardIcon(WonFreezeSprite(), {}, 200).Into(popup.freezeTransform).Into(popup.freezeText))
               .At(0, 360),
-          PushButton("Open", Tone::Go, {}, 84)
+          PushButton("Open Chest", Tone::Go, {}, 84)
               .Size(600, 200)
               .At(0, -600)
               .As<&ActivityTeam_OpenTreasure::openButton>(popup))

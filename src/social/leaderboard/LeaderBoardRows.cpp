@@ -16,7 +16,6 @@ namespace orvandel {
 namespace {
 
 constexpr int kLastNumberedPlace = 10000;
-constexpr float kScrollTolerance = 0.005f;
 constexpr Color kOwnTeamName = Color::Hex(0x6C8A31), kOwnLevelLabel = Color::Hex(0x637F2C);
 
 }  // namespace
@@ -93,9 +92,7 @@ void Leaderboard_ViewTeam::SetPosition(int teamid, Vec3 position, Vec2 screenPos
 }
 
 void Leaderboard_ViewTeam::OnScorllChange(Vec2 v) {
-    if (std::abs(v.y - tempPosition.y) <= kScrollTolerance) return;
-    tempPosition = v;
-    Hide();
+    if (scrollWatch.HasMoved(v)) Hide();
 }
 
 }  // namespace orvandel

@@ -4,6 +4,7 @@
 
 #include "social/leaderboard/RankRequest.h"
 #include "social/standings/RankRow.h"
+#include "social/standings/ScrollWatch.h"
 
 namespace orvandel {
 
@@ -69,7 +70,7 @@ public:
     Ref<Button> button;
 
 private:
-    Vec2 tempPosition{0, 1};
+    ScrollWatch scrollWatch;
 };
 
 }  // namespace orvandel

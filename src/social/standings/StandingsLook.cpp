@@ -1,5 +1,6 @@
 #include "social/standings/StandingsLook.h"
 
+#include "commerce/flags/ABTestManger.h"
 #include "social/leaderboard/LeaderBoard_AreaButton.h"
 
 namespace orvandel::Standings {
@@ -43,6 +44,8 @@ Widget Score(float right) {
         .Pin(Edge::kRight, -right, kLip / 2)
         .Holding(Icon("icon/star", 76).CenterOn(Edge::kLeft, 10, 3), RowFigure(40).Fill({50, 0, 14, 0}));
 }
+
+std::string WonFreezeSprite() { return ABTestManger::IsShowFan() ? "icon/wind" : "icon/freeze"; }
 
 Widget Prize(std::string sprite) {
     return Group(Icon(std::move(sprite), 80).At(0, 16), RowFigure(36).Width(108).At(0, -28))

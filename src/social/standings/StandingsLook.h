@@ -12,7 +12,7 @@ inline constexpr float kBodyWidth = 880;
 inline constexpr float kBannerHeight = 290;
 /// Where whatever follows a dialog's banner begins, and the room that a row of buttons takes at its foot.
 inline constexpr float kBelowBanner = kBannerHeight + 20, kFooterHeight = 180;
-inline constexpr const char* kNoConnection = "Could not reach the server. Please try again later.";
+inline constexpr const char* kNoConnection = "Connection failed. Please try again later.";
 
 // A row is, from the left: the rank mark, an emblem, a name, a score and a prize.
 
@@ -28,6 +28,8 @@ Widget Name(float left, float right, bool upperLine = false);
 Widget LowerLine(Widget text, float left, float right);
 /// A star and the part "Text" on a well, that far from the right end.
 Widget Score(float right);
+/// The booster as which a prize's freezes reach the player.
+std::string WonFreezeSprite();
 /// An icon over an amount at the right end. Parts: "Icon" and "Text".
 Widget Prize(std::string sprite);
 

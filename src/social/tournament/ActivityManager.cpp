@@ -49,6 +49,7 @@ bool ActivityManager::isShowActivity() { return CommonUtil::GetBool(kShowActivit
 void ActivityManager::isShowActivity(bool value) { CommonUtil::SetBool(kShowActivityKey, value); }
 
 ActivityManager::RewardList ActivityManager::GetRewardsWithRanking(int place) {
+    if (place < 1) place = kLastGiftPlace;
     for (const auto& row : defaultRewardDic)
         if (place <= row.place) return row.rewards;
     return std::rbegin(defaultRewardDic)->rewards;

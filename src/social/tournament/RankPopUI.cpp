@@ -16,7 +16,6 @@
 namespace orvandel {
 namespace {
 
-constexpr float kScrollTolerance = 0.005f;
 constexpr const char* kCrowns[RankRow::kMedalCount] = {"icon/crown", "icon/crown_2", "icon/crown_3"};
 
 void ShowAmount(Node& part, int amount) {
@@ -81,9 +80,7 @@ void RankPopUI::OnFrame() {
 }
 
 void RankPopUI::OnScroll(Vec2 position) {
-    if (std::abs(position.y - tempPosition.y) <= kScrollTolerance) return;
-    tempPosition = position;
-    popView->SetActive(false);
+    if (scrollWatch.HasMoved(position)) popView->SetActive(false);
 }
 
 void RankPopUI::PressClose() { Popups().CloseActivityLeaderboard(); }

@@ -2,6 +2,7 @@
 
 #include "social/standings/RankRow.h"
 #include "social/tournament/ActivityManager.h"
+#include "social/standings/ScrollWatch.h"
 
 namespace orvandel {
 
@@ -39,7 +40,7 @@ private:
     void OnScroll(Vec2 position);
 
     Ref<RankCell> myCellInLayout;
-    Vec2 tempPosition{0, 1};
+    ScrollWatch scrollWatch;
 };
 
 class RankCell final : public RankRow {

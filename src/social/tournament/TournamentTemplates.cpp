@@ -27,7 +27,7 @@ Widget Preview(RankPopUI& table) {
                      .Pin(Edge::kRight, -50, 0)
                      .Holding(Row(10, RewardIcon("icon/coin", {}, 110).Into(table.coinsObj),
                                   RewardIcon("icon/tip", {}, 110).Into(table.exchangeObj),
-                                  RewardIcon("icon/freeze", {}, 110).Into(table.roteObj))
+                                  RewardIcon(WonFreezeSprite(), {}, 110).Into(table.roteObj))
                                   .At(-18, 2)))
         .Hidden()
         .Into(table.popView);
@@ -90,11 +90,11 @@ void BuildActivityRewardUI(Node& root) {
           Icon({}, 520).Into(popup.gift),
           Row(40, RewardIcon("icon/coin", {}, 230).Into(popup.coinsText),
               RewardIcon("icon/tip", {}, 230).Into(popup.ideaText),
-              RewardIcon("icon/freeze", {}, 230).Into(popup.freezeText))
+              RewardIcon(WonFreezeSprite(), {}, 230).Into(popup.freezeText))
               .Wearing(Confetti())
               .Hidden()
               .Into(popup.rewards),
-          PushButton("Open", Tone::Go).At(0, -600).As<&ActivityRewardUI::button>(popup))
+          PushButton("Open Chest", Tone::Go).At(0, -600).As<&ActivityRewardUI::button>(popup))
         .AddTo(root);
 }
 

@@ -14,6 +14,7 @@
 #include "services/store/PretendStore.h"
 #include "support/GameTest.h"
 #include "support/SentAnalytics.h"
+#include "support/Holdings.h"
 
 namespace orvandel {
 namespace {
@@ -26,15 +27,6 @@ constexpr int kHour = 3600;
 class ShopTest : public GameTest {
 protected:
     static PretendStore& Store() { return static_cast<PretendStore&>(*Services::Current().store); }
-    static const UserData& Player() { return GameUserData::Instance().data; }
-    static int Coins() { return CoinsManager::Instance().Coins(); }
-    static CommonRewardModel Holdings() {
-        return {.coins = Coins(), .tip = Player().autoTipCount, .fan = Player().windCount};
-    }
-    static CommonRewardModel Since(const CommonRewardModel& before) {
-        const CommonRewardModel now = Holdings();
-        return {.coins = now.coins - before.coins, .tip = now.tip - before.tip, .fan = now.fan - before.fan};
-    }
 
     void Answer(std::string_view button) {
         ASSERT_TRUE(TapWhenReady(button));
@@ -92,7 +84,7 @@ TEST_F(ShopTest, EveryItemGrantsItsGoodsAndReportsItsPrice) {
         Purchaser::Instance().isWantBuy = type == Vip;
         Buy(type);
         if (type == Vip) Wait(3);
-        EXPECT_EQ(Since(before), (CommonRewardModel{.coins = coins, .tip = tips, .fan = fans}));
+        EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = coins, .tip = tips, .fan = fans}));
         EXPECT_EQ(sent.General("purchase_" + suffix).size(), 1);
         const std::vector<Value> reports = sent.Product("purchase_success");
         ASSERT_EQ(reports.size(), 1);
@@ -100,7 +92,7 @@ TEST_F(ShopTest, EveryItemGrantsItsGoodsAndReportsItsPrice) {
         EXPECT_EQ(reports[0]["amount"], price);
     }
     Restart();
-    EXPECT_TRUE(Player().isVip && Player().isRemoveAds);
+    EXPECT_TRUE(Record().isVip && Record().isRemoveAds);
     EXPECT_EQ(App::Prefs().GetInt("Is_Pay_User"), 16);
 }
 
@@ -131,7 +123,7 @@ TEST_F(ShopTest, AMembershipBoughtInsideALevelArrivesWholeAndLeavesTheShopTab) {
     Popups().OpenBuyVip();
     Answer("buyButton");
     Answer("ConfirmPurchase");
-    EXPECT_EQ(Since(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 3}));
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 3}));
 
     Hub().GameBack();
     WaitForHome();
@@ -171,14 +163,14 @@ TEST_F(ShopTest, AMembershipApprovedInALaterRunComesWithoutItsGift) {
     Store().defersSubscriptions = true;
     Purchaser::Instance().BuyVip();
     Answer("ConfirmPurchase");
-    EXPECT_FALSE(Player().isVip);
+    EXPECT_FALSE(Record().isVip);
     EXPECT_EQ(sent.General("purchase_vip_store").size(), 1);
 
     Restart();
     const CommonRewardModel before = Holdings();
     Store().Deliver("com.orvandel.app.vip");
     Wait(3);
-    EXPECT_TRUE(Player().isVip);
+    EXPECT_TRUE(Record().isVip);
     EXPECT_EQ(Holdings(), before);
     EXPECT_THAT(sent.Product("purchase_success"), IsEmpty());
 }

@@ -44,6 +44,14 @@ TEST(LocalizationTest, UnknownTermsComeBackAndAreNotedOnce) {
     EXPECT_THAT(texts.MissingTerms(), testing::ElementsAre("No such term"));
 }
 
+TEST(LocalizationTest, NoRowIsHiddenByAnotherOfTheSameTerm) {
+    for (const Translation* previous = nullptr; const Translation& row : Localization::Entries()) {
+        EXPECT_FALSE(previous && previous->term == row.term)
+            << row.file << ":" << row.line << " repeats \"" << row.term << "\" of " << previous->file;
+        previous = &row;
+    }
+}
+
 TEST(LocalizationTest, EveryTranslationKeepsThePlaceholdersOfItsEnglishText) {
     for (const Translation& row : Localization::Entries()) {
         for (const char* placeholder : {"{0", "{1", "{2", "{3", "{}"}) {
