@@ -8,10 +8,9 @@ namespace orvandel {
 inline Widget ClockPill(float width, float height) {
     const float face = 1.5f * height;
     return Pill(width, height)
-        .Holding(Figure({}, 0.62f * height).Fill({height, 0, 24, 0}),
-                 Icon("art/clock_face", face)
-                     .CenterOn(Edge::kLeft, 14)
-                     .Holding(Icon("art/clock_hand", face).Named("Hand")));
+        .Holding(
+            Figure({}, 0.62f * height).Fill({height, 0, 24, 0}),
+            Icon("art/clock_face", face).CenterOn(Edge::kLeft, 14).Holding(Icon("art/clock_hand", face).Named("Hand")));
 }
 
 }  // namespace orvandel

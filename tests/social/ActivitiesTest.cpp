@@ -1,9 +1,9 @@
 #include "drive/TeamWorld.h"
 #include "engine/ui/Image.h"
 #include "home/layout/HomeLayout.h"
+#include "social/SocialTest.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "social/activities/ActivityTeamChest.h"
-#include "social/SocialTest.h"
 #include "support/ScriptedServer.h"
 #include "test_server/TestServer.h"
 
@@ -293,7 +293,8 @@ TEST_F(ScriptedActivitiesTest, ARefusedClaimPaysNothingAndCanBeTriedAgain) {
 TEST_F(ScriptedActivitiesTest, ACollectedChestOffersOnlyTheWayOut) {
     StartWith({});
     const Value member = {{"rank", 4}, {"user", Value{{"id", 8}, {"nickname", "<size=9>Ann"}}}};
-    const Value team = {{"name", "<size=9>Owls"}, {"leader_id", 8}, {"coleader_id", 8}, {"members", Value::List{member}}};
+    const Value team = {
+        {"name", "<size=9>Owls"}, {"leader_id", 8}, {"coleader_id", 8}, {"members", Value::List{member}}};
     Answer("/v1/activity/view", {{"activity_data", team}, {"has_award", true}, {"has_receive_award", true}});
     Popups().OpenActivityTeamChest({.id = 2, .type = ActivityType::teamChest});
     Wait(0.5f);

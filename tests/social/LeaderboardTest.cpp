@@ -4,12 +4,12 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "home/page/HomeUI.h"
+#include "social/SocialTest.h"
 #include "social/leaderboard/LeaderBoardPanels.h"
 #include "social/leaderboard/LeaderBoardSystemPanel.h"
-#include "social/standings/RowList.h"
-#include "social/SocialTest.h"
-#include "support/ScriptedServer.h"
 #include "social/leaderboard/Leaderboard_GetSprite.h"
+#include "social/standings/RowList.h"
+#include "support/ScriptedServer.h"
 
 namespace orvandel {
 namespace {

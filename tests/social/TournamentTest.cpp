@@ -3,11 +3,11 @@
 #include "engine/base/Assets.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
-#include "widgets/Effects.h"
 #include "home/page/HomeUI.h"
+#include "social/SocialTest.h"
 #include "social/tournament/Rivals.h"
 #include "social/tournament/TournamentPopups.h"
-#include "social/SocialTest.h"
+#include "widgets/Effects.h"
 
 namespace orvandel {
 namespace {

@@ -16,7 +16,6 @@ protected:
     /// Long enough for a placeholder ad to end.
     static constexpr float kAdSeconds = 3.5f;
 
-
     /// Two taps on the same spot, as fast as a finger can make them.
     void DoubleTap(std::string_view button) {
         ASSERT_TRUE(WaitUntil([&] { return FindPressable(button).has_value(); })) << button;

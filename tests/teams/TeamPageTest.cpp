@@ -10,6 +10,7 @@
 #include "home/layout/HomeLayout.h"
 #include "home/wallet/CoinsManager.h"
 #include "support/GameTest.h"
+#include "support/Holdings.h"
 #include "support/SentAnalytics.h"
 #include "teams/chat/Team_ChatItem.h"
 #include "teams/chat/Team_ChatPanel.h"
@@ -20,7 +21,6 @@
 #include "teams/page/TeamSystemPanel.h"
 #include "teams/service/TeamManager.h"
 #include "test_server/TestServer.h"
-#include "support/Holdings.h"
 
 namespace orvandel {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "core/data/GameConfigKey.h"
 #include "drive/TeamWorld.h"
 #include "engine/render/Renderer.h"
 #include "social/leaderboard/LeaderBoardSystemPanel.h"
-#include "core/data/GameConfigKey.h"
 
 namespace orvandel {
 namespace {
@@ -71,12 +71,12 @@ void Measure(benchmark::State& state, GameDriver& game, const std::function<void
         for (const float pixelsPerFrame : {16.0f, -16.0f}) Flick(game, pixelsPerFrame, scrolling);
     }
     const double opening = Percentile(openings, &Cost::threadMs, 50), slow = Percentile(scrolling, &Cost::wallMs, 95);
-    state.SetLabel(fmt::format(
-        "game thread: opens in {:.1f} ms (at most {:.0f}: {}), scrolls at {:.1f} ms a frame; "
-        "finished frames: median {:.1f} ms, 95th percentile {:.1f} ms (at most {:.1f}: {}), {} draw calls",
-        opening, 2 * kFrameMs, Verdict(opening, 2 * kFrameMs), Percentile(scrolling, &Cost::threadMs, 50),
-        Percentile(scrolling, &Cost::wallMs, 50), slow, kFrameMs, Verdict(slow, kFrameMs),
-        game.GetRenderer().DrawCalls()));
+    state.SetLabel(
+        fmt::format("game thread: opens in {:.1f} ms (at most {:.0f}: {}), scrolls at {:.1f} ms a frame; "
+                    "finished frames: median {:.1f} ms, 95th percentile {:.1f} ms (at most {:.1f}: {}), {} draw calls",
+                    opening, 2 * kFrameMs, Verdict(opening, 2 * kFrameMs), Percentile(scrolling, &Cost::threadMs, 50),
+                    Percentile(scrolling, &Cost::wallMs, 50), slow, kFrameMs, Verdict(slow, kFrameMs),
+                    game.GetRenderer().DrawCalls()));
 }
 
 void BoardOf200(benchmark::State& state) {
@@ -100,7 +100,8 @@ void TeamOf50(benchmark::State& state) {
     GameDriver game;
     const TeamWorld world(game);
     const int team = world.player.CreateTeam("Foxes");
-    for (int i = 1; i < GameConfigKey::TeamMaxMemberCount; ++i) world.Register(fmt::format("Member {}", i), 20 + i).Join(team);
+    for (int i = 1; i < GameConfigKey::TeamMaxMemberCount; ++i)
+        world.Register(fmt::format("Member {}", i), 20 + i).Join(team);
     world.StartOnTeamPage();
 
     Measure(

@@ -1,7 +1,7 @@
 #include "commerce/offers/OfferViews.h"
 #include "commerce/shop/ShopWidgets.h"
-#include "widgets/SideButton.h"
 #include "widgets/ClockPill.h"
+#include "widgets/SideButton.h"
 
 namespace orvandel {
 namespace {

@@ -131,18 +131,20 @@ void BuildChestCell(Node& root) {
 
 Widget ChestBanner(ActivityTeamChest& chest) {
     return Banner(Icon("art/chest_team", 270).Into(chest.emptyObj))
-        .Holding(Layer(Clock(chest).Pin(Edge::kTop, 12, -24),
-                       ProgressBar(Tone::Gold, 490, 84)
-                           .Pin(Edge::kBottom, 20, 24)
-                           .Wire("Fill", chest.starProgress)
-                           .Wire("Text", chest.starText)
-                           .Holding(Icon("icon/star", 112).CenterOn(Edge::kLeft, 6, 4)))
-                     .Into(chest.topView),
-                 Layer(Bobbing(Icon("art/chest_team", 290).At(-430, 4), 8, 1.2f),
-                       Pulsing(PushButton("Open Chest", Tone::Go, Bind<&ActivityTeamChest::PressOpen>(chest)).Size(460, 160)))
-                     .Hidden()
-                     .Into(chest.openButton),
-                 Icon("icon/check", 96).At(-340, -70).Into(chest.topCover));
+        .Holding(
+            Layer(Clock(chest).Pin(Edge::kTop, 12, -24),
+                  ProgressBar(Tone::Gold, 490, 84)
+                      .Pin(Edge::kBottom, 20, 24)
+                      .Wire("Fill", chest.starProgress)
+                      .Wire("Text", chest.starText)
+                      .Holding(Icon("icon/star", 112).CenterOn(Edge::kLeft, 6, 4)))
+                .Into(chest.topView),
+            Layer(
+                Bobbing(Icon("art/chest_team", 290).At(-430, 4), 8, 1.2f),
+                Pulsing(PushButton("Open Chest", Tone::Go, Bind<&ActivityTeamChest::PressOpen>(chest)).Size(460, 160)))
+                .Hidden()
+                .Into(chest.openButton),
+            Icon("icon/check", 96).At(-340, -70).Into(chest.topCover));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "social/standings/RankRow.h"
-#include "social/tournament/ActivityManager.h"
 #include "social/standings/ScrollWatch.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
 

@@ -62,9 +62,9 @@ void ActivityRewardUI::OnCreate() {
     const ActivityManager::UserModel& mine = tournament.data->Mine();
     const int place = mine.rank;
     gift->sprite = RankCell::GiftSprite(place);
-    // Languages without ordinal endings take the bare number, {1}.
-    messageText->SetTerm("Award for the {0} place in the Star Collector Tournament",
-                         {Ordinal(place), std::to_string(place)});
+    // Only English has ordinal endings.
+    const std::string ordinal = App::CurrentLanguage() == Language::English ? Ordinal(place) : std::to_string(place);
+    messageText->SetTerm("Award for the {0} place in the Star Collector Tournament", {ordinal});
     BaseEventManager::Track("activity_end", {{"ranking", place}, {"flowers_count", mine.collectionNum}});
 
     SetUpRewards(ActivityManager::GetRewardsWithRanking(place), place > ActivityManager::kLastGiftPlace);

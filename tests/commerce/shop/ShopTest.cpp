@@ -13,8 +13,8 @@
 #include "services/ads/PlaceholderAds.h"
 #include "services/store/PretendStore.h"
 #include "support/GameTest.h"
-#include "support/SentAnalytics.h"
 #include "support/Holdings.h"
+#include "support/SentAnalytics.h"
 
 namespace orvandel {
 namespace {
