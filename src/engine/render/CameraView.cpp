@@ -40,7 +40,7 @@ std::vector<Shot::Item> ItemsOf(const Camera& camera, const std::vector<MeshRend
         const Collider* collider = renderer->GetNode().Get<Collider>();
         const Mat4 matrix = collider ? collider->DrawnMatrix() : renderer->GetNode().WorldMatrix();
         if (glm::determinant(glm::mat3(matrix)) == 0) continue;
-        items.push_back({renderer->mesh, matrix, renderer->color, renderer->emission, renderer->castsShadow});
+        items.push_back({renderer->mesh, matrix, renderer->color, renderer->emission, renderer->castsShadow, renderer->GetHandle().slot});
     }
     return items;
 }
@@ -67,20 +67,9 @@ Shot TakeShot(const Camera& camera) {
 /// The pixels that the shot's meshes may cover, in whole steps of size.
 Rect CoveredPixels(const Shot& shot) {
     const Rect screen{Vec2(0), Screen::Size()};
-    const float border = kBoldestOutline * Screen::Scale() + 1;
-    Rect covered{screen.max, screen.min};
-    for (const Shot::Item& item : shot.items) {
-        const Mat4 toClip = shot.viewProjection * item.matrix;
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 corner = glm::mix(item.mesh->bounds.min, item.mesh->bounds.max, glm::bvec3(i & 1, i & 2, i & 4));
-            const Vec4 clip = toClip * Vec4(corner, 1);
-            if (clip.w <= 0) return screen;
-            const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * screen.max;
-            covered = {glm::min(covered.min, pixel - border), glm::max(covered.max, pixel + border)};
-        }
-    }
-    covered = covered.Intersection(screen);
-    if (covered.Empty()) return {};
+    const Rect reach = shot.Reach(screen.max);
+    if (reach.Empty()) return {};
+    const Rect covered = Rect{reach.min - 1.0f, reach.max + 1.0f}.Intersection(screen);
     const Vec2 size = glm::min(glm::ceil((covered.Size() + 1.0f) / kSizeStep) * kSizeStep, screen.max);
     const Vec2 corner = glm::min(glm::floor(covered.min), screen.max - size);
     return {corner, corner + size};

@@ -73,11 +73,13 @@ struct ShadowMap {
 
 class MeshPass::Tools {
 public:
-    int Draw(const Shot& shot, const std::function<void()>& underlay) {
+    int Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay) {
         drawCalls = 0;
         glDisable(GL_SCISSOR_TEST);
         BeginSolids();
         if (shot.ground) PrepareShadows(shot);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
         const Color background = Premultiplied(shot.background);
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(shot.ground ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -227,6 +229,6 @@ private:
 MeshPass::MeshPass() : tools(std::make_unique<Tools>()) {}
 MeshPass::~MeshPass() = default;
 
-int MeshPass::Draw(const Shot& shot, const std::function<void()>& underlay) { return tools->Draw(shot, underlay); }
+int MeshPass::Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay) { return tools->Draw(shot, pixels, underlay); }
 
 }  // namespace orvandel

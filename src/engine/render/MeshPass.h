@@ -13,9 +13,9 @@ public:
     MeshPass();
     ~MeshPass();
 
-    /// Draws into the bound framebuffer and viewport, and gives the number of draw calls. `underlay`, if there is one,
-    /// runs between the ground and the meshes.
-    int Draw(const Shot& shot, const std::function<void()>& underlay = {});
+    /// Draws those pixels of the bound framebuffer and viewport, and gives the number of draw calls. `underlay`, if
+    /// there is one, runs between the ground and the meshes.
+    int Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay = {});
 
 private:
     class Tools;

@@ -11,7 +11,8 @@ namespace orvandel {
 namespace {
 
 /// From this share of the screen on, a cheaper way of filling a shape is worth a draw call of its own.
-constexpr float kLargeShape = 0.25f;
+/// Plain colour gains the most.
+constexpr float kLargeShape = 0.25f, kLargePlainShape = 0.08f;
 constexpr size_t kMostCorners = 8;
 
 struct Corner {
@@ -97,7 +98,7 @@ void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, B
     }
 
     const Vec2 share = shown.Size() / (2.0f * halfCanvas);
-    const bool large = share.x * share.y >= kLargeShape;
+    const bool large = share.x * share.y >= (sprite.texture ? kLargeShape : kLargePlainShape);
     const Sprite& used = sprite.texture || large ? sprite : atlas->White();
     std::array<Batch::Vertex, kMostCorners + 4> vertices;
     for (size_t i = 0; i < polygon.count; ++i) {

@@ -21,6 +21,11 @@ constexpr std::array<Vec2, 8> kAxes{{{1, 0},
 
 }  // namespace
 
+Vec2 ShadeMap::Slant(const Shot& shot) {
+    const Vec3 light = shot.ToLight();
+    return Vec2(light.x, light.z) / std::max(light.y, 0.5f);
+}
+
 void ShadeMap::Build(const Shot& shot) {
     Frame(shot);
     cells.assign(kWidth * kHeight, Vec2(0));
@@ -44,8 +49,7 @@ void ShadeMap::Frame(const Shot& shot) {
             far.y < std::min(ground, near.y) ? glm::mix(near, far, (near.y - ground) / (near.y - far.y)) : far;
         area = {glm::min(area.min, Vec2(seen.x, seen.z) - kBorder), glm::max(area.max, Vec2(seen.x, seen.z) + kBorder)};
     }
-    const Vec3 light = shot.ToLight();
-    const Vec2 slant = Vec2(light.x, light.z) / std::max(light.y, 0.5f), scale = 1.0f / area.Size();
+    const Vec2 slant = Slant(shot), scale = 1.0f / area.Size();
     fromWorld = Mat4({scale.x, 0, 0, 0}, Vec4(-slant * scale, 1 / kTallest, 0), {0, scale.y, 0, 0},
                      Vec4((slant * ground - area.min) * scale, -ground / kTallest, 1));
 }

@@ -13,6 +13,11 @@ public:
     static constexpr int kWidth = 112, kHeight = 176;
     /// The height above the ground that counts as 1.
     static constexpr float kTallest = 8;
+    /// How far the blur carries a shadow beyond its outline, as a share of the picture.
+    static constexpr Vec2 kSpread{5.0f / kWidth, 5.0f / kHeight};
+
+    /// The way from a point's shadow to the ground beneath that point, for each unit of its height.
+    static Vec2 Slant(const Shot& shot);
 
     /// The shot must have a ground.
     void Build(const Shot& shot);

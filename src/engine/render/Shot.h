@@ -15,6 +15,8 @@ struct Shot {
         Mat4 matrix;
         Color color = kWhite, emission = kBlack;
         bool castsShadow = true;
+        /// Tells it from the shot's other items, and stays the same from one shot to the next.
+        uint32_t id = 0;
         bool operator==(const Item&) const = default;
     };
     struct Contour {
@@ -32,6 +34,12 @@ struct Shot {
 
     /// The way to the key light. It follows the viewer, from the upper left, as it does in the sprites.
     Vec3 ToLight() const { return viewRotation * glm::normalize(Vec3(-0.36f, 0.42f, -0.83f)); }
+    /// The whole pixels of a picture of that size which the meshes, their contours and their shadows may touch.
+    Rect Reach(Vec2 size) const;
+    /// The two pictures are the same outside their reaches.
+    bool SharesSettingWith(const Shot& other) const;
+    /// The two differ only by movements of up to half a pixel.
+    bool Resembles(const Shot& other, Vec2 size) const;
     bool operator==(const Shot&) const = default;
 
     Mat4 viewProjection{1};
@@ -43,5 +51,8 @@ struct Shot {
     /// Without one there are no shadows.
     std::optional<Ground> ground;
 };
+
+/// The least rectangle that holds both.
+Rect Spanning(const Rect& a, const Rect& b);
 
 }  // namespace orvandel

@@ -32,8 +32,9 @@ struct MultisampleTarget {
 struct ShotCache::Picture {
     std::optional<Gl::Target> target;
     std::optional<MultisampleTarget> samples;
-    Shot shot;
-    bool smooth = false;
+    /// The last shot that was asked for, and the one that the target shows.
+    Shot latest, drawn;
+    bool smooth = false, hasUnderlay = false;
     int changedInFrame = 0, shownInFrame = -kFramesToRest, shownInPicture = 0;
 };
 
@@ -51,7 +52,7 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     Picture& picture = *slot;
 
     const bool resized = !picture.target || picture.target->Size() != size;
-    const bool changed = resized || underlay || shot != picture.shot;
+    const bool changed = resized || underlay || shot != picture.latest;
     if (changed) picture.changedInFrame = frame;
     const bool inMotion = picture.shownInFrame == frame - 1 && frame - picture.changedInFrame < kFramesToRest;
     const bool small = size.x * size.y <= kSmallPicture;
@@ -59,29 +60,38 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     const bool smooth = !software || !inMotion || (small && busyAt != number);
     picture.shownInFrame = frame;
     picture.shownInPicture = number;
+    if (changed) picture.latest = std::move(shot);
 
-    if (changed || (smooth && !picture.smooth)) {
-        picture.shot = std::move(shot);
-        picture.smooth = smooth;
-        painter.DrawCustom([&] {
-            if (resized) {
-                picture.target.emplace(size);
-                picture.samples.reset();
-            }
-            return Draw(picture, underlay);
-        });
-    }
+    const Shot &wanted = picture.latest, &drawn = picture.drawn;
+    const bool isReusable = !resized && !underlay && !picture.hasUnderlay;
+    if (isReusable && (smooth ? picture.smooth && drawn == wanted : drawn.Resembles(wanted, size)))
+        return *picture.target;
+
+    // A smoothed picture is copied from the samples, which do not hold the last one.
+    const bool keepsGround = isReusable && !smooth && wanted.ground && drawn.SharesSettingWith(wanted);
+    const Rect pixels = keepsGround ? Spanning(drawn.Reach(size), wanted.Reach(size)) : Rect{Vec2(0), size};
+    picture.drawn = wanted;
+    picture.smooth = smooth;
+    picture.hasUnderlay = underlay != nullptr;
+    if (pixels.Empty()) return *picture.target;
+    painter.DrawCustom([&] {
+        if (resized) {
+            picture.target.emplace(size);
+            picture.samples.reset();
+        }
+        return Draw(picture, pixels, underlay);
+    });
     return *picture.target;
 }
 
-int ShotCache::Draw(Picture& picture, const std::function<void()>& underlay) {
+int ShotCache::Draw(Picture& picture, const Rect& pixels, const std::function<void()>& underlay) {
     picture.target->Bind();
-    if (!picture.smooth) return pass.Draw(picture.shot, underlay);
+    if (!picture.smooth) return pass.Draw(picture.drawn, pixels, underlay);
 
     const glm::ivec2 size = picture.target->Size();
     if (!picture.samples) picture.samples.emplace(size);
     glBindFramebuffer(GL_FRAMEBUFFER, picture.samples->framebuffer.Id());
-    const int drawCalls = pass.Draw(picture.shot, underlay);
+    const int drawCalls = pass.Draw(picture.drawn, pixels, underlay);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture.target->framebuffer.Id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return drawCalls;

@@ -14,6 +14,7 @@ namespace orvandel {
 ///
 /// Edges are smoothed by multisampling. Software GL cannot afford that for a large picture in motion, so there it
 /// smooths the picture once, when it has come to rest. Small pictures in motion go without while a large one moves.
+/// An unsmoothed picture is kept while a waking heap only trembles, and is never drawn again where it is bare ground.
 class ShotCache {
 public:
     ShotCache();
@@ -28,7 +29,7 @@ public:
 private:
     struct Picture;
 
-    int Draw(Picture& picture, const std::function<void()>& underlay);
+    int Draw(Picture& picture, const Rect& pixels, const std::function<void()>& underlay);
 
     MeshPass pass;
     std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Picture>> pictures;

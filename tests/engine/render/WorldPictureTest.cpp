@@ -89,6 +89,38 @@ TEST_F(WorldPictureTest, ThePictureIsDrawnAgainExactlyWhenSomethingInItChanges) 
     EXPECT_EQ(PixelAt(camera->WorldToScreen(second)), glm::ivec3(0, 0, 255));
 }
 
+TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) {
+    Screen::Resize({360, 640});
+    Apple({99, 0.3f, 2});
+    Node& apple = Apple({100, 2, 0});
+    Outline& outline = apple.Add<Outline>();
+    outline.dilation = 0;
+    Floor& floor = *Scene::Find<Floor>();
+    const auto draw = [this] {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    };
+    const auto drawAfresh = [&] {
+        floor.color = kGreen;
+        draw();
+        floor.color = kBlue;
+        return draw();
+    };
+    const auto creep = [&] {
+        // Less than half a pixel at a time, so that every second step has to show.
+        for (int i = 0; i < 4; ++i, draw()) apple.SetPosition(apple.Position() + Vec3(0.004f, 0, 0));
+    };
+    const std::function<void()> changes[] = {[&] { apple.SetPosition({101, 4, -1.5f}); }, [&] { outline.dilation = 1; },
+                                             [&] { outline.dilation = 0; }, creep, [&] { apple.SetActive(false); }};
+    drawAfresh();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const auto kept = draw();
+        EXPECT_TRUE(kept == drawAfresh()) << "change " << i;
+    }
+}
+
 TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
     Apple({100, 2, 0});
     EXPECT_LT(PixelAt(camera->WorldToScreen({100.85f, 0, -1})).b, 200);
@@ -121,6 +153,8 @@ TEST_F(WorldPictureTest, AnOutlineShowsThroughWhatCoversItAndALineStaysBeneath) 
     line.color = kGreen;
     EXPECT_EQ(HueAt(centre), 'r');
     EXPECT_EQ(HueAt(Vec3(98.5f, 0, 0)), 'g');
+    line.points.clear();
+    EXPECT_EQ(HueAt(Vec3(98.5f, 0, 0)), 'b');
 }
 
 TEST_F(WorldPictureTest, AMeshInACanvasFitsItsRectangleAndIsMaskedAndFaded) {
