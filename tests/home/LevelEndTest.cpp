@@ -293,6 +293,33 @@ TEST_F(LevelEndTest, TheStripSellsItsOfferOnceAndThenGoes) {
     EXPECT_FALSE(FindPressable("PressBottomAd"));
 }
 
+TEST_F(LevelEndTest, TheStripLeadsToTheGiftThatItShowsOrToTheMembership) {
+    const struct {
+        ItemPopType offer;
+        std::string_view name;
+        std::optional<IAPType> gift;
+    } cases[] = {{ItemPopType::GiftNewCome, "GiftNewCome", IAPType::NewCome},
+                 {ItemPopType::GiftAdvance, "GiftAdvance", IAPType::Advance},
+                 {ItemPopType::Vip, "Vip", std::nullopt}};
+    for (const auto& [offer, name, gift] : cases) {
+        StartLevel({.level = 19, .coins = 0});
+        PopConfigManager::Instance().configList = {{.type = offer}};
+        RunOutOfTime();
+        DoubleTap(gift ? "OnClickBuyGift" : "OnClickBuyVip");
+        EXPECT_EQ(Events("commodity_open").back()["type"].AsString(), name);
+        if (gift) {
+            ASSERT_TRUE(TapWhenReady("ConfirmPurchase"));
+            Wait(3);
+            EXPECT_EQ(Coins(), IAPConfig::Instance().Get(*gift).value) << name;
+        } else {
+            EXPECT_EQ(std::ranges::count(OpenPopups(), "buyVip"), 1);
+        }
+        Quit();
+        // The second gift comes only some time after the first was bought.
+        Skip(30 * 24 * 3600);
+    }
+}
+
 TEST_F(LevelEndTest, GivingUpWaitsThreeSecondsAndARetryNeedsALife) {
     StartLevel({.level = 19, .config = [](auto& switches) { switches.left = true; }});
     RunOutOfTime();

@@ -7,6 +7,7 @@
 #include "home/page/HomeUI.h"
 #include "home/piggy/Piggy_Anim.h"
 #include "home/rewards/TakeScore.h"
+#include "home/rewards/VipMedal.h"
 #include "home/wallet/AnimMoveTool.h"
 #include "support/RewardTest.h"
 
@@ -131,7 +132,13 @@ TEST_F(RewardsTest, AMemberIsPaidOnceADay) {
     const int boosters = Boosters();
     for (int day = 1; day <= 2; ++day) {
         Popups().OpenVipMedal();
-        DoubleTap("claimButton");
+        if (day == 2) {
+            Popups().OpenVipMedal();
+            Wait(0.5f);
+            for (VipMedal* copy : Scene::FindAll<VipMedal>()) copy->claimButton->onClick.Raise();
+        } else {
+            DoubleTap("claimButton");
+        }
         Wait(3);
         EXPECT_EQ(Coins(), 100 * day);
         EXPECT_EQ(Boosters(), boosters + 2 * day);

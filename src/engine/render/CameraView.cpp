@@ -40,7 +40,8 @@ std::vector<Shot::Item> ItemsOf(const Camera& camera, const std::vector<MeshRend
         const Collider* collider = renderer->GetNode().Get<Collider>();
         const Mat4 matrix = collider ? collider->DrawnMatrix() : renderer->GetNode().WorldMatrix();
         if (glm::determinant(glm::mat3(matrix)) == 0) continue;
-        items.push_back({renderer->mesh, matrix, renderer->color, renderer->emission, renderer->castsShadow, renderer->GetHandle().slot});
+        items.push_back({renderer->mesh, matrix, renderer->color, renderer->emission, renderer->castsShadow,
+                         renderer->GetHandle().slot});
     }
     return items;
 }

@@ -229,6 +229,8 @@ private:
 MeshPass::MeshPass() : tools(std::make_unique<Tools>()) {}
 MeshPass::~MeshPass() = default;
 
-int MeshPass::Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay) { return tools->Draw(shot, pixels, underlay); }
+int MeshPass::Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay) {
+    return tools->Draw(shot, pixels, underlay);
+}
 
 }  // namespace orvandel

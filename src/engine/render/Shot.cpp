@@ -50,7 +50,8 @@ Rect Shot::Reach(Vec2 size) const {
     Rect reach = BoundsOf(items, viewProjection, size, Vec2(0));
     for (const Contour& contour : contours)
         reach = Spanning(reach, BoundsOf(contour.items, viewProjection, size, contour.width * size / 2.0f));
-    if (ground) reach = Spanning(reach, BoundsOf(items, viewProjection * OntoGround(*this), size, ShadeMap::kSpread * size));
+    if (ground)
+        reach = Spanning(reach, BoundsOf(items, viewProjection * OntoGround(*this), size, ShadeMap::kSpread * size));
     return Rect{glm::floor(reach.min), glm::ceil(reach.max)}.Intersection({Vec2(0), size});
 }
 

@@ -4,10 +4,15 @@
 #include "commerce/analytics/EventManager.h"
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 
-void LevelPause::OnCreate() { BaseEventManager::Track("game_click_pause"); }
+void LevelPause::OnCreate() {
+    BaseEventManager::Track("game_click_pause");
+    // What was in the air goes on flying and may end the level, which leaves nothing to continue or restart.
+    GamePlay::OnGameOverAction->Subscribe(*this, [](bool) { Popups().CloseGamePause(); });
+}
 
 void LevelPause::PressClose() {
     BaseEventManager::Track("pause_click_close");

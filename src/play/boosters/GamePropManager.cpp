@@ -5,6 +5,7 @@
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/ui/Image.h"
+#include "play/builders/BaseBoardBuilder.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int kExtraSeconds = 10;
 constexpr int kFewestStars = 10, kMostStars = 20;
+
+/// Time and stars are worth something only in the level that earned them, which may end while their icon flies.
+std::function<void()> ForThisLevel(std::function<void()> grant) {
+    return [board = GamePlay::Instance().boardBuilder, grant] {
+        if (board && GamePlay::Instance().gamePlayUI->IsShown()) grant();
+    };
+}
 
 }  // namespace
 
@@ -24,13 +32,16 @@ void GamePropManager::ShowProp(PropType type, Vec3 position) {
     GamePlay& play = GamePlay::Instance();
     switch (type) {
         case PropType::None: return;
-        case PropType::Freeze: FlyClockIcon("BiuFreeze", position, *headBgImgT, [&play] { play.Freeze(); }); break;
+        case PropType::Freeze:
+            FlyClockIcon("BiuFreeze", position, *headBgImgT, ForThisLevel([&play] { play.Freeze(); }));
+            break;
         case PropType::AddTime:
-            FlyClockIcon("BiuTime", position, *headTimeT, [&play] { play.AddPlayTime(kExtraSeconds); });
+            FlyClockIcon("BiuTime", position, *headTimeT, ForThisLevel([&play] { play.AddPlayTime(kExtraSeconds); }));
             break;
         case PropType::Star:
-            FlyReward(starIconSprite, position, starT,
-                      [&play] { play.gamePlayUI->PropChangeStarText(App::Rng().Range(kFewestStars, kMostStars + 1)); });
+            FlyReward(starIconSprite, position, starT, ForThisLevel([&play] {
+                          play.gamePlayUI->PropChangeStarText(App::Rng().Range(kFewestStars, kMostStars + 1));
+                      }));
             break;
         case PropType::Reset: play.ChangePositionWithBoom(); break;
         case PropType::Treasure: OpenTreasure(position); break;

@@ -140,10 +140,11 @@ void GamePlayUI::PressPause() {
 
 void GamePlayUI::PressLight() { LightController::Instance().ChangeLightState(); }
 
+bool GamePlayUI::IsInView(Vec3 pos) const { return gameCamera->WorldToScreen(pos).z > 0; }
+
 Vec3 GamePlayUI::World2UI(const Node& rect, Vec3 pos) const {
-    const Vec3 pixel = gameCamera->WorldToScreen(pos);
-    if (pixel.z <= 0) return Vec3(0);
-    return {Vec2(rect.ToLocal(Screen::ToCanvas(pixel))), 0};
+    if (!IsInView(pos)) return Vec3(0);
+    return {Vec2(rect.ToLocal(Screen::ToCanvas(gameCamera->WorldToScreen(pos)))), 0};
 }
 
 void GamePlayUI::ShowParticleSystem(const Template& effect, Vec3 pos) {

@@ -49,7 +49,7 @@ public:
     void PressPause();
     void PressLight();
 
-    /// The point of `rect`'s own space at which the board position `pos` is seen.
+    /// The point of `rect`'s own space at which the board position `pos` is seen; zero when it is not in view.
     Vec3 World2UI(const Node& rect, Vec3 pos) const;
     /// Plays a copy of `effect` over the board position `pos`.
     void ShowParticleSystem(const Template& effect, Vec3 pos);
@@ -119,6 +119,7 @@ private:
     void OnHide() override { DestoryFindOBJUI(); }
     void OnFrame() override;
     void OnGameOver(bool success);
+    bool IsInView(Vec3 pos) const;
     void RefreshTitle();
     void SetWall();
     void MoveOutWall();

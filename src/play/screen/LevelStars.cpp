@@ -28,6 +28,7 @@ constexpr Vec3 kSwing(-90, -20, 0);
 constexpr int kFullPiggyBank = 600, kPiggyCoinsPerLevel = 50;
 /// A bank that stays full is shown after this many more wins.
 constexpr int kFullPiggyShowings = 5;
+constexpr const char* adPlacementKey = "GameSuccessAd";
 constexpr std::string_view kPiggyShowingsKey = "IsOpenPiggyAnimCount";
 
 float LaunchInterval(int starNum) { return 0.2f * std::pow(0.8f, std::min(starNum, 15) - 1); }
@@ -56,11 +57,12 @@ void GamePlayUI::EndFlights() {
 void GamePlayUI::BreakAnima(Vec3 pos, PropType propType) {
     GamePlay& play = GamePlay::Instance();
     const Vec3 point = World2UI(*flightLayer, pos);
-    const int batch = animID++;
-    if (play.boardBuilder->allChess.empty()) lastAnimID = batch;
-    if (propType == PropType::None) {
-        StartRoutine(FlyStars(point, batch));
-    } else {
+    if (IsInView(pos)) {
+        if (play.boardBuilder->allChess.empty()) lastAnimID = animID;
+        if (propType == PropType::None) StartRoutine(FlyStars(point, animID));
+        ++animID;
+    }
+    if (propType != PropType::None) {
         // Counted first, because the prop's win check may end the level.
         BreakProp();
         play.gameProp->ShowProp(propType, point);
@@ -166,7 +168,7 @@ Routine GamePlayUI::GotoNextLevel2() {
     playParticle->PlayParticleSystem();
     if (IsOpeningLevel() && GamePlay::Instance().levelData->Type() == GameType::normal) co_await Seconds(1);
     co_await Seconds(1.5f);
-    AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {"GameSuccessAd", {*this, LeaveWonLevel}});
+    AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {adPlacementKey, {*this, LeaveWonLevel}});
 }
 
 void GamePlayUI::LeaveWonLevel() {

@@ -80,6 +80,7 @@ void GamePlayUI::ShowTip(std::string_view str) {
 
 void GamePlayUI::HelpHandAnima(Vec3 pos) {
     DisHelpHandAnima();
+    if (!IsInView(pos)) return;
     helpHead->SetLocalPosition(World2UI(GetNode(), pos));
     if (std::exchange(isFiristTip, false))
         After(kShowHandCall, 1, [this] { DelayShowHand(); });

@@ -111,8 +111,11 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
         // Less than half a pixel at a time, so that every second step has to show.
         for (int i = 0; i < 4; ++i, draw()) apple.SetPosition(apple.Position() + Vec3(0.004f, 0, 0));
     };
-    const std::function<void()> changes[] = {[&] { apple.SetPosition({101, 4, -1.5f}); }, [&] { outline.dilation = 1; },
-                                             [&] { outline.dilation = 0; }, creep, [&] { apple.SetActive(false); }};
+    const std::function<void()> changes[] = {[&] {
+                                                 apple.SetPosition({101, 4, -1.5f});
+                                             },
+                                             [&] { outline.dilation = 1; }, [&] { outline.dilation = 0; }, creep,
+                                             [&] { apple.SetActive(false); }};
     drawAfresh();
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();

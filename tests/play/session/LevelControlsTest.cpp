@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "play/boosters/GamePropManager.h"
 #include "play/boosters/PropBtnList.h"
@@ -110,6 +111,14 @@ TEST_F(TutorialTest, LevelFourteenCollectsNothingUntilThePlayerHasSlid) {
     EXPECT_EQ(Tray(), "");
     EXPECT_EQ(sounds.TimesPlayed("propFan"), 0);
 
+    const Node& hand = CircleHelp::Instance().helpHand->GetNode();
+    Press(PixelOf(OnBoard('A')));
+    Move({270, 880});
+    const Vec3 waiting = hand.Position();
+    Release();
+    Wait(0.5f);
+    EXPECT_NE(hand.Position(), waiting) << "a slide onto bare ground lets the hand go on";
+
     StartAgain();
     Wait(2);
     Press(PixelOf(OnBoard('A')));
@@ -218,6 +227,14 @@ TEST_F(BoosterTest, AfterAReshuffleEveryObjectIsSolidAgain) {
         EXPECT_TRUE(chess->GetNode().Get<Collider>()->IsEnabled());
         EXPECT_LT(chess->GetNode().Position().y, 1.8f);
     }
+}
+
+TEST_F(BoosterTest, ALastTripleOfPropsPaysItsStarsBeforeTheWin) {
+    Begin({}, {.time = 120, .amount = 1});
+    for (const Ref<ChessItem>& chess : Board()) chess->propType = PropType::Wind;
+    Match('A');
+    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_EQ(Ui().totalStar, 1 + 4);
 }
 
 TEST_F(BoosterTest, APropGrantsWhetherOrNotItsIconCanFly) {

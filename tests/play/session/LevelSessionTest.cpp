@@ -1,9 +1,12 @@
 #include "LevelFixture.h"
+#include "core/config/GlobalConfig.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "home/lives/LifeManager.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/boosters/GamePropManager.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/GamePlane.h"
 #include "play/field/Playground.h"
@@ -194,9 +197,12 @@ TEST_F(SessionTest, NothingOfALevelReachesTheNext) {
     EXPECT_THAT(Ui().levelText->PlainText(), HasSubstr("HARD LEVEL"));
     Match('A');
     Play().ShowMagent(true);
+    for (const PropType type : {PropType::Star, PropType::AddTime, PropType::Freeze})
+        Play().gameProp->ShowProp(type, {100, -600, 0});
     Play().levelData->hard = false;
     StartAgain();
     Wait(3);
+    EXPECT_EQ(Clock().leftTime, 117);
     EXPECT_EQ(Ui().starCount, 0);
     EXPECT_EQ(Board().size(), 27u);
     EXPECT_THAT(Ui().levelText->PlainText(), HasSubstr("Level 12"));
@@ -206,6 +212,64 @@ TEST_F(SessionTest, NothingOfALevelReachesTheNext) {
     Hub().GameBack();
     Wait(2);
     EXPECT_THAT(OpenPopups(), IsEmpty());
+}
+
+TEST_F(SessionTest, ALevelThatEndsBehindThePauseScreenTakesItAway) {
+    Begin({}, {.time = 120, .amount = 1});
+    Collect("AAA");
+    ASSERT_TRUE(Tap("pauseBtn"));
+    ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
+    EXPECT_THAT(OpenPopups(), testing::Not(Contains("gamePause")));
+}
+
+class BreakAdTest : public LevelFixture {
+protected:
+    void BeginWithAds() {
+        Begin({.interstitials = true, .config = [](GameConfigModel& config) { config.interstitial_ad_show_level = 4; }},
+              {.time = 120, .amount = 10});
+    }
+
+    /// Matches a triple of that kind, lets any ad play to its end, and tells whether there was one.
+    bool MatchBringsAd(char kind) {
+        Match(kind);
+        if (!IsOpen("loadingAd")) return false;
+        EXPECT_TRUE(WaitUntil([] { return Time::Scale() == 0; }));
+        EXPECT_TRUE(WaitUntil([] { return Time::Scale() == 1; }));
+        return true;
+    }
+
+    void LetIntervalPass() { Skip(GlobalConfig::GetGameConfig().interstitial_ad_interval + 1); }
+};
+
+TEST_F(BreakAdTest, NeitherTheFirstTripleNorAComboIsInterruptedAndTheClockWaitsAfterwards) {
+    BeginWithAds();
+    LetIntervalPass();
+    EXPECT_FALSE(MatchBringsAd('A'));
+    Clock().ResetComboUI();
+    EXPECT_FALSE(MatchBringsAd('B')) << "the interval counts from the first triple";
+    LetIntervalPass();
+    EXPECT_FALSE(MatchBringsAd('C')) << "a combo";
+    Clock().ResetComboUI();
+    EXPECT_TRUE(MatchBringsAd('D'));
+    EXPECT_EQ(Events("inter_ad_show").at(0)["place"].AsString(), "BreakChess");
+
+    const int seconds = Clock().leftTime;
+    Wait(2.9f);
+    EXPECT_EQ(Clock().leftTime, seconds);
+    Wait(1.1f);
+    EXPECT_EQ(Clock().leftTime, seconds - 1);
+}
+
+TEST_F(BreakAdTest, TheTestGroupSeesAdsOnlyInTheMiddleOfALevel) {
+    options.settings["remote_values"] = {{"inter_00_47", "true"}};
+    BeginWithAds();
+    std::vector<size_t> triplesLeft;
+    for (const char kind : std::string_view("ABCDEFG")) {
+        LetIntervalPass();
+        Clock().ResetComboUI();
+        if (MatchBringsAd(kind)) triplesLeft.push_back(Board().size() / 3);
+    }
+    EXPECT_THAT(triplesLeft, ElementsAre(6, 5));
 }
 
 TEST_F(SessionTest, TheMagnetIsOfferedOnlyWhileItsLevelRuns) {
