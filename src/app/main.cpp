@@ -9,6 +9,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Split.h"
 #include "engine/device/Device.h"
 #include "engine/device/WallClock.h"
 #include "engine/model/ModelLibrary.h"
@@ -23,10 +25,19 @@ std::unique_ptr<HttpTransport> MakeTransport(const Value& settings) {
     return std::make_unique<CurlTransport>();
 }
 
+/// The build lists the assets beside their folder, so that a lost one is named now and not in the middle of a game.
+void CheckAssets() {
+    const std::string list = Assets::TryRead(Assets::Root().string() + ".list").value_or("");
+    for (std::string_view asset : SplitAt(list, '\n'))
+        if (const auto path = Assets::Root() / asset; !std::filesystem::exists(path))
+            throw FatalError(fmt::format("The asset {} is missing.", path.string()));
+}
+
 void Play(const GameOptions& options) {
     const Value settings = options.Settings();
     const std::optional<Language> language = options.ChosenLanguage();
     const std::optional<Vec2> size = options.Size();
+    CheckAssets();
 
     DataFolder files(options.data.empty() ? DataFolder::DefaultPath() : std::filesystem::path(options.data));
     Window window(size);

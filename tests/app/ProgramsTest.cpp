@@ -43,10 +43,13 @@ TEST_F(ProgramsTest, BadInputGivesOneMessageThatNamesIt) {
         {"$bin/orvandel --language Latin", "Latin"},
         {"$bin/orvandel --settings missing.json", "missing.json"},
         {"echo '{\"api_url\":' >broken.json; $bin/orvandel --settings broken.json", "broken.json"},
+        {"echo '{\"api_url\": 5}' >odd.json; $bin/orvandel --settings odd.json", "api_url"},
+        {"echo '{\"envelope\": {}}' >odd.json; $bin/orvandel --settings odd.json", "answer_mask"},
         {"touch file; $bin/orvandel --data file/data", "file/data"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$PWD $bin/orvandel --data data",
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR $bin/orvandel --data data",
          "display"},
         {"mkdir bin; cp $bin/orvandel bin; SDL_VIDEODRIVER=offscreen bin/orvandel --data data", "share/orvandel"},
+        {"cp -rL $bin/../share .; rm share/orvandel/levels/level2.json; bin/orvandel --data data", "level2.json"},
     };
     for (const auto& [script, named] : cases) {
         const Outcome outcome = RunScript(script);
@@ -87,11 +90,11 @@ TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
 
 TEST_F(ProgramsTest, TheDriveToolAnswersEachLineAndSurvivesBadOnes) {
     const std::pair<std::string_view, bool> dialogue[] = {
-        {"screen", true},     {"wait 1.5", true},     {"skip -60", true},     {"press 5 5", true},
-        {"move 9 9.5", true}, {"release", true},      {"type a b", true},     {"pause", true},
-        {"resume", true},     {"shot a b.png", true}, {"dance", false},       {"wait nan", false},
-        {"wait -1", false},   {"press 5", false},     {"tap Nothing", false}, {"shot no/folder.png", false},
-        {"relaunch", true},   {"screen", true},
+        {"screen", true},          {"wait 1.5", true},     {"skip -60", true},     {"press 5 5", true},
+        {"move 9 9.5", true},      {"release", true},      {"type a b", true},     {"pause", true},
+        {"resume", true},          {"shot a b.png", true}, {"dance", false},       {"wait nan", false},
+        {"wait -1", false},        {"press 5", false},     {"tap Nothing", false}, {"shot no/folder.png", false},
+        {"shot /dev/full", false}, {"relaunch", true},     {"screen", true},
     };
     std::string input;
     for (const auto& [line, ok] : dialogue) input += fmt::format("{}\n", line);
@@ -107,6 +110,17 @@ TEST_F(ProgramsTest, TheDriveToolAnswersEachLineAndSurvivesBadOnes) {
     }
     EXPECT_THAT(std::string(answers[0]), HasSubstr("加载中"));
     EXPECT_TRUE(scratch.files.Exists("a b.png"));
+}
+
+TEST_F(ProgramsTest, TheDriveToolNeitherSeesNorTouchesWhatAPlayerCannot) {
+    scratch.files.Write("input",
+                        "wait 6\npause\ntap pauseBtn\nresume\nplay win\nwait 6\ntap OpenShopPopup\nwait 1\nscreen\n");
+    const Outcome outcome = RunScript("$bin/orvandel-drive --size 135x240 <input 2>log");
+    const std::vector<std::string_view> answers = SplitAt(outcome.output, '\n');
+    ASSERT_EQ(answers.size(), 10u) << outcome.output;
+    EXPECT_THAT(std::string(answers[2]), HasSubstr("paused"));
+    // The shop fills the screen, and the home page lies behind it.
+    EXPECT_THAT(std::string(answers[8]), testing::AllOf(HasSubstr("Starter Pack"), testing::Not(HasSubstr("Level 2"))));
 }
 
 }  // namespace

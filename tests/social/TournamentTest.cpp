@@ -150,7 +150,7 @@ TEST_F(TournamentTest, TheTablePreviewsGiftsAndKeepsANewNameAsWritten) {
     Start({.level = 15, .tournament = true});
     Press("PressOk");
     EXPECT_TRUE(Shows("99+"));
-    Press("PressGift");
+    Press("giftButton");
     EXPECT_TRUE(Shows("500"));
     Drag({270, 400}, {270, 500});
     EXPECT_FALSE(Shows("500"));

@@ -8,6 +8,7 @@
 
 #include "drive/GameDriver.h"
 #include "drive/bot/BotCommands.h"
+#include "engine/app/Application.h"
 #include "engine/storage/Record.h"
 
 namespace orvandel {
@@ -67,19 +68,21 @@ struct Command {
     std::string_view name;
     /// Gets the rest of the line, and adds what it has to say to the answer.
     void (*run)(GameDriver& game, std::string_view arguments, Value& answer);
+    /// A paused application takes no touches.
+    bool touches = false;
 };
 
 constexpr Command kCommands[] = {
     {"wait", Wait},
     {"skip", [](GameDriver& game, std::string_view seconds, Value&) { game.Skip(Number(seconds)); }},
     {"screen", DescribeScreen},
-    {"tap", Tap},
+    {"tap", Tap, true},
     {"press", [](GameDriver& game, std::string_view point, Value&) { game.Press(Pixel(point)); }},
     {"move", [](GameDriver& game, std::string_view point, Value&) { game.Move(Pixel(point)); }},
     {"release", [](GameDriver& game, std::string_view, Value&) { game.Release(); }},
     {"type", [](GameDriver& game, std::string_view text, Value&) { game.Type(text); }},
     {"board", DescribeBoard},
-    {"play", PlayLevel},
+    {"play", PlayLevel, true},
     {"pause", [](GameDriver& game, std::string_view, Value&) { game.Pause(); }},
     {"resume", [](GameDriver& game, std::string_view, Value&) { game.Resume(); }},
     {"relaunch", [](GameDriver& game, std::string_view, Value&) { game.Relaunch(); }},
@@ -93,6 +96,7 @@ Value RunCommand(GameDriver& game, std::string_view line) {
     try {
         const auto command = std::ranges::find(kCommands, name, &Command::name);
         if (command == std::end(kCommands)) throw CommandError(fmt::format("there is no command \"{}\"", name));
+        if (command->touches && Application::Current().IsPaused()) throw CommandError("the application is paused");
         Value answer = {{"ok", true}};
         command->run(game, arguments, answer);
         return answer;

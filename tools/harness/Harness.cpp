@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
@@ -24,7 +25,7 @@ std::filesystem::path MakeTemporaryFolder() {
     return path;
 }
 
-using Visitor = std::function<void(Node&, const Rect& visiblePart)>;
+using Visitor = std::function<void(Node&, const Rect& visiblePart, float alpha)>;
 
 void VisitVisible(Node& node, Rect clip, float alpha, const Visitor& visit) {
     if (const auto* group = node.Get<CanvasGroup>()) alpha *= group->alpha;
@@ -32,7 +33,7 @@ void VisitVisible(Node& node, Rect clip, float alpha, const Visitor& visit) {
     const Rect part = clip.Intersection(node.WorldRect());
     // A text may have a rectangle of no size, so only a part that is inside out lies off the screen.
     if (part.min.x <= part.max.x && part.min.y <= part.max.y && part.min.x < clip.max.x && part.max.x > clip.min.x)
-        visit(node, part);
+        visit(node, part, alpha);
     for (Node* child : node.Children()) VisitVisible(*child, node.Get<Mask>() ? part : clip, alpha, visit);
 }
 
@@ -43,6 +44,11 @@ void VisitScreen(const Visitor& visit) {
 
 std::string VisibleText(const Text* text) {
     return text && text->IsShown() && text->color.a >= kFaintestVisible ? text->PlainText() : std::string();
+}
+
+bool IsOpaque(const Node& node) {
+    const auto* image = node.Get<Image>();
+    return image && image->IsShown() && node.WorldMatrix()[0].y == 0 && image->IsOpaque();
 }
 
 bool TakesTaps(const Node& node) {
@@ -170,7 +176,7 @@ bool Harness::TapWhenReady(std::string_view nameOrText, float maxSeconds) {
 
 std::vector<Pressable> Harness::Pressables() const {
     std::vector<Pressable> found;
-    VisitScreen([&](Node& node, const Rect& part) {
+    VisitScreen([&](Node& node, const Rect& part, float) {
         const std::optional<Vec2> pixel = TakesTaps(node) ? PixelThatReaches(node, part) : std::nullopt;
         if (!pixel) return;
         found.push_back({node.name, {}, *pixel});
@@ -187,10 +193,15 @@ std::optional<Pressable> Harness::FindPressable(std::string_view nameOrText) con
 }
 
 std::vector<std::string> Harness::Texts() const {
-    std::vector<std::string> texts;
-    VisitScreen([&](Node& node, const Rect&) {
-        if (std::string text = VisibleText(node.Get<Text>()); !text.empty()) texts.push_back(std::move(text));
+    std::vector<std::pair<std::string, Rect>> drawn;
+    VisitScreen([&](Node& node, const Rect& part, float alpha) {
+        if (alpha >= 1 && IsOpaque(node))
+            std::erase_if(drawn,
+                          [&](const auto& earlier) { return part.Intersection(earlier.second) == earlier.second; });
+        if (std::string text = VisibleText(node.Get<Text>()); !text.empty()) drawn.emplace_back(std::move(text), part);
     });
+    std::vector<std::string> texts;
+    for (auto& [text, part] : drawn) texts.push_back(std::move(text));
     return texts;
 }
 

@@ -31,6 +31,8 @@ constexpr int kIconSize = 256;
 constexpr float kLongestFrame = 0.25f;
 /// A signal that another thread catches does not end a wait for events, so the wait has a limit.
 constexpr int kLongestWaitMilliseconds = 500;
+/// A size that has lasted this long is no longer being dragged.
+constexpr std::chrono::milliseconds kResizeRest{300};
 
 Video OpenDisplay() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -84,6 +86,7 @@ struct Window::State {
     Renderer renderer;
     WindowShape shape;
     WindowInput input{shape};
+    Clock::time_point lastResize;
 };
 
 Window::Window(std::optional<Vec2> size) : state(std::make_unique<State>(size)) {
@@ -100,6 +103,7 @@ void Window::ShareSize() const { state->FollowSize(); }
 void Window::State::FollowSize() {
     shape = Measure(window.Get());
     if (shape.picture.Size() == Screen::Size()) return;
+    lastResize = Clock::now();
     Screen::Resize(shape.picture.Size());
     for (Canvas* canvas : Canvas::InDrawingOrder()) canvas->FitToScreen();
 }
@@ -131,6 +135,7 @@ void Window::Run(Application& application) {
         const Clock::time_point now = Clock::now();
         application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         state->input.FollowTyping();
+        state->renderer.SetResizing(now - state->lastResize < kResizeRest);
         state->renderer.Draw(state->shape.picture.min.x, state->shape.picture.min.y);
         SDL_GL_SwapWindow(state->window.Get());
         if (Time::FrameCount() == 1) Log::Info("The first frame is shown.");

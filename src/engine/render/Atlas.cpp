@@ -58,6 +58,17 @@ Sprite Atlas::Get(const GlyphShape& shape, bool grey) {
     return Add(key, std::move(picture.bitmap), picture.offset);
 }
 
+std::optional<glm::ivec2> Atlas::LastSize(const SpriteSource& source) const {
+    std::optional<glm::ivec2> size;
+    uint64_t latest = 0;
+    for (const auto& [key, entry] : entries) {
+        if (key.source != &source || entry.lastUse < latest) continue;
+        size = key.size;
+        latest = entry.lastUse;
+    }
+    return size;
+}
+
 const Sprite* Atlas::Find(const Key& key) {
     const auto found = entries.find(key);
     if (found == entries.end()) return nullptr;

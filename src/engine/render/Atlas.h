@@ -22,6 +22,8 @@ public:
 
     Sprite Get(const SpriteSource& source, glm::ivec2 size, bool grey);
     Sprite Get(const GlyphShape& shape, bool grey);
+    /// The size at which the source was last asked for, if such a picture is still held.
+    std::optional<glm::ivec2> LastSize(const SpriteSource& source) const;
     /// A white spot, which lets plain colour share a batch with the rest.
     const Sprite& White() const { return white; }
 

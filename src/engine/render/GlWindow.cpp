@@ -13,11 +13,15 @@ Video::Video(Driver driver) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    const bool named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    // Asked for a display that cannot be there, the Wayland library prints a complaint of its own.
+    if (!named && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw FatalError(fmt::format("No display can be opened: {}", SDL_GetError()));
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     const std::string_view chosen = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (chosen == "offscreen" || chosen == "dummy")) {
+    if (!named && (chosen == "offscreen" || chosen == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw FatalError("No display can be opened. Check DISPLAY or WAYLAND_DISPLAY.");
     }

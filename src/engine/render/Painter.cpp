@@ -68,7 +68,8 @@ Painter::~Painter() = default;
 Sprite Painter::GetSprite(std::string_view name, Vec2 pixels) {
     if (name.empty()) return {};
     const SpriteSource& source = SpriteSource::Get(name);
-    return atlas->Get(source, source.RasterSize(pixels), state.grey);
+    const auto kept = stretchScenery && source.IsScenery() ? atlas->LastSize(source) : std::nullopt;
+    return atlas->Get(source, kept.value_or(source.RasterSize(pixels)), state.grey);
 }
 
 Sprite Painter::GetGlyph(const GlyphShape& shape) { return atlas->Get(shape, state.grey); }

@@ -99,6 +99,8 @@ public:
     int PictureNumber() const { return pictureNumber; }
 
     State state;
+    /// Scenery keeps the picture that it had last, whatever size is asked for.
+    bool stretchScenery = false;
 
 private:
     void ResetGl();

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/render/Gl.h"
 #include "engine/render/GlWindow.h"
@@ -107,6 +108,7 @@ void Renderer::Draw(int left, int bottom) {
     painter.Flush();
 }
 
+void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resizing; }
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
 
@@ -128,7 +130,12 @@ bool Renderer::SavePng(const std::filesystem::path& file) {
         SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 32,
                                            picture.size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    return surface && !picture.pixels.empty() && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (!surface || picture.pixels.empty()) return false;
+    // The encoder does not notice a failed write, so it writes to memory. Noise grows a little when compressed.
+    std::string png(picture.pixels.size() * sizeof(Bitmap::Pixel) * 2 + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(SDL_RWFromMem(png.data(), png.size()), SDL_RWclose);
+    if (IMG_SavePNG_RW(surface.get(), memory.get(), SDL_FALSE) != 0) return false;
+    return std::ofstream(file, std::ios::binary).write(png.data(), SDL_RWtell(memory.get())).flush().good();
 }
 
 }  // namespace orvandel

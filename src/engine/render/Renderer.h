@@ -18,6 +18,8 @@ public:
 
     /// The picture's bottom left corner lies at that pixel of the window; the rest of the window is dark.
     void Draw(int left = 0, int bottom = 0);
+    /// While the size keeps changing, backgrounds are stretched: rasterising them at each size would stutter.
+    void SetResizing(bool resizing);
     /// Waits until the picture is really there.
     void Finish();
     Bitmap LastPicture();

@@ -195,7 +195,7 @@ void BuildActivityTeamChest(Node& root) {
               Well(kFooterHeight, kBodyWidth).Pin(Edge::kBottom, 0, -4).Into(chest.tableBg),
               FootButton("Continue", Tone::Go, Bind<&ActivityTeamChest::PressClose>(chest))
                   .Pin(Edge::kBottom, 0, 2)
-                  .Into(chest.continueBtn));
+                  .As<&ActivityTeamChest::continueBtn>(chest));
     BuildPanel(root, chest, "Team Chest", std::move(mainView).Hidden().Into(chest.mainView));
 }
 

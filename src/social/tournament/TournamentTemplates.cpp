@@ -16,7 +16,7 @@ void BuildRankCell(Node& root) {
                  Tappable(Bind<&RankCell::PressGift>(cell))
                      .Size(120, 120)
                      .Pin(Edge::kRight, -12, 4)
-                     .Into(cell.giftButton)
+                     .As<&RankCell::giftButton>(cell)
                      .Holding(Icon({}, 108).Into(cell.giftIcon)))
         .AddTo(root);
 }

@@ -140,7 +140,7 @@ Gallery ActivityGallery() {
         {"leaderboard_offline", OfflineBoard},
         {"leaderboard_popup", BoardPopup},
         {"tournament_notice", Local({})},
-        {"tournament_table", Local({"PressOk", "PressGift"}, 3700)},
+        {"tournament_table", Local({"PressOk", "giftButton"}, 3700)},
         {"tournament_name", Local({"PressOk", "ChangeNameButton"})},
         {"tournament_gift", LocalReward(0)},
         {"tournament_reward", LocalReward(1)},
