@@ -51,7 +51,7 @@ void LifeManager::AddLife(int count) {
 
 std::string LifeManager::FullTimeString() {
     RefreshLifeCount();
-    return IsFull() ? "Full" : QentCommonUtil::FormatTime2(TimeToFull() % kSecondsPerLife);
+    return IsFull() ? App::Translate("Full") : QentCommonUtil::FormatTime2(TimeToFull() % kSecondsPerLife);
 }
 
 int LifeManager::TimeToFull() const { return static_cast<int>(QentCommonUtil::TimeSubNow(fullTime)); }
