@@ -11,6 +11,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Split.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/WallClock.h"
 #include "engine/model/ModelLibrary.h"
@@ -50,9 +51,12 @@ void Play(const GameOptions& options) {
         {files, clock, device, *http, sounds, settings, std::random_device()(), language, options.developer});
     window.ShareSize();
     BuildStartScene();
-    // While the loading bar fills, so that no level has to wait for its models.
-    const std::jthread modelBuilder(ModelLibrary::BuildAhead);
-    window.Run(application);
+    std::jthread modelBuilder;
+    window.Run(application, [&] {
+        Log::Info("The first frame is shown.");
+        // While the loading bar fills, so that no level has to wait for its models.
+        modelBuilder = std::jthread(ModelLibrary::BuildAhead);
+    });
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ void HeapOver200Levels(benchmark::State& state) {
     std::vector<double> heap;
     for (auto _ : state) {
         PlayLevel(bot, static_cast<int>(heap.size()) + 1);
+        // What the harness notes for tests is none of the game's.
+        game.sounds.played.clear();
+        game.sounds.stopped.clear();
+        game.device.haptics.clear();
         heap.push_back(HeapMegabytes());
     }
 

@@ -7,7 +7,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/WindowInput.h"
-#include "engine/base/Log.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSource.h"
@@ -121,7 +120,7 @@ void Window::State::Handle(const SDL_Event& event, Application& application) {
     }
 }
 
-void Window::Run(Application& application) {
+void Window::Run(Application& application, const std::function<void()>& afterFirstFrame) {
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
@@ -138,7 +137,7 @@ void Window::Run(Application& application) {
         state->renderer.SetResizing(now - state->lastResize < kResizeRest);
         state->renderer.Draw(state->shape.picture.min.x, state->shape.picture.min.y);
         SDL_GL_SwapWindow(state->window.Get());
-        if (Time::FrameCount() == 1) Log::Info("The first frame is shown.");
+        if (Time::FrameCount() == 1 && afterFirstFrame) afterFirstFrame();
 
         const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, Clock::now() - period);

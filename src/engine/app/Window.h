@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,7 @@ public:
     /// Gives `Screen` the picture's size. Call it once the application exists, before its scene is built.
     void ShareSize() const;
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
-    void Run(Application& application);
+    void Run(Application& application, const std::function<void()>& afterFirstFrame = {});
 
 private:
     struct State;

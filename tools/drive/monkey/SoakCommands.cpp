@@ -227,7 +227,7 @@ bool RunFullDisk(const Invocation& invocation) {
             return false;
         }
     }
-    fmt::print("full-disk: nothing is lost when one in {} writes fails (tried: every {})\n", writes, stride);
+    fmt::print("full-disk: nothing is lost when one of {} writes fails, tried in strides of {}\n", writes, stride);
     return true;
 }
 
