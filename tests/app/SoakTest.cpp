@@ -10,6 +10,7 @@
 #include "drive/monkey/SoakCommands.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/field/RayCast.h"
+#include "play/session/GamePlay.h"
 #include "services/ServiceScreen.h"
 #include "support/GameTest.h"
 #include "widgets/Kit.h"
@@ -50,6 +51,15 @@ TEST_F(FaultTest, TheInvariantsNoticeDeadEndsAndDamage) {
 
     files.Write("userInfo.dat", files.Read("userInfo.dat")->substr(0, 100));
     EXPECT_EQ(CheckRecords(files), "userInfo.dat does not load");
+}
+
+TEST_F(FaultTest, ALevelThatIsLostOnTheWayHomeLeavesNoOfferToContinue) {
+    StartLevel({.level = 12, .interstitials = true});
+    ASSERT_TRUE(TapWhenReady("pauseBtn") && TapWhenReady("PressHome") && IsOpen("loadingAd"));
+    GamePlay::Instance().OnGameTimeOut();
+    ASSERT_TRUE(IsOpen("levelTimeOut"));
+    ASSERT_TRUE(WaitForHome());
+    EXPECT_FALSE(IsOpen("levelTimeOut"));
 }
 
 TEST_F(FaultTest, ALevelWonOnAFullDiskIsKeptOnceThereIsRoom) {

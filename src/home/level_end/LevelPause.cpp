@@ -7,6 +7,18 @@
 #include "play/session/GamePlay.h"
 
 namespace orvandel {
+namespace {
+
+/// The level runs on while an ad is announced, and may be lost meanwhile. Its offer to continue must go with it.
+Callback<> LeavingBy(void (GameManager::*leave)()) {
+    return {GameManager::Instance(), [leave] {
+                Popups().CloseLevelTimeOut();
+                Popups().CloseLevelBoxOut();
+                (GameManager::Instance().*leave)();
+            }};
+}
+
+}  // namespace
 
 void LevelPause::OnCreate() {
     BaseEventManager::Track("game_click_pause");
@@ -22,12 +34,12 @@ void LevelPause::PressClose() {
 
 void LevelPause::PressRestart() {
     EventManager::TrackWithLevelIncludeTD("pause_click_restart");
-    ClosePop(Bind<&GameManager::GameRestart>(GameManager::Instance()));
+    ClosePop(LeavingBy(&GameManager::GameRestart));
 }
 
 void LevelPause::PressHome() {
     EventManager::TrackWithLevelIncludeTD("pause_click_home");
-    ClosePop(Bind<&GameManager::GameBack>(GameManager::Instance()));
+    ClosePop(LeavingBy(&GameManager::GameBack));
 }
 
 // The action belongs to the hub, because this screen is long gone by the end of an ad.
