@@ -49,9 +49,11 @@ void AppInfo::InitManager() {
 
 const std::string& AppInfo::kUserAgent() {
     if (_kUA.empty()) {
+        // The header travels outside the envelope, so it names the device by a digest from which the device digest,
+        // the secret half of the token, cannot be found.
         const Device& device = App::GetDevice();
         _kUA = fmt::format("{};{} android/{}/{}/{}/{}", device.Model(), device.OperatingSystem(), kAppName,
-                           GameConfigKey::kAppId, kAppVersion, kDeviceMd5);
+                           GameConfigKey::kAppId, kAppVersion, CommonUtil::UserMd5(kDeviceMd5));
     }
     return _kUA;
 }

@@ -12,6 +12,7 @@ public:
 
     /// Asks for the advertising identifier and, without waiting for it, starts ads, attribution and app analytics.
     void Init();
+    /// Model, system, name, store identifier, version and a one-way digest of `kDeviceMd5`.
     const std::string& kUserAgent();
 
     const std::string kAppName;

@@ -16,6 +16,8 @@ using testing::Pair;
 
 /// Of "test-device".
 const std::string kDigest = "5F2E19AFA77A6A91CB71FD136D220344";
+/// Of `kDigest`: what the User-Agent shows in its place.
+const std::string kDigestOfDigest = "07E104170E589EA539B7CE812957B7CC";
 
 class RequestManagerTest : public CoreTest {
 protected:
@@ -39,8 +41,11 @@ TEST_F(RequestManagerTest, AFeatureRequestGoesToTheTeamBaseWithTheToken) {
     const auto& request = server.requests.back();
     EXPECT_EQ(request.http.url, "http://team.test/v1/entry");
     EXPECT_EQ(request.http.timeout, 15);
-    EXPECT_THAT(request.http.headers,
-                Contains(Pair("User-Agent", "Test Phone;Test OS 1.0 android/Orvandel/7301500426/1.5.0/" + kDigest)));
+    EXPECT_THAT(
+        request.http.headers,
+        Contains(Pair("User-Agent", "Test Phone;Test OS 1.0 android/Orvandel/7301500426/1.5.0/" + kDigestOfDigest)));
+    for (const auto& [name, value] : request.http.headers) EXPECT_THAT(value, Not(HasSubstr(kDigest))) << name;
+    EXPECT_THAT(request.http.url + request.http.body, Not(HasSubstr(kDigest)));
     EXPECT_EQ(WriteJson(request.sealed),
               R"({"od":{"pt":"/v1/users/team/join","mt":"POST","bd":{"team_id":7},"qy":{"t":"-1-)" + kDigest +
                   R"(","aq":"","media":"","language":"Japanese"}},"tt":")" + now + R"("})");
