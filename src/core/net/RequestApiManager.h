@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/net/AnswerBounds.h"
 #include "engine/storage/Json.h"
 
 namespace orvandel {
@@ -34,12 +35,21 @@ public:
     /// `ProtocolError` when they are unusable.
     void InitKey();
 
-    /// Nothing unless the text is JSON of the model's outer shape. Members that do not fit keep their defaults.
+    /// Nothing unless the text is JSON of the model's outer shape. Members that do not fit keep their defaults, and
+    /// counted numbers are held to their bounds.
     template <class T>
     static std::optional<T> JsonDeserializeObject(std::string_view text) {
+        const std::optional<Value> answer = ParseJson(text);
         T model;
-        if (!FromJson(text, model)) return std::nullopt;
+        if (!answer || !FromAnswer(*answer, model)) return std::nullopt;
         return model;
+    }
+    /// `FromValue` for what a server sent: counted numbers are held to their bounds.
+    template <class T>
+    static bool FromAnswer(const Value& answer, T& model) {
+        if (!FromValue(answer, model)) return false;
+        BoundAnswer(model);
+        return true;
     }
 
     /// A text fit for the log: without the device digest, which is also the secret half of the token.

@@ -40,8 +40,9 @@ template <class Reply>
 std::optional<Reply> ReadWithData(const std::string& text) {
     const Value answer = ParseJson(text).value_or(Value());
     Reply reply;
-    if (!FromValue(answer, reply)) return std::nullopt;
-    if (const Value* data = answer.Find("data"); data && !FromValue(*data, reply.data)) return std::nullopt;
+    if (!RequestApiManager::FromAnswer(answer, reply)) return std::nullopt;
+    if (const Value* data = answer.Find("data"); data && !RequestApiManager::FromAnswer(*data, reply.data))
+        return std::nullopt;
     return reply;
 }
 

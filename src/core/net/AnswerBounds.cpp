@@ -1,0 +1,56 @@
+#include "core/net/AnswerBounds.h"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace orvandel {
+namespace {
+
+/// Far beyond what a player reaches, and far enough below the limit of an int that sums of them stay exact.
+constexpr AnswerRange kLevels{0, 1'000'000};
+constexpr AnswerRange kCoins{0, 100'000'000};
+constexpr AnswerRange kStars{0, 100'000'000};
+constexpr AnswerRange kBoosters{0, 100'000};
+constexpr AnswerRange kHelps{0, 1'000'000};
+constexpr AnswerRange kMembers{0, 1'000};
+constexpr AnswerRange kPlaces{0, 100'000'000};
+constexpr AnswerRange kSeconds{0, 7 * 24 * 3600};
+/// Unix seconds, up to the year 2038.
+constexpr AnswerRange kMoments{0, std::numeric_limits<int32_t>::max()};
+
+constexpr std::array<std::pair<std::string_view, AnswerRange>, 23> kRanges{{
+    {"gold", kCoins},
+    {"level", kLevels},
+    {"required_level", kLevels},
+    {"treasure_chest", kLevels},
+    {"interstitial_ad_show_level", kLevels},
+    {"banner_ad_show_level", kLevels},
+    {"star", kStars},
+    {"max_star", kStars},
+    {"tip_count", kBoosters},
+    {"freeze_count", kBoosters},
+    {"help", kHelps},
+    {"current_amount", kHelps},
+    {"max_amount", kHelps},
+    {"current_member", kMembers},
+    {"max_member", kMembers},
+    {"rank", kPlaces},
+    {"interstitial_ad_interval", kSeconds},
+    {"interstitial_pause_ad_interval", kSeconds},
+    {"start_time", kMoments},
+    {"end_time", kMoments},
+    {"create_time", kMoments},
+    {"next_time", kMoments},
+    {"badge_id", kMembers},
+}};
+
+}  // namespace
+
+const AnswerRange* AnswerRangeOf(std::string_view member) {
+    for (const auto& [name, range] : kRanges)
+        if (name == member) return &range;
+    return nullptr;
+}
+
+}  // namespace orvandel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/storage/Record.h"
+
+namespace orvandel {
+
+/// The range that a number of a server's answer is held to.
+struct AnswerRange {
+    int64_t low, high;
+};
+
+/// The range for a member of an answer by its name on the wire; nothing for labels such as ids, codes and versions,
+/// which are compared, never counted.
+const AnswerRange* AnswerRangeOf(std::string_view member);
+
+/// Holds every counted number of an answer that has been read to a sane range, so that no counter it feeds can
+/// overflow and no balance or booster count turns negative. A list or a map lends its name to its items.
+template <class T>
+void BoundAnswer(T& answer, std::string_view name = {}) {
+    if constexpr (records::Record<T>) {
+        auto visit = [](std::string_view member, auto& part) { BoundAnswer(part, member); };
+        T::Describe(answer, visit);
+    } else if constexpr (records::Optional<T>) {
+        if (answer) BoundAnswer(*answer, name);
+    } else if constexpr (records::Vector<T>) {
+        for (auto& item : answer) BoundAnswer(item, name);
+    } else if constexpr (records::Map<T>) {
+        for (auto& [key, item] : answer) BoundAnswer(item, name);
+    } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        if (const AnswerRange* range = AnswerRangeOf(name))
+            answer = static_cast<T>(std::clamp<int64_t>(answer, range->low, range->high));
+    } else if constexpr (std::floating_point<T>) {
+        if (const AnswerRange* range = AnswerRangeOf(name))
+            answer = std::clamp<T>(answer, static_cast<T>(range->low), static_cast<T>(range->high));
+    }
+}
+
+}  // namespace orvandel
