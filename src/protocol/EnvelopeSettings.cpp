@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/Ciphers.h"
 #include "protocol/Encoding.h"
 
 namespace orvandel::protocol {
@@ -28,6 +29,16 @@ std::string Alphabet(const Json& object, const char* name, size_t size) {
         usable = usable && text.find(text[i]) == i && text[i] >= ' ' && text[i] <= '~';
     if (!usable) Refuse(name, fmt::format("{} different ASCII characters", size));
     return text;
+}
+
+std::string PublicKey(const Json& object, const char* name) {
+    std::string pem = Text(object, name);
+    try {
+        RsaKey::FromPublicPem(pem);
+    } catch (const ProtocolError&) {
+        Refuse(name, "an RSA public key in PEM");
+    }
+    return pem;
 }
 
 int Number(const Json& object, const char* name, int most) {
@@ -64,7 +75,7 @@ EnvelopeSettings EnvelopeSettings::Generate(std::string publicKey) {
 EnvelopeSettings EnvelopeSettings::FromJson(const Json& envelope) {
     const auto answerMask = FromHex(Text(envelope, "answer_mask"));
     if (!answerMask || answerMask->empty()) Refuse("answer_mask", "one or more bytes in hexadecimal");
-    return {.publicKey = Text(envelope, "public_key"),
+    return {.publicKey = PublicKey(envelope, "public_key"),
             .salt = Text(envelope, "salt"),
             .lengthAlphabet = Alphabet(envelope, "length_alphabet", 64),
             .paddingMarkers = Alphabet(envelope, "padding_markers", 4),

@@ -80,8 +80,15 @@ TEST_F(EnvelopeTest, DamagedEnvelopesNeverOpenAsSomethingElse) {
 TEST_F(EnvelopeTest, SettingsSurviveJsonAndBadOnesAreNamed) {
     EXPECT_EQ(EnvelopeSettings::FromJson(settings.ToJson()), settings);
     const std::pair<const char*, nlohmann::ordered_json> faults[] = {
-        {"salt", 5},         {"length_alphabet", "abc"}, {"padding_markers", "aabc"}, {"first_byte_mask", 256},
-        {"head_length", -1}, {"answer_mask", ""},        {"answer_mask", "0g"},       {"public_key", nullptr},
+        {"salt", 5},
+        {"length_alphabet", "abc"},
+        {"padding_markers", "aabc"},
+        {"first_byte_mask", 256},
+        {"head_length", -1},
+        {"answer_mask", ""},
+        {"answer_mask", "0g"},
+        {"public_key", nullptr},
+        {"public_key", "AAAA"},
     };
     for (const auto& fault : faults) {
         auto json = settings.ToJson();
