@@ -218,7 +218,7 @@ TEST_F(TeamServiceTest, AnUnreadableCacheCountsAsMissing) {
 }
 
 TEST_F(TeamServiceTest, MarkupInANameIsShownAsItWasWritten) {
-    const std::string name = "<size=9>A</size>";
+    const std::string name = "<size=9>Al";
     const Value member{{"id", 8}, {"nickname", name}};
     server.Answer(
         "/v1/team/view",
@@ -234,6 +234,46 @@ TEST_F(TeamServiceTest, MarkupInANameIsShownAsItWasWritten) {
     EXPECT_THAT(Texts(),
                 testing::IsSupersetOf<std::string>({name, "<b>B</b>", "<i>C</i>", name + " has joined the team!",
                                                     "Change Co-leader from </color> to " + name + "?"}));
+}
+
+TEST_F(TeamServiceTest, NamesFromAnyServerFitTheirPlaceOnEveryScreen) {
+    const std::string wide(40, 'W'), team = "Supercalifragilistic Owls";
+    const Value members = Value::List{Value{{"id", 7}, {"nickname", "Robin"}, {"job", 2}},
+                                      Value{{"id", 8}, {"nickname", wide}}, Value{{"id", 9}, {"nickname", "Ann\nLee"}}};
+    const Value answer = {{"code", 0}, {"data", {{"id", 5}, {"name", team}, {"members", members}}}};
+    for (const char* path : {"/v1/users/teams", "/v1/team/view"}) server.Answer(path, answer);
+    const Value notice{{"type", 1}, {"user", members[1]}, {"body", {{"sub_type", 100}}}};
+    const Value message{{"type", 3}, {"user", members[2]}, {"body", Value::Object{}}};
+    server.Answer("/v1/users/messages", {{"code", 0}, {"data", Value::List{message, notice}}});
+    const Value player{
+        {"uid", 8}, {"rank", 1}, {"level", 50}, {"user", members[1]}, {"team", {{"id", 5}, {"name", team}}}};
+    const Value rows{{"top", Value::List{player}}, {"nearby", Value::List{}}};
+    const Value teamRows{
+        {"top", Value::List{Value{{"team_id", 5}, {"rank", 1}, {"level", 900}, {"team", {{"name", team}}}}}},
+        {"nearby", Value::List{}}};
+    server.Answer(
+        "/v1/leaderboards",
+        {{"code", 0},
+         {"data",
+          {{"player", {{"world", rows}, {"country", rows}}}, {"team", {{"world", teamRows}, {"country", teamRows}}}}}});
+    const std::string wideShown = std::string(11, 'W') + "…", teamShown = "Supercalifr…";
+    const struct {
+        std::vector<std::string_view> taps;
+        std::vector<std::string> shown;
+    } screens[] = {
+        {{"teamTab"}, {teamShown, "AnnLee", wideShown + " has joined the team!"}},
+        {{"teamTab", "myTeamButton", "mumberButton"}, {teamShown, wideShown, "AnnLee"}},
+        {{"rankTab"}, {wideShown, teamShown}},
+        {{"rankTab", "teamButton"}, {teamShown}},
+    };
+    Begin();
+    for (const auto& [taps, shown] : screens) {
+        for (const std::string_view tap : taps) ASSERT_TRUE(TapWhenReady(tap)) << tap;
+        Wait(1);
+        EXPECT_THAT(Texts(), testing::IsSupersetOf(shown)) << taps.back();
+        for (const std::string& text : Texts())
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(wide))) << taps.back();
+    }
 }
 
 TEST(TeamInputRuleTest, MatchesTheWholeText) {

@@ -11,6 +11,7 @@
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
@@ -40,7 +41,8 @@ int SupportNumber() {
 void SettingPopup::OnCreate() {
     layout->SetActive(GlobalConfig::IsShowTeamSystem());
     layoutNoTeam->SetActive(!GlobalConfig::IsShowTeamSystem());
-    if (const std::string name = GameUserData::Instance().GetUserName(); !name.empty()) playerName->SetText(name);
+    if (const std::string name = GameUserData::Instance().GetUserName(); !name.empty())
+        playerName->SetText(ShownName(name));
 
     ShowSound(AudioManager::Instance().isSoundEnabled);
     ShowMusic(AudioManager::Instance().isMusicEnabled);

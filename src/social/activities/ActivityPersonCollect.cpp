@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
@@ -32,7 +33,7 @@ void ActivityPersonCell::Init(const PersonModel& personModel) {
     countryFlag->sprite = Leaderboard_GetSprite::GetCountryFlags(personModel.country);
     ShowPlace(personModel.rank);
     starCount->SetText(std::to_string(personModel.star));
-    playerNameText->SetText(personModel.name);
+    playerNameText->SetText(ShownName(personModel.name));
     RefreshMedal(personModel.reward);
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/CommonConfig.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,7 @@ namespace orvandel {
 void Activity_TeamChestCell::Init(const PersonModel& memberData) {
     const int rank = memberData.rank;
     ShowRankMark(Leaderboard_GetSprite::GetRankSprite(rank - 1), rank > kMedalCount ? std::to_string(rank) : "");
-    nameText->SetText(memberData.name);
+    nameText->SetText(ShownName(memberData.name));
     starText->SetText(std::to_string(memberData.star));
     leader->SetActive(memberData.job == TeamJobType::leader);
     coLeader->SetActive(memberData.job == TeamJobType::co_leader);
@@ -45,7 +46,7 @@ void ActivityTeamChest::GetTeamInfoCallBack(bool result, const TeamChestModel& i
     if (!TakeAnswer(result)) return;
     mainView->SetActive(true);
     flagImage->Show(info.badgeIndex);
-    teamNameText->SetText(info.teamName);
+    teamNameText->SetText(ShownName(info.teamName));
     InitTheMembers(info);
 }
 

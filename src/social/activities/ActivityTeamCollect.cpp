@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,7 @@ void ActivityTeamCell::Init(const BattleTeamModel& teamCollect) {
     teamFlag->Show(teamCollect.badgeIndex);
     starCountText->SetText(std::to_string(teamCollect.currentStar));
     coinCountText->SetText(std::to_string(teamCollect.reward.coins));
-    teamNameText->SetText(teamCollect.teamName);
+    teamNameText->SetText(ShownName(teamCollect.teamName));
     ShowPlace(teamCollect.rank);
 }
 
@@ -34,7 +35,7 @@ void ActivityTeam_MemberCell::Init(const PersonModel& personModel) {
     leaderGo->SetActive(personModel.job == TeamJobType::leader);
     coLeaderGo->SetActive(personModel.job == TeamJobType::co_leader);
     for (const Ref<Text>& name : {commonNameText, leaderNameText, coLeaderText}) {
-        name->SetText(personModel.name);
+        name->SetText(ShownName(personModel.name));
         if (personModel.isMyself) name->color = kOwnName;
     }
     if (!personModel.isMyself) return;

@@ -1,5 +1,6 @@
 #include "social/leaderboard/LeaderBoardRows.h"
 
+#include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,8 @@ void LeaderBoard_Member::SetAttritubre(std::shared_ptr<const LeaderboardPlayer> 
     member = std::move(player);
     teamGo->SetActive(member->isHaveTeam);
     noTeamGo->SetActive(!member->isHaveTeam);
-    (member->isHaveTeam ? nameText_team : nameText_noTeam)->SetText(member->memberName);
-    teamText->SetText(member->memberTeam);
+    (member->isHaveTeam ? nameText_team : nameText_noTeam)->SetText(ShownName(member->memberName));
+    teamText->SetText(ShownName(member->memberTeam));
     flagImage->sprite = Leaderboard_GetSprite::GetCountryFlags(member->country);
     ShowStanding(member->rankCount, member->memberLevel, member->isMyself);
     if (!member->isMyself) return;
@@ -54,7 +55,7 @@ void LeaderBoard_Team::SetAttritubre(std::shared_ptr<const LeaderboardTeam> entr
     team = std::move(entry);
     const std::optional<TeamInfo>& ownTeam = *TeamSystemPanel::myTeam;
     const bool isOwn = ownTeam && ownTeam->id == team->teamId;
-    teamNameText->SetText(team->teamName);
+    teamNameText->SetText(ShownName(team->teamName));
     flag->Show(team->flagId);
     ShowStanding(team->rankCount, team->teamLevel, isOwn);
     if (isOwn) teamNameText->color = kOwnName;

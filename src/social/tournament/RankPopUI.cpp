@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "core/ui/UIUtil.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,7 @@ void RankPopUI::AddRows(const ActivityManager& tournament) {
 
 void RankPopUI::ChangePlayerName(const std::string& name) {
     for (const Ref<RankCell>& cell : {myCell, myCellInLayout})
-        if (cell) cell->nameText->SetText(name);
+        if (cell) cell->nameText->SetText(ShownName(name));
 }
 
 void RankPopUI::ShowPreview(Vec3 position, const ActivityManager::UserModel&, int index) {
@@ -109,7 +110,7 @@ void RankCell::SetupWithRankModel(const ActivityManager::UserModel& row, int row
 
     giftIcon->sprite = GiftSprite(place);
     giftButton->GetNode().SetActive(place <= ActivityManager::kLastGiftPlace);
-    nameText->SetText(row.userName);
+    nameText->SetText(ShownName(row.userName));
     collectionText->SetText(std::to_string(row.collectionNum));
     if (!row.isMy) return;
     ShowAsOwn();

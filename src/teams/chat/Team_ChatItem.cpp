@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
@@ -60,7 +61,7 @@ void Team_ChatItem::Init(const TeamChatData& data, Team_ChatPanel& panel) {
 
 void Team_ChatItem::RefreshView() {
     for (Node* look : contentHolder->Children()) look->SetActive(false);
-    nameText->SetText(chatData.userName);
+    nameText->SetText(ShownName(chatData.userName));
 
     const bool isTip = chatData.chatType == ChatType::prop_tip, isFreeze = chatData.chatType == ChatType::prop_freeze;
     if (isTip && chatData.isMySend) ShowAsk(*askIdea_myself, *helpedProgress_my_tip);

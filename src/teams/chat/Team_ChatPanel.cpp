@@ -1,6 +1,7 @@
 #include "teams/chat/Team_ChatPanel.h"
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -40,7 +41,7 @@ void Team_ChatPanel::RefreshView() {
 
 void Team_ChatPanel::ShowTeam() {
     const TeamInfo team = TeamSystemPanel::OwnTeam();
-    teamNameText->SetText(team.teamName);
+    teamNameText->SetText(ShownName(team.teamName));
     teamLogo->Show(team.badgeId);
     // The messages of a former team must not pass for this one's.
     if (std::exchange(shownTeamId, team.id) != team.id) ShowItems({});
@@ -100,7 +101,7 @@ void Team_ChatPanel::ShowItems(const std::vector<TeamChatData>& items) {
         if (item.chatType == ChatType::join || item.chatType == ChatType::leave) {
             const char* term =
                 item.chatType == ChatType::join ? "{0} has joined the team!" : "{0} has leaved the team!";
-            GetMessageCell().GetInChildren<Text>()->SetTerm(term, {item.userName});
+            GetMessageCell().GetInChildren<Text>()->SetTerm(term, {ShownName(item.userName)});
         } else {
             GetChatCell().Get<Team_ChatItem>()->Init(item, *this);
         }

@@ -3,6 +3,7 @@
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
+#include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ void InboxCell::SetupModel(const RecieveList& model, InboxView& view) {
     if (!Shows(model.helpId)) isRequesting = false;
     currentModel = model;
     inboxView = view;
-    nameText->SetText(model.name);
+    nameText->SetText(ShownName(model.name));
     for (const auto& part : {tipIcon, descTip}) part->SetActive(model.propType == ChatType::prop_tip);
     for (const auto& part : {freezeIcon, descFreeze}) part->SetActive(model.propType == ChatType::prop_freeze);
 }

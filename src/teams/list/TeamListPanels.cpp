@@ -2,6 +2,7 @@
 
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -26,7 +27,7 @@ void TeamList_Team::OnCreate() { joinButton->onClick.Subscribe(Bind<&TeamList_Te
 
 void TeamList_Team::SetAttritube(const TeamInfo& team) {
     representativeTeam = team;
-    nameText->SetText(team.teamName);
+    nameText->SetText(ShownName(team.teamName));
     teamMumberText->SetText(team.SizeText());
     teamIcon->Show(team.badgeId);
     waittingGo->SetActive(team.isWaiting);

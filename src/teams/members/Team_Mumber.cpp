@@ -1,6 +1,7 @@
 #include "teams/members/Team_Mumber.h"
 
 #include "core/data/GameUserData.h"
+#include "core/ui/ShownName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,7 @@ void Team_Mumber::Fill(const Look& look, int index) const {
     (isLeader     ? look.leaderNameText
      : isCoLeader ? look.coleaderNameText
                   : look.memberText)
-        ->SetText(memberData.mumberName);
+        ->SetText(ShownName(memberData.mumberName));
     look.helpCountText->SetText(std::to_string(memberData.helpCount));
     look.levelText->SetText(std::to_string(memberData.level));
 

@@ -2,6 +2,7 @@
 
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -77,7 +78,7 @@ void Team_MyTeamPanel::OnTeamMembersGet(const TeamInfo& team) {
 }
 
 void Team_MyTeamPanel::ShowHeader(const TeamInfo& team) {
-    myTeamNameText->SetText(team.teamName);
+    myTeamNameText->SetText(ShownName(team.teamName));
     myTeamMumberText->SetText(team.SizeText());
     flagImage->Show(team.badgeId);
 }

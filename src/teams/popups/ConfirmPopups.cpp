@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ std::string InRed(std::string_view name) {
 void MemberConfirmPopup::Ask(Question asked) {
     question = std::move(asked);
     std::vector<std::string> names;
-    for (const std::string& name : question.names) names.push_back(InRed(name));
+    for (const std::string& name : question.names) names.push_back(InRed(ShownName(name)));
     text->SetTerm(question.term, std::move(names));
     yesButton->onClick.Subscribe(Bind<&MemberConfirmPopup::OnYesClick>(*this));
     noButton->onClick.Subscribe(Bind<&MemberConfirmPopup::Close>(*this));

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,7 @@ void TeamEditPopup::OnCreate() {
     BindTerms(*this, *requiredLevelLeft, *requiredLeveRight);
 
     createTeamInfo = TeamSystemPanel::OwnTeam();
-    teamNameText->SetText(createTeamInfo.teamName);
+    teamNameText->SetText(ShownName(createTeamInfo.teamName));
     flagImage->Show(createTeamInfo.badgeId);
     descInput->SetText(createTeamInfo.teamDescription);
     ShowTerms();

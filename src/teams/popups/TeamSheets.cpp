@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
+#include "core/ui/ShownName.h"
 #include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -29,7 +30,7 @@ std::string_view JoinSource() {
 
 void TeamSheet::ShowFacts(const TeamInfo& team, int64_t level, int64_t helps) {
     flagImage->Show(team.badgeId);
-    teamNameText->SetText(team.teamName);
+    teamNameText->SetText(ShownName(team.teamName));
     descText->SetText(team.teamDescription);
     descText->GetNode().SetActive(!team.teamDescription.empty());
     mumberText->SetText(team.SizeText());
