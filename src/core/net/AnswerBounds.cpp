@@ -1,6 +1,5 @@
 #include "core/net/AnswerBounds.h"
 
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -14,12 +13,13 @@ constexpr AnswerRange kStars{0, 100'000'000};
 constexpr AnswerRange kBoosters{0, 100'000};
 constexpr AnswerRange kHelps{0, 1'000'000};
 constexpr AnswerRange kMembers{0, 1'000};
+constexpr AnswerRange kBadges{0, 1'000};
 constexpr AnswerRange kPlaces{0, 100'000'000};
 constexpr AnswerRange kSeconds{0, 7 * 24 * 3600};
 /// Unix seconds, up to the year 2038.
 constexpr AnswerRange kMoments{0, std::numeric_limits<int32_t>::max()};
 
-constexpr std::array<std::pair<std::string_view, AnswerRange>, 23> kRanges{{
+constexpr std::pair<std::string_view, AnswerRange> kRanges[] = {
     {"gold", kCoins},
     {"level", kLevels},
     {"required_level", kLevels},
@@ -42,8 +42,8 @@ constexpr std::array<std::pair<std::string_view, AnswerRange>, 23> kRanges{{
     {"end_time", kMoments},
     {"create_time", kMoments},
     {"next_time", kMoments},
-    {"badge_id", kMembers},
-}};
+    {"badge_id", kBadges},
+};
 
 }  // namespace
 
