@@ -67,7 +67,8 @@ struct Player {
     int64_t time = 1LL << 40;
     double ratio = 0.1;
     std::string motto = std::string(200, 'm');
-    std::optional<std::string> title = "none";
+    /// Long enough for a length prefix of two bytes, and no more.
+    std::optional<std::string> title = std::string(128, 't');
     std::vector<int> scores{1, 2, 3};
     std::vector<Spot> spots{{0.1f}, {-2}};
     std::vector<Login> friends = std::vector<Login>(600);
