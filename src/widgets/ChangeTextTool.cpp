@@ -8,9 +8,7 @@
 namespace orvandel {
 
 ChangeTextTool::ChangeTextTool(Text& text) {
-    text.onLocalized.Subscribe(*this, [&text] {
-        if (App::CurrentLanguage() == Language::Japanese) Shrink(text);
-    });
+    text.onLocalized.Subscribe(*this, [&text] { Apply(text); });
 }
 
 void ChangeTextTool::Apply(Text& text) {

@@ -6,8 +6,8 @@ namespace orvandel {
 
 class Text;
 
-/// Japanese looks larger than Latin of the same size. Beside a text, this draws each Japanese translation of its term
-/// at nine tenths. Every label of the kit carries one.
+/// Japanese looks larger than Latin of the same size. Beside a text in the Japanese font, this draws each Japanese
+/// translation of its term at nine tenths. Every label of the kit carries one.
 class ChangeTextTool final : public Component {
 public:
     explicit ChangeTextTool(Text& text);

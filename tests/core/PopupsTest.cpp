@@ -220,11 +220,13 @@ TEST_F(HelpersTest, JapaneseTextsShrinkOnceAndUnknownTermsStay) {
     EXPECT_EQ(log.size(), 1);
 }
 
-TEST_F(HelpersTest, ALabelIsSmallerInJapaneseAndGoesOnFollowingTheLanguage) {
-    const Text& label = *Label("Cancel", 40).AddTo(*Popups().popCanvas).Get<Text>();
+TEST_F(HelpersTest, ALabelInTheJapaneseFontIsSmallerInJapaneseAndGoesOnFollowingTheLanguage) {
+    Text& label = *Label("Cancel", 40).AddTo(*Popups().popCanvas).Get<Text>();
+    const Text& latin = *Label("Cancel", 40).AddTo(*Popups().popCanvas).Get<Text>();
+    label.font = Hub().japaneseFont;
     App::SetLanguage(Language::Japanese);
-    GameManager::ChangeAllTextFont();
     EXPECT_EQ(label.GetText(), "<size=36>キャンセル</size>");
+    EXPECT_EQ(latin.GetText(), "キャンセル");
     App::SetLanguage(Language::English);
     EXPECT_EQ(label.GetText(), "Cancel");
 }

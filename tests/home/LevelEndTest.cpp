@@ -153,20 +153,25 @@ TEST_F(LevelEndTest, CoinRewardsPayOnceAndAnAdDoublesThem) {
 
 TEST_F(LevelEndTest, TheDialPaysMoreOnceAnAdWasWatchedToday) {
     StartLevel({.level = 9});
-    Restart();
-    Hub().GameStart();
-    App::Prefs().SetInt(LevelPass::LookAdsTodyDoubleStar, 1);
-    LevelPass& pass = Complete(10, GameType::normal, true);
-    pass.pointerTween.Kill();
-    for (const auto& [degrees, offer] : {std::pair{8.0f, "20"}, {-35.0f, "40"}, {-37.0f, "60"}}) {
-        pass.zhiZhenRoot->SetLocalEuler({0, 0, degrees});
-        Frame();
-        EXPECT_EQ(pass.adMultCount->GetText(), offer);
+    constexpr float kDegrees[] = {8, -35, -37};
+    // The first win's ad, watched, raises the rates of the next.
+    for (const auto& offers : {std::array{20, 30, 40}, std::array{20, 40, 60}}) {
+        Restart();
+        Hub().GameStart();
+        Record().unlockChessProgress = 0;
+        LevelPass& pass = Complete(10, GameType::normal, true);
+        pass.pointerTween.Kill();
+        for (size_t zone = 0; zone < offers.size(); ++zone) {
+            pass.zhiZhenRoot->SetLocalEuler({0, 0, kDegrees[zone]});
+            Frame();
+            EXPECT_EQ(pass.adMultCount->GetText(), std::to_string(offers[zone])) << zone;
+        }
+        Record().starCount = 0;
+        DoubleTap("watchADButton");
+        EXPECT_TRUE(WaitForHome());
+        EXPECT_EQ(Record().starCount, offers.back());
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty());
     }
-    DoubleTap("watchADButton");
-    EXPECT_TRUE(WaitForHome());
-    EXPECT_EQ(Record().starCount, 60);
-    EXPECT_TRUE(OpenPopups().empty());
 }
 
 TEST_F(LevelEndTest, FullProgressPresentsTheNextModelsAndUnlocksThemOnce) {

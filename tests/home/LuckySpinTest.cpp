@@ -49,6 +49,7 @@ TEST_F(LuckySpinTest, ADayOfSpinsStopsOnEachPrizePaysBothBonusesAndCloses) {
     ASSERT_TRUE(Tap("spinButton"));
     for (int spin = 1; spin <= 6; ++spin) {
         SpinWheel();
+        EXPECT_THAT(Events("ad_rewarded"), testing::SizeIs(spin - 1)) << "only the first spin of a day is free";
         EXPECT_FALSE(FindPressable("closeButton"));
         Wait(6.1f);
         const int sector = RoundToInt(Scene::Find<LuckySpinPopUp>()->roleTransform->LocalEuler().z / 60) % 6;
@@ -104,6 +105,8 @@ TEST_F(LuckySpinTest, PrizesFollowTheirRules) {
         }
         EXPECT_GT(wins[kSurprise], surprises) << "every day has its surprise";
     }
+    // Beyond the one a day that its rule brings, the surprise comes only as often as its weight allows.
+    EXPECT_LT(wins[kSurprise], 2 * kDays);
     // The five plain prizes are equally likely, although the first has half the weight.
     for (const int prize : {0, 2, 3, 4, 5}) EXPECT_NEAR(wins[prize], (kDays * 6 - wins[kSurprise]) / 5, 35) << prize;
 }

@@ -59,6 +59,16 @@ TEST_F(EnvelopeTest, DamagedEnvelopesNeverOpenAsSomethingElse) {
     const std::string sound = RequestSealer(settings).Seal(request, std::string(32, 'k'));
     for (size_t length = 0; length < sound.size(); ++length) EXPECT_FALSE(opener.Open(sound.substr(0, length)));
 
+    // With the sound key, a data part of one or two blocks is too short for its signature.
+    const size_t keyLength = settings.lengthAlphabet.find(sound[0]) * 64 + settings.lengthAlphabet.find(sound[1]);
+    for (const size_t blocks : {1, 2, 3}) {
+        std::string digits = ToBase64(std::string(blocks * kAesBlock, 'd'));
+        const size_t padding = std::erase(digits, '=');
+        EXPECT_FALSE(opener.Open(sound.substr(0, 2) + settings.paddingMarkers[padding] + digits +
+                                 sound.substr(sound.size() - keyLength)))
+            << blocks;
+    }
+
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         std::string damaged = sound;

@@ -51,17 +51,36 @@ TEST_F(TournamentTest, OpensFromLevel15WhileSwitchedOnAndEndsAtEightTwoDaysLater
 }
 
 TEST_F(TournamentTest, DecliningMakesNoTableAndWinsNothing) {
-    Start({.level = 15, .tournament = true});
-    Press("PressClose");
-    GameUserData::Instance().AddStar(50);
-    EXPECT_FALSE(files.Exists(ActivityManager::localPath));
-    Press("activityBtn");
-    EXPECT_TRUE(IsOpen(kNotice));
-    Press("PressClose");
+    const std::pair<const char*, std::function<void()>> rounds[] = {
+        {"the first round", [&] { Start({.level = 15, .tournament = true}); }},
+        {"a round after a claimed one, in the same run",
+         [&] {
+             Skip(8 * kDay);
+             JoinAndCollect(9000);
+             EndAndReturnHome();
+             Press("button");
+             Press("Claim");
+             Wait(3);
+             Skip(8 * kDay);
+             ReturnHome();
+         }},
+    };
+    for (const auto& [name, open] : rounds) {
+        open();
+        ASSERT_TRUE(IsOpen(kNotice)) << name;
+        Press("PressClose");
+        GameUserData::Instance().AddStar(50);
+        EXPECT_FALSE(files.Exists(ActivityManager::localPath)) << name;
+        Press("activityBtn");
+        EXPECT_TRUE(IsOpen(kNotice)) << name;
+        Press("PressClose");
 
-    EndAndReturnHome();
-    EXPECT_THAT(OpenPopups(), testing::IsEmpty());
-    EXPECT_FALSE(FindPressable("activityBtn"));
+        const CommonRewardModel before = Holdings();
+        EndAndReturnHome();
+        EXPECT_THAT(OpenPopups(), testing::IsEmpty()) << name;
+        EXPECT_FALSE(FindPressable("activityBtn")) << name;
+        EXPECT_EQ(Holdings(before), CommonRewardModel()) << name;
+    }
 }
 
 TEST_F(TournamentTest, LateStarsWinFirstPlaceAndTheNextRoundOpensAWeekLater) {
@@ -172,7 +191,7 @@ TEST_F(TournamentTest, ReadsAndWritesTheStoredFormAndIgnoresAnythingElse) {
     ASSERT_TRUE(Tournament().ReadFromLocal());
     EXPECT_EQ(Tournament().data->userList.at(1).collectionNum, 480);
     EXPECT_EQ(Tournament().NowName(), "You");
-    Tournament().ResetLocal();
+    files.Delete(ActivityManager::localPath);
     Tournament().SaveToLocal();
     EXPECT_TRUE(files.Read(ActivityManager::localPath) == sample);
 

@@ -134,6 +134,7 @@ TEST_F(TeamPageTest, TheNicknameIsAskedForOnceCheckedAndCut) {
     Press({"PressOK", "homeTab", "teamTab"});
     EXPECT_THAT(OpenPopups(), IsEmpty());
     EXPECT_EQ(world.player.Get("/v1/users/0")["data"]["nickname"].AsString(), "Twelve Chars");
+    EXPECT_EQ(sent.UserProperty("nickname").AsString(), "Twelve Chars");
 
     Server().Stop();
     Popups().OpenSettingNameInput();
@@ -142,7 +143,7 @@ TEST_F(TeamPageTest, TheNicknameIsAskedForOnceCheckedAndCut) {
     Press({"PressOK"});
     EXPECT_THAT(OpenPopups(), IsEmpty());
     EXPECT_EQ(GameUserData::Instance().GetUserName(), "Twelve Chars");
-    EXPECT_EQ(sent.UserProperty("nickname").AsString(), "Twelve Chars");
+    EXPECT_EQ(sent.UserProperty("nickname").AsString(), "Nobody");
 }
 
 TEST_F(TeamPageTest, FoundingSendsTheFormAndCostsTwoHundredCoins) {

@@ -55,10 +55,10 @@ void TaiChiEvenetManager::AddRevenue(double revenue, const std::string& countryC
            {{"adNetwork", adInfo.networkName}, {"adFormat", adInfo.networkPlacement}});
 }
 
-// Of several thresholds that one impression crosses, only the lowest is reported.
+// Of several thresholds that one impression crosses, only the lowest is reported, and of equal ones the first.
 void TaiChiEvenetManager::ReportTotalEvent(double oldValue, double newValue,
-                                           const std::map<std::string, float>& stepDic) {
-    const std::pair<const std::string, float>* lowest = nullptr;
+                                           const OrderedMap<std::string, float>& stepDic) {
+    const std::pair<std::string, float>* lowest = nullptr;
     for (const auto& step : stepDic) {
         const bool crossed = oldValue < step.second && step.second <= newValue;
         if (crossed && (!lowest || step.second < lowest->second)) lowest = &step;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/OrderedMap.h"
 
 namespace orvandel {
 
@@ -21,7 +22,7 @@ public:
     void AddRevenue(double revenue, const std::string& countryCode, const AdInfo& adInfo);
 
 private:
-    static void ReportTotalEvent(double oldValue, double newValue, const std::map<std::string, float>& stepDic);
+    static void ReportTotalEvent(double oldValue, double newValue, const OrderedMap<std::string, float>& stepDic);
     void ReportCurrentEvent(double value);
 
     double totalRevenue = 0;

@@ -130,8 +130,9 @@ void EventManager::ApplicationPause() {
 void EventManager::MarkInstallTime() {
     CommonUtil::NoteCurrentDatetime(InstallTime);
     CommonUtil::NoteCurrentDatetime(TodayFirstOpenTime);
-    App::Prefs().SetInt(TodayOpenTimes, 0);
-    App::Prefs().SetInt(AllOpenTimes, 0);
+    // The first launch counts once here and once more with every launch, so it ends at two and reports the second.
+    App::Prefs().SetInt(TodayOpenTimes, 1);
+    App::Prefs().SetInt(AllOpenTimes, 1);
 }
 
 void EventManager::MarkLastOpenTime() { CommonUtil::NoteCurrentDatetime(LastOpenTime); }

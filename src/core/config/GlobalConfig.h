@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "core/config/GameConfigModel.h"
+#include "engine/storage/OrderedMap.h"
 
 namespace orvandel {
 
@@ -12,8 +13,9 @@ namespace orvandel {
 class GlobalConfig : public Singleton<GlobalConfig> {
 public:
     using GameConfigModel = orvandel::GameConfigModel;
-    /// Country code to event label to ad revenue in US dollars.
-    using RevenueThresholds = std::map<std::string, std::map<std::string, float>>;
+    /// Country code to event label to ad revenue in US dollars. Of equal thresholds the first one given is reported,
+    /// so a country's labels keep the server's order.
+    using RevenueThresholds = std::map<std::string, OrderedMap<std::string, float>>;
 
     struct GlobalConfigModel {
         int configVersion = 0;

@@ -240,7 +240,7 @@ void GameUserData::RefreshVip(bool vip) {
     SaveToLocal();
 }
 
-void GameUserData::SetAbVersion(std::vector<std::string> versions) {
+void GameUserData::SetAbVersion(std::vector<std::optional<std::string>> versions) {
     data.abVersion = std::move(versions);
     SaveToLocal();
 }

@@ -70,7 +70,7 @@ public:
     void CancelVip() { RefreshVip(false); }
     void RefreshVip(bool vip);
     bool IsVipOrRemoveAds() const { return data.isVip || data.isRemoveAds; }
-    void SetAbVersion(std::vector<std::string> versions);
+    void SetAbVersion(std::vector<std::optional<std::string>> versions);
 
     bool HasLogin() const { return data.teamData.has_value(); }
     int GetUserUid() const { return HasLogin() ? data.teamData->uid : -1; }

@@ -50,7 +50,7 @@ struct UserData {
     bool isRemoveAds = false;
     bool isVip = false;
     std::optional<TeamUserLocalData> teamData;
-    std::vector<std::string> abVersion;
+    std::vector<std::optional<std::string>> abVersion;
     std::optional<UserRegisterData> registerData = UserRegisterData{};
 
     static constexpr std::string_view kStoredName = "UserData";

@@ -17,8 +17,9 @@ struct StoredType {
 };
 
 /// Every record in a file names its class: `static constexpr std::string_view kStoredName = "UserData";`.
-/// A vector of strings is stored as an array, any other as a generic list; an enum as its number. Only strings,
-/// collections and records can be optional. A value type says `static constexpr bool kStoredAsValue = true;`.
+/// A vector of strings, optional or not, is stored as an array, any other as a generic list; an enum as its number.
+/// Only strings, collections and records can be optional. A value type says `static constexpr bool kStoredAsValue =
+/// true;`.
 template <class T>
 StoredType StoredTypeOf() {
     using enum StoredType::Kind;
@@ -38,7 +39,8 @@ StoredType StoredTypeOf() {
         return type;
     } else if constexpr (records::Vector<T>) {
         using Item = typename T::value_type;
-        return {std::same_as<Item, std::string> ? TextArray : List, {}, {StoredTypeOf<Item>()}};
+        constexpr bool ofTexts = std::same_as<Item, std::string> || std::same_as<Item, std::optional<std::string>>;
+        return {ofTexts ? TextArray : List, {}, {StoredTypeOf<Item>()}};
     } else if constexpr (records::Map<T>) {
         return {Dictionary, {}, {StoredTypeOf<typename T::key_type>(), StoredTypeOf<typename T::mapped_type>()}};
     } else if constexpr (std::same_as<T, std::string>) {

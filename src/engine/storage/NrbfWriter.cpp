@@ -165,12 +165,25 @@ private:
         for (const StoredType& member : type.parts) WriteCell(record[member.memberName], member);
     }
 
+    /// A run of nulls in an array, and its spare room at the end, are written as one record.
     void WriteArray(int32_t id, const Value& list, const StoredType& itemType, int32_t spare) {
         BeginArray(id, Declare(itemType), static_cast<int32_t>(list.Size()) + spare);
-        for (const Value& item : list.Items()) WriteCell(item, itemType);
-        if (spare > 255) return Put(Tag::ManyNulls, spare);
-        if (spare > 1) return Put(Tag::FewNulls, static_cast<uint8_t>(spare));
-        if (spare == 1) Put(Tag::Null);
+        int32_t nulls = 0;
+        for (const Value& item : list.Items()) {
+            if (item.IsNull()) {
+                ++nulls;
+                continue;
+            }
+            PutNulls(std::exchange(nulls, 0));
+            WriteCell(item, itemType);
+        }
+        PutNulls(nulls + spare);
+    }
+
+    void PutNulls(int32_t count) {
+        if (count > 255) return Put(Tag::ManyNulls, count);
+        if (count > 1) return Put(Tag::FewNulls, static_cast<uint8_t>(count));
+        if (count == 1) Put(Tag::Null);
     }
 
     void WriteList(int32_t id, const Value& list, const StoredType& type) {

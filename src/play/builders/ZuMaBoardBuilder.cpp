@@ -22,19 +22,6 @@ constexpr int kBlownByWind = 9;
 constexpr float kLineWidth = 0.03f;
 constexpr float kJawsOpen = 0.69f, kJawsShut = 0.37f;
 
-/// Cuts each corner in two, without leaving the straights.
-std::vector<Vec3> Rounded(const std::vector<Vec3>& points) {
-    std::vector<Vec3> rounded{points.front()};
-    for (size_t i = 1; i + 1 < points.size(); ++i) {
-        const Vec3 back = points[i - 1] - points[i], on = points[i + 1] - points[i];
-        const float cut = std::min(glm::length(back), glm::length(on)) / 4;
-        rounded.push_back(points[i] + Normalized(back) * cut);
-        rounded.push_back(points[i] + Normalized(on) * cut);
-    }
-    rounded.push_back(points.back());
-    return rounded;
-}
-
 void Chew(Node& jaw, float side) {
     jaw.SetLocalPosition({side * kJawsOpen, 0, 0});
     Tween::LocalMoveX(jaw, side * kJawsShut, 0.8f).Looped(Tween::kForever, Loop::Yoyo);
@@ -74,7 +61,7 @@ void ZuMaBoardBuilder::InitPaths() {
 ZuMaBoardBuilder::Path ZuMaBoardBuilder::RandomPath() {
     const int chosen = App::Rng().Range(0, static_cast<int>(paths.size()));
     const GamePlay& play = GamePlay::Instance();
-    play.zumaLine->points = Rounded(Rounded(uiPaths[chosen]));
+    play.zumaLine->points = uiPaths[chosen];
     play.zumaLine->width = kLineWidth;
     play.zumaHold->SetPosition(uiPaths[chosen].back());
     Chew(*play.zumaJaggedL, -1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/motion/Tween.h"
 #include "play/builders/ZuMaBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 
@@ -8,8 +9,7 @@ namespace orvandel {
 namespace {
 
 constexpr float kSlideBackFactor = 3;
-/// The share of a turn that each step makes, so that a corner takes about 0.3 seconds.
-constexpr float kTurnShare = 0.13f;
+constexpr float kTurnSeconds = 0.3f;
 
 }  // namespace
 
@@ -46,12 +46,18 @@ void ZuMaBoardBuilder::ChessMove(ChessItem& chess, bool forward, float move) {
     }
 }
 
+/// Each time the point ahead changes, the object turns to face it, taking 0.3 seconds.
 void ZuMaBoardBuilder::FaceNextPoint(ChessItem& chess) const {
     const int next = std::min<int>(chess.currentElement + 1, std::ssize(path) - 1);
-    const Vec3 leg = path[next] - path[next - 1];
-    const Quat facing = glm::angleAxis(std::atan2(leg.x, leg.z), Vec3(0, 1, 0));
+    if (std::exchange(chess.zumaFacing, next) == next) return;
     Node& carrier = Carrier(chess);
-    carrier.SetRotation(glm::normalize(glm::slerp(carrier.Rotation(), facing, kTurnShare)));
+    const Vec3 way = path[next] - carrier.Position();
+    if (glm::length(way) <= 0) return;
+    const Quat from = carrier.Rotation(), to = glm::angleAxis(std::atan2(way.x, way.z), Vec3(0, 1, 0));
+    Tween::KillAll(carrier);
+    Tween::Number(carrier, 0, 1, kTurnSeconds, [&carrier, from, to](float share) {
+        carrier.SetRotation(glm::normalize(glm::slerp(from, to, share)));
+    });
 }
 
 void ZuMaBoardBuilder::CheckConnect() {

@@ -57,9 +57,11 @@ public:
     Vec3 originScale{scale};
     StatusType statusType = StatusType::normal;
 
-    // The moving chain: the neighbours ahead and behind, and the last point of the path that the object has passed.
+    // The moving chain: the neighbours ahead and behind, the last point of the path that the object has passed, and
+    // the point that it turns to face.
     Ref<ChessItem> zumaPreItem, zumaNextItem;
     int currentElement = 0;
+    int zumaFacing = -1;
     bool isZuMa = false;
 
 private:

@@ -116,6 +116,8 @@ void ActivityManager::CheckRest() {
 
 void ActivityManager::Begin() {
     ExDebug::Debug("A star tournament begins.", Tags::Activity);
+    // The player joins by accepting the notice, which makes the new table; until then no star counts.
+    ResetLocal();
     isActivity = true;
     App::Prefs().SetInt(versionKey, 1);
     const DateTime end = CommonUtil::Now().Date().AddHours(kEndHour).AddDays(ActivityTime);
@@ -192,7 +194,10 @@ bool ActivityManager::ReadFromLocal() {
     return true;
 }
 
-void ActivityManager::ResetLocal() const { App::Files().Delete(localPath); }
+void ActivityManager::ResetLocal() {
+    App::Files().Delete(localPath);
+    data.reset();
+}
 
 void ActivityManager::RefreshActivityBtn() const {
     if (const Ref<HomeUI> home = GameManager::Instance().homeUI) home->RefreshActivityBtn();

@@ -95,7 +95,8 @@ public:
     void SaveToLocal() const;
     /// False, with `data` as it was, unless the file holds a table with the player's row.
     bool ReadFromLocal();
-    void ResetLocal() const;
+    /// Forgets the table, in memory and on disk.
+    void ResetLocal();
 
     void RefreshActivityBtn() const;
     void SetupTimeBoard(int left);

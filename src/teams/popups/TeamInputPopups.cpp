@@ -58,8 +58,9 @@ void TeamInputPopup::PressOK() {
 
     BaseEventManager::TrackThinkingData("team_enter_name");
     loadingView->SetActive(true);
-    const auto onAnswer = [popup = Ref(this), entry](bool success) {
-        if (success) BaseEventManager::TDSet("nickname", entry);
+    const auto onAnswer = [popup = Ref(this), entry](bool) {
+        // What the player chose, even when the server has not taken it yet.
+        BaseEventManager::TDSet("nickname", entry);
         if (!popup) return;
         popup->loadingView->SetActive(false);
         popup->Finish();

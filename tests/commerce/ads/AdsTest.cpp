@@ -199,7 +199,8 @@ TEST_F(AdsTest, RevenueIsReportedByThresholdAndByCentWithinADay) {
     for (auto [country, revenue, relaunch, hoursLater, events] : impressions) {
         Skip(hoursLater * 3600);
         if (relaunch) Restart();
-        GlobalConfig::Instance().data.taichi = {{"US", {{"10", 0.5f}, {"50", 0.25f}}}};
+        // Of two equal thresholds the first one given is reported.
+        GlobalConfig::Instance().data.taichi = {{"US", {{"10", 0.5f}, {"50", 0.25f}, {"05", 0.5f}}}};
         device.countryCode = country;
         sent.Forget();
         Ads().EventsOf(AdFormat::Banner).revenuePaid.Raise({.revenue = revenue});

@@ -91,16 +91,17 @@ TEST_F(EventManagerTest, EveryProductEventTellsThePlayersPresentState) {
                                                                       {"event_fan_stock", 8}}));
 }
 
-TEST_F(EventManagerTest, LaunchesAreCountedFromOneAndTenMinutesApart) {
+TEST_F(EventManagerTest, TheFirstLaunchCountsTwiceAndLaunchesAreTenMinutesApart) {
     Launch();
     App::Prefs().DeleteAll();
-    EXPECT_THAT(FocusAfter(0), IsEmpty());
-    EXPECT_EQ(App::Prefs().GetInt("All_OPEN_TIMES"), 1);
+    EXPECT_THAT(FocusAfter(0), ElementsAre("open_two_times_one_day"));
+    EXPECT_EQ(App::Prefs().GetInt("All_OPEN_TIMES"), 2);
+    EXPECT_EQ(App::Prefs().GetInt("TODAY_OPEN_TIMES"), 2);
     EXPECT_THAT(FocusAfter(599), IsEmpty());
-    EXPECT_THAT(FocusAfter(1), ElementsAre("open_two_times_one_day"));
-    EXPECT_THAT(FocusAfter(600), ElementsAre("open_three_times_five_day"));
+    EXPECT_THAT(FocusAfter(1), ElementsAre("open_three_times_five_day"));
     EXPECT_THAT(FocusAfter(600), IsEmpty());
     EXPECT_THAT(FocusAfter(600), ElementsAre("open_five_times_one_day"));
+    EXPECT_THAT(FocusAfter(600), IsEmpty());
 
     EXPECT_THAT(FocusAfter(4 * kDay), ElementsAre("al_retention_4"));
     EXPECT_THAT(FocusAfter(600), ElementsAre("open_two_times_one_day", "al_retention_4"));

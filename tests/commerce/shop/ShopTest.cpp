@@ -124,6 +124,9 @@ TEST_F(ShopTest, AMembershipBoughtInsideALevelArrivesWholeAndLeavesTheShopTab) {
     Answer("buyButton");
     Answer("ConfirmPurchase");
     EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 3}));
+    Store().Deliver("com.orvandel.app.vip");
+    Wait(3);
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 3})) << "the gift comes once";
 
     Hub().GameBack();
     WaitForHome();

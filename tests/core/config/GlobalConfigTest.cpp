@@ -22,7 +22,7 @@ TEST_F(GlobalConfigTest, AReplyReplacesTheConfigurationWholeAndIsCached) {
     Launch();
     EXPECT_FALSE(Config().first_level1);
 
-    server.Configure({{"interstitial_ad_interval", "soon"}, {"left", true}}, 7, {{"US", {{"10", 0.5}}}});
+    server.Configure({{"interstitial_ad_interval", "soon"}, {"left", true}}, 7, {{"US", {{"50", 0.5}, {"10", 0.5}}}});
     LaunchAndListen();
     EXPECT_EQ(ends, 1);
 
@@ -30,7 +30,8 @@ TEST_F(GlobalConfigTest, AReplyReplacesTheConfigurationWholeAndIsCached) {
     Launch();
     EXPECT_EQ(ToValue(Config()), ToValue(GameConfigModel{.left = true}));
     EXPECT_EQ(GlobalConfig::Instance().data.configVersion, 7);
-    EXPECT_EQ(GlobalConfig::Instance().data.taichi["US"]["10"], 0.5f);
+    // Equal thresholds are reported in the order given.
+    EXPECT_EQ(GlobalConfig::Instance().data.taichi["US"], (OrderedMap<std::string, float>{{"50", 0.5f}, {"10", 0.5f}}));
 }
 
 TEST_F(GlobalConfigTest, AReplyWithoutAConfigurationChangesNothing) {

@@ -32,7 +32,7 @@ StoredType LayoutOf(const Value& value, std::string_view name) {
         {"registerData", "UserRegisterData"},
     };
     if (name == "taichi") return StoredTypeOf<std::map<std::string, std::map<std::string, float>>>();
-    if (name == "abVersion") return StoredTypeOf<std::vector<std::string>>();
+    if (name == "abVersion") return StoredTypeOf<std::vector<std::optional<std::string>>>();
     if (value.IsList()) return {List, {}, {LayoutOf(value[0], name)}};
     if (value.IsNumber()) return {name.size() == 1 ? Single : Int32};
     if (value.IsBool()) return {Bool};
@@ -67,11 +67,13 @@ struct Player {
     int64_t time = 1LL << 40;
     double ratio = 0.1;
     std::string motto = std::string(200, 'm');
-    std::optional<std::string> title = "none";
+    /// Long enough for a length prefix of two bytes, and no more.
+    std::optional<std::string> title = std::string(128, 't');
     std::vector<int> scores{1, 2, 3};
     std::vector<Spot> spots{{0.1f}, {-2}};
     std::vector<Login> friends = std::vector<Login>(600);
     std::map<int, std::vector<std::string>> notes{{1, {"a", "a"}}, {2, {}}};
+    std::vector<std::optional<std::string>> abVersion{"1.4", std::nullopt, std::nullopt, "1.5", std::nullopt};
 
     static void Describe(auto& self, auto& visit) {
         visit("teamData", self.teamData);
@@ -84,6 +86,7 @@ struct Player {
         visit("spots", self.spots);
         visit("friends", self.friends);
         visit("notes", self.notes);
+        visit("abVersion", self.abVersion);
     }
 };
 
@@ -105,11 +108,17 @@ TEST_F(NrbfTest, EveryKindOfMemberSurvivesAndMissingOnesAreZero) {
     Player player;
     ASSERT_TRUE(FromNrbf(Sample("userInfo.early.dat"), player));
     EXPECT_EQ(ToJson(player), R"({"teamData":{"uid":41},"freezeCount":73,"time":0,"ratio":0.0,"motto":"","title":null,)"
-                              R"("scores":[],"spots":[],"friends":[],"notes":{}})");
+                              R"("scores":[],"spots":[],"friends":[],"notes":{},"abVersion":[]})");
     EXPECT_TRUE(FromNrbf(ToNrbf(player), player));
 
-    ASSERT_TRUE(FromNrbf(ToNrbf(Player()), player));
+    const std::string written = ToNrbf(Player());
+    ASSERT_TRUE(FromNrbf(written, player));
     EXPECT_EQ(ToJson(player), ToJson(Player()));
+    // Nulls in an array stay nulls, a run of them in one record.
+    EXPECT_THAT(written, testing::HasSubstr("\x03"
+                                            "1.4\x0D\x02\x06"));
+    EXPECT_THAT(written, testing::HasSubstr("\x03"
+                                            "1.5\x0A"));
 }
 
 std::string Int(int32_t number) { return {reinterpret_cast<const char*>(&number), sizeof number}; }

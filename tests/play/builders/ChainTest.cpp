@@ -1,3 +1,4 @@
+#include "engine/render/Particles.h"
 #include "engine/ui/Screen.h"
 #include "play/builders/BoardTest.h"
 #include "play/builders/ZuMaBoardBuilder.h"
@@ -63,6 +64,29 @@ TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
     ASSERT_TRUE(WaitUntil([&] { return Objects().size() > before; }));
     EXPECT_EQ(Objects().back()->id, kind);
     EXPECT_EQ(Board().content->ChildCount(), std::ssize(Objects()));
+}
+
+TEST_F(ChainTest, ObjectsRideTheDrawnTrackAndFaceTheNextPointOnceTheyHaveTurned) {
+    Grow(12);
+    const std::vector<Vec3>& track = Play().zumaLine->points;
+    const Vec3 lift(0, 0.3f, 0);
+    for (int checks = 0; checks < 20; ++checks) {
+        Wait(0.25f);
+        for (const Ref<ChessItem>& chess : Objects()) {
+            const Node& carrier = *chess->GetNode().Parent();
+            const int passed = chess->currentElement;
+            ASSERT_LT(passed + 1, std::ssize(track));
+            const Vec3 from = track[passed] + lift, to = track[passed + 1] + lift;
+            const Vec3 along = Normalized(to - from);
+            const Vec3 offset = carrier.Position() - from;
+            EXPECT_LT(glm::length(offset - along * glm::dot(offset, along)), 0.001f) << "off the track";
+
+            // A turn takes 0.3 seconds, in which the chain goes 0.2.
+            if (glm::dot(offset, along) < 0.25f) continue;
+            const Vec3 facing = carrier.Rotation() * Vec3(0, 0, 1);
+            EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, glm::dot(facing, along)))), 0.5f) << "not facing ahead";
+        }
+    }
 }
 
 // The track is laid once, which is sound only while the camera shows the middle of the field alike on every screen.
