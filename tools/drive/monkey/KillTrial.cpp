@@ -24,11 +24,20 @@
 #include "home/spin/SpinController.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/cache/GameProgressManager.h"
+#include "social/tournament/ActivityManager.h"
 
 namespace orvandel {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A text that can be a template's argument.
+template <size_t N>
+struct FixedText {
+    constexpr FixedText(const char (&text)[N]) { std::copy_n(text, N, letters); }
+    constexpr std::string_view View() const { return {letters, N - 1}; }
+    char letters[N];
+};
 
 constexpr float kFirstKill = 0.05f, kLastKill = 3;
 /// Long enough for every flight and every screen that follows a payment.
@@ -61,6 +70,7 @@ Holdings Weigh() {
                          {"magnets", player.magnetCount},
                          {"lives", LifeManager::Instance().lifeCount},
                          {"stars", player.starCount},
+                         {"models to unlock", player.unlockChessProgress},
                          {"membership", player.isVip}},
             .marks = {{"level", std::to_string(GameManager::Instance().maxLevelID)},
                       {"level chest", std::to_string(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox))},
@@ -68,7 +78,8 @@ Holdings Weigh() {
                       {"free coins", ShopPanelModel::CanPickFreeCoins() ? "due" : "waiting"},
                       {"spins", std::to_string(SpinController::Instance().GetAllSpinCount())},
                       {"membership day", App::Prefs().GetString(VipMedal::dailyKey)},
-                      {"level to go on with", SavedLevel()}}};
+                      {"level to go on with", SavedLevel()},
+                      {"tournament", App::Files().Exists(ActivityManager::localPath) ? "kept" : "none"}}};
 }
 
 std::string Describe(const Holdings& holdings) {
@@ -100,12 +111,12 @@ std::string Difference(const Holdings& from, const Holdings& to) {
 
 enum class Verdict { Kept, Undone, Lost, PaidTwice };
 
-/// Whether what the game holds after a kill is what it held before the payment, or all that an uninterrupted player
-/// ends with. Anything between has lost something, unless it holds more than either or the source of a reward that it
-/// has paid is there again: then it has paid twice.
-Verdict Judge(const Holdings& before, const Holdings& promised, const Holdings& after) {
+/// Whether what the game holds after a kill is what it held before the payment, where the payment can be undone, or all
+/// that an uninterrupted player ends with. Anything between has lost something, unless it holds more than either or the
+/// source of a reward that it has paid is there again: then it has paid twice.
+Verdict Judge(const Holdings& before, const Holdings& promised, const Holdings& after, bool undoable) {
     if (after == promised) return Verdict::Kept;
-    if (after == before) return Verdict::Undone;
+    if (after == before) return undoable ? Verdict::Undone : Verdict::Lost;
     bool short_ = false, paid = false, sourceBack = false;
     for (const auto& [name, amount] : after.balances) {
         const int was = before.balances.at(name), is = promised.balances.at(name);
@@ -136,6 +147,10 @@ struct PaymentPath {
     /// Members of server.json when the path needs the game's server, and what others do on it before the start.
     const char* server = nullptr;
     void (*populate)(const TeamWorld& world) = nullptr;
+    /// Whether the payment follows a won level, which no kill can undo.
+    bool wins = false;
+    /// For a source that the server keeps: whether the game still offers it, found by taps from where it starts.
+    bool (*offers)(GameDriver& game) = nullptr;
 };
 
 void Press(GameDriver& game, std::string_view control, float maxSeconds = 5) {
@@ -171,6 +186,59 @@ StartState SpinDue() {
     return state;
 }
 
+StartState AtRewardCoinLevel() { return {.level = 81, .coins = 300}; }
+
+StartState InTournament() {
+    StartState state = AtHome();
+    state.level = 15;
+    state.tournament = true;
+    return state;
+}
+
+constexpr int kTipAsked = 1;
+
+void AskForHelp(const TeamWorld& world) {
+    const Peer ann = world.Register("Ann", 200);
+    world.player.Join(ann.CreateTeam("Foxes"));
+    ann.AskFor(kTipAsked);
+}
+
+bool OffersHelp(GameDriver& game) {
+    game.TapWhenReady("teamTab", 3);
+    game.Wait(1);
+    return game.FindPressable("helpIdeaButton").has_value();
+}
+
+/// The player leads a team that has collected stars, and the server's activities have ended.
+void EndActivities(const TeamWorld& world) {
+    constexpr double kPastTheEnd = 73 * 3600;
+    world.player.CreateTeam("Foxes");
+    world.player.CollectStars(6000);
+    world.game.Skip(kPastTheEnd);
+}
+
+/// Whether the activity behind that button still offers its award.
+template <FixedText kButton, FixedText kClaim>
+bool OffersAward(GameDriver& game) {
+    if (!game.FindPressable(kClaim.View())) {
+        game.TapWhenReady(kButton.View(), 3);
+        game.Wait(1);
+    }
+    return game.FindPressable(kClaim.View()).has_value();
+}
+
+template <FixedText kButton, FixedText kClaim>
+constexpr PaymentPath ServerAward(std::string_view name, std::string_view promise, const char* config) {
+    return {.name = name,
+            .promise = promise,
+            .start = [] { return StartState{.level = TeamWorld::kPlayerLevel}; },
+            .reach = [](GameDriver& game) { Press(game, kButton.View()); },
+            .pay = [](GameDriver& game) { Press(game, kClaim.View()); },
+            .server = config,
+            .populate = EndActivities,
+            .offers = OffersAward<kButton, kClaim>};
+}
+
 void EnterLevel(GameDriver& game) {
     Press(game, "playButton");
     if (!Bot(game).ReachLevel(20)) throw FatalError("no level starts");
@@ -188,6 +256,40 @@ void FillTrayThrice(GameDriver& game) {
         if (Bot(game).Play(Bot::Goal::Lose)) throw FatalError("the bot wins");
     }
     game.Wait(1);
+}
+
+/// Wins the running level, and presses a button of the screen that follows.
+void WinThenPress(GameDriver& game, std::string_view button) {
+    Win(game);
+    game.Wait(1);
+    Press(game, button);
+}
+
+/// A won level with its stars claimed, back home.
+void WinAndClaim(GameDriver& game) {
+    EnterLevel(game);
+    Win(game);
+    Press(game, "claimButton");
+    if (!game.WaitForHome()) throw FatalError("the level does not lead home");
+    game.Wait(1);
+}
+
+/// Collects stars in the tournament, and comes back once it has ended, up to its award.
+void EndTournament(GameDriver& game) {
+    Press(game, "PressOk");
+    Press(game, "PressClose");
+    WinAndClaim(game);
+    game.Skip(3 * 24 * 3600);
+    game.Restart();
+    game.Wait(1);
+    Press(game, "activityBtn");
+    Press(game, "button");
+}
+
+void EnterChainGame(GameDriver& game) {
+    Press(game, "smallListButton");
+    Press(game, "PlayButton_ZuMa");
+    if (!game.WaitUntil(GameManager::IsPlaying)) throw FatalError("the chain game does not start");
 }
 
 void RunOutOfTime(GameDriver& game) {
@@ -235,7 +337,27 @@ constexpr PaymentPath kPaths[] = {
      .start = AtHome,
      .reach = EnterLevel,
      .pay = Win,
-     .finish = [](GameDriver& game) { Press(game, "claimButton"); }},
+     .finish = [](GameDriver& game) { Press(game, "claimButton"); },
+     .wins = true},
+    {.name = "won-level-ad",
+     .promise = "level 13",
+     .start = AtHome,
+     .reach = EnterLevel,
+     .pay = [](GameDriver& game) { WinThenPress(game, "watchADButton"); },
+     .finish = [](GameDriver& game) { game.WaitForHome(); },
+     .wins = true},
+    {.name = "reward-coin-level",
+     .promise = "coins +",
+     .start = AtRewardCoinLevel,
+     .reach = EnterLevel,
+     .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
+     .wins = true},
+    {.name = "chain-game",
+     .promise = "coins +",
+     .start = AtHome,
+     .reach = EnterChainGame,
+     .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
+     .wins = true},
     {.name = "membership-bought",
      .promise = "membership +1",
      .start = AtHome,
@@ -256,6 +378,33 @@ constexpr PaymentPath kPaths[] = {
      .start = SpinDue,
      .reach = [](GameDriver& game) { Press(game, "spinButton"); },
      .pay = [](GameDriver& game) { Press(game, "button"); }},
+    {.name = "lucky-spin-ad",
+     .promise = "spins 2",
+     .start = SpinDue,
+     .reach =
+         [](GameDriver& game) {
+             Press(game, "spinButton");
+             Press(game, "button");
+             game.Wait(kSettling);
+         },
+     .pay = [](GameDriver& game) { Press(game, "button"); }},
+    {.name = "local-tournament",
+     .promise = "coins +",
+     .start = InTournament,
+     .reach = EndTournament,
+     .pay = [](GameDriver& game) { Press(game, "Claim"); }},
+    {.name = "help",
+     .promise = "coins +5",
+     .start = [] { return StartState{.level = TeamWorld::kPlayerLevel, .coins = 100}; },
+     .reach = [](GameDriver& game) { Press(game, "teamTab"); },
+     .pay = [](GameDriver& game) { Press(game, "helpIdeaButton"); },
+     .server = "{}",
+     .populate = AskForHelp,
+     .offers = OffersHelp},
+    ServerAward<"personBattleBtn", "claimButton">("star-tournament", "coins +", "{}"),
+    ServerAward<"teamBattleBtn", "continueButton">("team-tournament", "coins +",
+                                                   R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
+    ServerAward<"teamChestBtn", "PressOpen">("team-chest", "coins +", "{}"),
     {.name = "continue-box-full",
      .promise = "coins -100, level to go on with 12",
      .start = AtHome,
@@ -295,7 +444,9 @@ void ComeToPayment(GameDriver& game, const Setting& setting, const ChildProcess:
     }
     game.Wait(1);
     path.reach(game);
-    say(Describe(Weigh()));
+    Holdings before = Weigh();
+    if (path.offers) before.marks["offered"] = path.offers(game) ? "yes" : "no";
+    say(Describe(before));
     path.pay(game);
     say(fmt::format("clock {:.3f}", game.clock.UnixTime()));
 }
@@ -310,7 +461,9 @@ std::optional<Holdings> StartAgain(const Setting& setting, const HarnessOptions&
         game.Launch();
         game.WaitForLoading();
         game.Wait(kSettling);
-        say(Describe(Weigh()));
+        Holdings holdings = Weigh();
+        if (setting.path.offers) holdings.marks["offered"] = setting.path.offers(game) ? "yes" : "no";
+        say(Describe(holdings));
         return true;
     });
     std::optional<Holdings> holdings;
@@ -390,12 +543,12 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
     const std::optional<Holdings> promised =
         whole.fault.empty() ? StartAgain(setting, invocation.options, whole.paidAt + 60) : std::nullopt;
     if (!promised) {
-        fmt::print("{:<14} FAULT {}\n", path.name, whole.fault.empty() ? "the game does not start again" : whole.fault);
+        fmt::print("{:<18} FAULT {}\n", path.name, whole.fault.empty() ? "the game does not start again" : whole.fault);
         return false;
     }
     const std::string pays = Difference(whole.before, *promised);
     if (pays.find(path.promise) == pays.npos) {
-        fmt::print("{:<14} FAULT it pays \"{}\", not \"{}\"\n", path.name, pays, path.promise);
+        fmt::print("{:<18} FAULT it pays \"{}\", not \"{}\"\n", path.name, pays, path.promise);
         return false;
     }
 
@@ -410,7 +563,7 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
             result = payment.fault;
             sound = false;
         } else if (const auto after = StartAgain(killed, invocation.options, payment.paidAt + moment + 0.5)) {
-            const Verdict verdict = Judge(payment.before, *promised, *after);
+            const Verdict verdict = Judge(payment.before, *promised, *after, !path.wins);
             result = std::string(NameOf(verdict));
             if (verdict == Verdict::Lost || verdict == Verdict::PaidTwice) {
                 result += fmt::format(" ({})", Difference(*promised, *after));
@@ -422,7 +575,7 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
         }
         results.push_back(fmt::format("{:.2g}s {}", moment, result));
     }
-    fmt::print("{:<14} {:<6} pays {}; killed at {}\n", path.name, sound ? "sound" : "FAULT", pays,
+    fmt::print("{:<18} {:<6} pays {}; killed at {}\n", path.name, sound ? "sound" : "FAULT", pays,
                fmt::join(results, ", "));
     return sound;
 }
