@@ -1,7 +1,6 @@
 // Kills the game a moment after each kind of payment, starts it again on the same data, and weighs what it holds.
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <csignal>
 
@@ -127,15 +126,6 @@ std::vector<float> Moments(int count) {
         moments.push_back(count == 1 ? kFirstKill
                                      : kFirstKill * std::pow(kLastKill / kFirstKill, float(i) / float(count - 1)));
     return moments;
-}
-
-int CountOf(const Invocation& invocation) {
-    const std::string_view text = invocation.arguments[0];
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
-    if (error != std::errc() || end != text.end() || count < 1)
-        throw FatalError(fmt::format("\"{}\" is not a whole number above 0.", text));
-    return count;
 }
 
 /// One row: the uninterrupted payment, and then a kill at each moment.

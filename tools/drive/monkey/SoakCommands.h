@@ -4,6 +4,9 @@ namespace orvandel {
 
 struct Invocation;
 
+/// The subcommand's first argument, a whole number above 0; throws for anything else.
+int CountOf(const Invocation& invocation);
+
 /// That many steps of a `Monkey`, which begins anew as another player every few thousand.
 bool RunMonkey(const Invocation& invocation);
 /// Kills a playing process that many times, on one data folder, which must load after each.
