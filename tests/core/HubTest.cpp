@@ -1,6 +1,7 @@
 #include "commerce/analytics/EventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/startup/OpenGamePanel.h"
 #include "drive/TeamWorld.h"
@@ -164,7 +165,8 @@ TEST_F(LoadingTest, ARefusedRegistrationKeepsTheStoredId) {
 TEST_F(LoadingTest, ARecordLostWithItsCopyTakesTheProgressBackFromTheServer) {
     const TeamWorld world(*this);
     world.Start({.level = 40});
-    world.player.Post("/v1/user/modify", {{"tip_count", 15}, {"freeze_count", 12}, {"level", 55}, {"gold", 900}});
+    world.player.Post("/v1/user/modify",
+                      {{"tip_count", 15}, {"freeze_count", 12}, {"level", 55}, {"gold", 900}, {"treasure_chest", 60}});
     GameUserData::Instance().UseAutoTip();
     // The second time, the run ends before the server has answered, and leaves a fresh record that looks whole.
     const auto lose = [&](bool answered) {
@@ -183,17 +185,14 @@ TEST_F(LoadingTest, ARecordLostWithItsCopyTakesTheProgressBackFromTheServer) {
     EXPECT_EQ(player.freezeCount, 12);
     EXPECT_EQ(Hub().maxLevelID, 55);
     EXPECT_EQ(CoinsManager::Instance().Coins(), 900);
+    EXPECT_EQ(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox), 60);
     EXPECT_TRUE(GameUserData::Instance().HasLogin());
     EXPECT_EQ(world.player.Get("/v1/users/0")["data"]["tip_count"], Value(15));
 
     world.player.Post("/v1/user/modify", {{"tip_count", 20}});
     lose(false);
     EXPECT_EQ(GameUserData::Instance().data.autoTipCount, 20);
-
-    GameUserData::Instance().UseAutoTip();
-    Restart();
-    Wait(0.5f);
-    EXPECT_EQ(GameUserData::Instance().data.autoTipCount, 19) << "a whole record is no fresh install";
+    EXPECT_FALSE(App::Prefs().HasKey("RestoreFromServer"));
 }
 
 TEST_F(LoadingTest, KeepsADevelopersEventsApart) {
