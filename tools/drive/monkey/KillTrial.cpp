@@ -22,7 +22,7 @@ constexpr float kFirstKill = 0.05f, kLastKill = 3;
 /// Long enough for every flight and every screen that follows a payment.
 constexpr float kSettling = 6;
 
-/// Where the game begins for a path, and goes up to the moment before its payment.
+/// The folders and the seed of one run of a path: its payment, and the start that follows.
 struct Setting {
     const PaymentPath& path;
     fs::path data;
@@ -34,6 +34,13 @@ HarnessOptions OptionsOf(const Setting& setting, HarnessOptions options) {
     options.data = setting.data;
     options.seed = setting.seed;
     return options;
+}
+
+/// With whether the game still offers a source that the server keeps.
+Holdings WeighWith(GameDriver& game, const PaymentPath& path) {
+    Holdings holdings = Weigh();
+    if (path.offers) holdings.marks["offered"] = path.offers(game) ? "yes" : "no";
+    return holdings;
 }
 
 /// Says the holdings before the payment and the game's clock after it.
@@ -49,9 +56,7 @@ void ComeToPayment(GameDriver& game, const Setting& setting, const ChildProcess:
     }
     game.Wait(1);
     path.reach(game);
-    Holdings before = Weigh();
-    if (path.offers) before.marks["offered"] = path.offers(game) ? "yes" : "no";
-    say(Describe(before));
+    say(Describe(WeighWith(game, path)));
     path.pay(game);
     say(fmt::format("clock {:.3f}", game.clock.UnixTime()));
 }
@@ -66,9 +71,7 @@ std::optional<Holdings> StartAgain(const Setting& setting, const HarnessOptions&
         game.Launch();
         game.WaitForLoading();
         game.Wait(kSettling);
-        Holdings holdings = Weigh();
-        if (setting.path.offers) holdings.marks["offered"] = setting.path.offers(game) ? "yes" : "no";
-        say(Describe(holdings));
+        say(Describe(WeighWith(game, setting.path)));
         return true;
     });
     std::optional<Holdings> holdings;
@@ -136,6 +139,7 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
     const ScratchServerFolder data, server;
     const Setting setting = fresh(data, server);
     const Payment whole = Pay(setting, invocation.options, std::nullopt);
+    // The uninterrupted player comes back a minute later.
     const std::optional<Holdings> promised =
         whole.fault.empty() ? StartAgain(setting, invocation.options, whole.paidAt + 60) : std::nullopt;
     if (!promised) {
@@ -187,8 +191,8 @@ bool RunKillTrial(const Invocation& invocation) {
         faulty += !TryPath(path, invocation, moments);
     }
     fmt::print(
-        "kill-trial: {} of {} kinds of payment lose or repeat something when killed at {} moments from {}s to "
-        "{}s\n",
+        "kill-trial: {} of {} kinds of payment lose something, pay twice or cannot be tried, killed at {} moments "
+        "from {}s to {}s\n",
         faulty, tried, moments.size(), kFirstKill, moments.back());
     return tried > 0 && faulty == 0;
 }
