@@ -18,14 +18,10 @@ TEST(KillTrialTest, AKillEitherKeepsAllOfAPaymentOrNoneOfIt) {
         bool undoable;
         Verdict verdict;
     } cases[] = {
-        {With(120, 2, "1"), true, Kept},
-        {With(100, 2, "0"), true, Undone},
-        {With(100, 2, "0"), false, Lost},
-        {With(100, 2, "1"), true, Lost},
-        {With(110, 2, "1"), true, Lost},
-        {With(120, 1, "1"), true, Lost},
-        {With(140, 2, "1"), true, PaidTwice},
-        {With(120, 2, "0"), true, PaidTwice},
+        {With(120, 2, "1"), true, Kept},      {With(100, 2, "0"), true, Undone},
+        {With(100, 2, "0"), false, Lost},     {With(100, 2, "1"), true, Lost},
+        {With(110, 2, "1"), true, Lost},      {With(120, 1, "1"), true, Lost},
+        {With(140, 2, "1"), true, PaidTwice}, {With(120, 2, "0"), true, PaidTwice},
         {With(120, 3, "1"), true, PaidTwice},
     };
     for (const auto& [after, undoable, verdict] : cases)
