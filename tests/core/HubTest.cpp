@@ -1,13 +1,16 @@
 #include "commerce/analytics/EventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/startup/OpenGamePanel.h"
+#include "drive/TeamWorld.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
+#include "home/wallet/CoinsManager.h"
 #include "play/catalogue/LevelModel.h"
 #include "play/session/GamePlay.h"
 #include "support/GameTest.h"
@@ -157,6 +160,39 @@ TEST_F(LoadingTest, ARefusedRegistrationKeepsTheStoredId) {
         EXPECT_EQ(GameUserData::Instance().data.registerData->uid, 77);
     }
     EXPECT_EQ(scripted.RequestsTo("/v1/user/register").size(), 2);
+}
+
+TEST_F(LoadingTest, ARecordLostWithItsCopyTakesTheProgressBackFromTheServer) {
+    const TeamWorld world(*this);
+    world.Start({.level = 40});
+    world.player.Post("/v1/user/modify",
+                      {{"tip_count", 15}, {"freeze_count", 12}, {"level", 55}, {"gold", 900}, {"treasure_chest", 60}});
+    GameUserData::Instance().UseAutoTip();
+    // The second time, the run ends before the server has answered, and leaves a fresh record that looks whole.
+    const auto lose = [&](bool answered) {
+        Quit();
+        for (const char* name : {"userInfo.dat", "userInfo.dat.bak"}) files.Write(name, "damaged");
+        if (!answered) {
+            Launch();
+            Quit();
+        }
+        Restart();
+        Wait(0.5f);
+    };
+    lose(true);
+    const UserData& player = GameUserData::Instance().data;
+    EXPECT_EQ(player.autoTipCount, 15);
+    EXPECT_EQ(player.freezeCount, 12);
+    EXPECT_EQ(Hub().maxLevelID, 55);
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 900);
+    EXPECT_EQ(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox), 60);
+    EXPECT_TRUE(GameUserData::Instance().HasLogin());
+    EXPECT_EQ(world.player.Get("/v1/users/0")["data"]["tip_count"], Value(15));
+
+    world.player.Post("/v1/user/modify", {{"tip_count", 20}});
+    lose(false);
+    EXPECT_EQ(GameUserData::Instance().data.autoTipCount, 20);
+    EXPECT_FALSE(App::Prefs().HasKey("RestoreFromServer"));
 }
 
 TEST_F(LoadingTest, KeepsADevelopersEventsApart) {

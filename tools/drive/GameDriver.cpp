@@ -123,8 +123,8 @@ bool GameDriver::WaitForPopup(std::string_view popup, float maxSeconds) {
     return WaitUntil([&] { return IsOpen(popup); }, maxSeconds);
 }
 
-TestServer& GameDriver::StartServer(std::string_view config) {
-    server = std::make_unique<TestServer>(config, TimeOf(clock));
+TestServer& GameDriver::StartServer(std::string_view config, const std::filesystem::path& folder) {
+    server = std::make_unique<TestServer>(config, TimeOf(clock), folder);
     options.settings = LoadSettings(server->SettingsPath());
     http.intercept = [this](const HttpRequest&) {
         server->SetTime(TimeOf(clock));

@@ -58,8 +58,8 @@ public:
     bool WaitForPopup(std::string_view popup, float maxSeconds = 10);
 
     /// Starts a real server in this process, whose clock follows the game's, for the launches to come. `config` holds
-    /// members of server.json.
-    TestServer& StartServer(std::string_view config = "{}");
+    /// members of server.json; `folder`, when given, the data of an earlier server.
+    TestServer& StartServer(std::string_view config = "{}", const std::filesystem::path& folder = {});
     TestServer& Server();
 
     /// The lines of an analytics file: "product", "attribution", "social" or "app".

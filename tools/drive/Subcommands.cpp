@@ -14,6 +14,8 @@ constexpr Subcommand kSubcommands[] = {
     {"campaign", "FROM TO", "Lets the bot play those levels through the real screens", RunCampaign},
     {"monkey", "STEPS", "Plays at random and checks the invariants", RunMonkey},
     {"kills", "COUNT", "Kills a playing game that often, and checks that its files load", RunKills},
+    {"kill-trial", "MOMENTS",
+     "Kills the game after each kind of payment, and checks that nothing is lost or paid twice", RunKillTrial},
     {"full-disk", "STRIDE", "Replays the first levels with the Nth write failing; 1 tries every N", RunFullDisk},
 };
 

@@ -20,8 +20,8 @@ Peer RegisterOn(GameDriver& game, std::string_view nickname, int level, std::str
     return {game, client.Register({{"nickname", nickname}, {"level", level}}, device)};
 }
 
-Peer StartServerWithPlayer(GameDriver& game, std::string_view config) {
-    game.StartServer(config);
+Peer StartServerWithPlayer(GameDriver& game, std::string_view config, const std::filesystem::path& folder) {
+    game.StartServer(config, folder);
     return RegisterOn(game, "Robin", 1, game.device.uniqueId);
 }
 
@@ -77,8 +77,8 @@ void Peer::CollectStars(int count) const {
     player->CollectStars(count);
 }
 
-TeamWorld::TeamWorld(GameDriver& game, std::string_view serverConfig)
-    : game(game), player(StartServerWithPlayer(game, serverConfig)) {}
+TeamWorld::TeamWorld(GameDriver& game, std::string_view serverConfig, const std::filesystem::path& serverFolder)
+    : game(game), player(StartServerWithPlayer(game, serverConfig, serverFolder)) {}
 
 StartState TeamWorld::TeamPlayer(StartState state) {
     state.config = [more = state.config](GameConfigModel& switches) {

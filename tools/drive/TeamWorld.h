@@ -42,8 +42,9 @@ class TeamWorld {
 public:
     static constexpr int kPlayerLevel = 120;
 
-    /// `serverConfig` holds members of server.json.
-    explicit TeamWorld(GameDriver& game, std::string_view serverConfig = "{}");
+    /// `serverConfig` holds members of server.json; `serverFolder`, when given, is where the server keeps its data.
+    explicit TeamWorld(GameDriver& game, std::string_view serverConfig = "{}",
+                       const std::filesystem::path& serverFolder = {});
 
     /// The start of a player who has the home layout with teams and has been asked for a nickname.
     static StartState TeamPlayer(StartState state = {.level = kPlayerLevel});

@@ -15,20 +15,26 @@ namespace orvandel {
 
 namespace fs = std::filesystem;
 
-ScratchServerFolder::ScratchServerFolder() {
+ScratchServerFolder::ScratchServerFolder() : ScratchServerFolder(fs::path()) {}
+
+ScratchServerFolder::ScratchServerFolder(fs::path borrowed) : path(std::move(borrowed)), owned(path.empty()) {
+    if (!owned) return;
     std::string pattern = fs::temp_directory_path() / "orvandel-server-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     path = pattern;
 }
 
 ScratchServerFolder::~ScratchServerFolder() {
+    if (!owned) return;
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }
 
 void ScratchServerFolder::Configure(std::string_view json) const { std::ofstream(path / "server.json") << json; }
 
-TestServer::TestServer(std::string_view config, TimePoint start) : now(start) { Reconfigure(config); }
+TestServer::TestServer(std::string_view config, TimePoint start, const fs::path& folder) : folder(folder), now(start) {
+    Reconfigure(config);
+}
 
 TestServer::~TestServer() = default;
 

@@ -16,6 +16,8 @@ class Server;
 class ScratchServerFolder {
 public:
     ScratchServerFolder();
+    /// Another's folder, which stays when this goes; a fresh one of its own when `borrowed` is empty.
+    explicit ScratchServerFolder(std::filesystem::path borrowed);
     ScratchServerFolder(const ScratchServerFolder&) = delete;
     ~ScratchServerFolder();
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::filesystem::path path;
+    bool owned = true;
 };
 
 /// The real server inside this process, on a free port and a fresh folder, with a clock that moves only when told to.
@@ -33,8 +36,10 @@ class TestServer {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    /// `config` holds the members of server.json that are not to have their default.
-    explicit TestServer(std::string_view config = "{}", TimePoint start = std::chrono::system_clock::now());
+    /// `config` holds the members of server.json that are not to have their default. Given a `folder`, the server
+    /// carries on with the data that another left there.
+    explicit TestServer(std::string_view config = "{}", TimePoint start = std::chrono::system_clock::now(),
+                        const std::filesystem::path& folder = {});
     ~TestServer();
 
     /// For the game's `--settings`, and for a `TestClient`.

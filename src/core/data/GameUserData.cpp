@@ -63,6 +63,9 @@ void GameUserData::ReadFromLocal() {
         data.unlockChess = std::max(data.unlockChess, GameConfigKey::UnlockChessCount());
         App::Prefs().SetInt(GameConfigKey::NotFirstPlay, 1);
     } else {
+        // A record that is lost is a fresh install to the server, which still knows the player's progress. The mark
+        // outlasts the run, since the fresh record saved below would hide the loss from the next one.
+        if (file.IsLost()) App::Prefs().SetInt(RestoreDue, 1);
         data = FreshRecord();
         SaveToLocal();
     }

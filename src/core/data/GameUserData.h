@@ -94,6 +94,8 @@ public:
 
 private:
     static constexpr std::string_view MarkSetName = "MarkSetTeamName";
+    /// Set while a lost record waits for the server's copy of the player's progress.
+    static constexpr std::string_view RestoreDue = "RestoreFromServer";
 
     void CheckTeamOnce();
     void Migrate();

@@ -69,8 +69,10 @@ void GameUserData::OnRegistered(bool success, const CommonUpdateModel& player) {
 
     ReportRegistration(player.name, player.uid);
     data.teamData = {player.uid, player.name};
-    if (!App::Prefs().HasKey(GameConfigKey::NotFirstPlay)) RestoreFrom(player);
+    const bool restoring = !App::Prefs().HasKey(GameConfigKey::NotFirstPlay) || App::Prefs().HasKey(RestoreDue);
+    if (restoring) RestoreFrom(player);
     SaveToLocal();
+    if (restoring) App::Prefs().DeleteKey(RestoreDue);
 }
 
 void GameUserData::RestoreFrom(const CommonUpdateModel& player) {

@@ -23,6 +23,7 @@ std::optional<UserData> UserDataFile::Read() {
     DataFolder& files = App::Files();
     fileBytes = files.Read(localPath).value_or("");
     copyBytes = files.Read(kCopyPath).value_or("");
+    lost = false;
     if (!files.Exists(localPath)) return std::nullopt;
 
     UserData data;
@@ -32,6 +33,7 @@ std::optional<UserData> UserDataFile::Read() {
     Log::Error("The player's record is damaged, and is set aside as userInfo.dat.bad.");
     files.Write(kDamagedPath, fileBytes);
     if (FromNrbf(copyBytes, data)) return data;
+    lost = true;
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/app/App.h"
+#include "engine/base/Split.h"
+#include "engine/storage/Preferences.h"
 #include "services/ServiceScreen.h"
 #include "widgets/Kit.h"
 
@@ -13,6 +15,22 @@ namespace orvandel {
 namespace {
 
 using enum PurchaseOutcome::Status;
+
+/// The products that were paid for and not yet handed to the game, one a line.
+constexpr std::string_view kUngrantedKey = "PretendStoreUngranted";
+
+std::vector<std::string> Ungranted() {
+    const std::string list = App::Prefs().GetString(kUngrantedKey);
+    std::vector<std::string> ids;
+    for (std::string_view id : SplitAt(list, '\n'))
+        if (!id.empty()) ids.emplace_back(id);
+    return ids;
+}
+
+void KeepUngranted(const std::vector<std::string>& ids) {
+    if (ids.empty()) return App::Prefs().DeleteKey(kUngrantedKey);
+    App::Prefs().SetString(kUngrantedKey, fmt::format("{}", fmt::join(ids, "\n")));
+}
 
 Widget ConfirmationView(const ProductDefinition& item, const Product& offer, Callback<> onBuy, Callback<> onBack) {
     Widget goods = Well(300).Holding(
@@ -31,6 +49,7 @@ Widget ConfirmationView(const ProductDefinition& item, const Product& offer, Cal
 void PretendStore::Initialize(std::vector<ProductDefinition> given, Callback<const PurchaseOutcome&> listener) {
     definitions = std::move(given);
     receiver = std::move(listener);
+    for (const std::string& id : Ungranted()) Answer(id, Purchased);
 }
 
 const ProductDefinition* PretendStore::Find(std::string_view id) const {
@@ -62,11 +81,27 @@ void PretendStore::Purchase(std::string_view id) {
 
 void PretendStore::Confirm(const ProductDefinition& definition) {
     if (failure) return Answer(definition.id, Failed, *failure);
-    Answer(definition.id, defersSubscriptions && definition.type == ProductType::Subscription ? Deferred : Purchased);
+    if (defersSubscriptions && definition.type == ProductType::Subscription) return Answer(definition.id, Deferred);
+    Grant(definition.id);
+}
+
+void PretendStore::Grant(std::string_view id) {
+    std::vector<std::string> ids = Ungranted();
+    ids.emplace_back(id);
+    KeepUngranted(ids);
+    Answer(id, Purchased);
 }
 
 void PretendStore::Answer(std::string_view id, PurchaseOutcome::Status status, int error) {
-    App::Post({life, [this, outcome = PurchaseOutcome{GetProduct(id), status, error}] { receiver(outcome); }});
+    App::Post({life, [this, outcome = PurchaseOutcome{GetProduct(id), status, error}] {
+                   receiver(outcome);
+                   if (outcome.status != Purchased) return;
+                   // Only now is the purchase the game's.
+                   std::vector<std::string> ids = Ungranted();
+                   if (const auto heard = std::ranges::find(ids, outcome.product.id); heard != ids.end())
+                       ids.erase(heard);
+                   KeepUngranted(ids);
+               }});
 }
 
 }  // namespace orvandel

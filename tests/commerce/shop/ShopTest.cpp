@@ -178,6 +178,19 @@ TEST_F(ShopTest, AMembershipApprovedInALaterRunComesWithoutItsGift) {
     EXPECT_THAT(sent.Product("purchase_success"), IsEmpty());
 }
 
+TEST_F(ShopTest, APurchaseTheGameNeverHeardOfIsGrantedOnceAtTheNextStart) {
+    Start();
+    const CommonRewardModel before = Holdings();
+    Store().Deliver(IAPConfig::Instance().Get(IAPType::PackageMaster).productID);
+    Quit();
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        Wait(3);
+        EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 500, .tip = 5, .fan = 5})) << launch;
+    }
+    EXPECT_EQ(sent.Product("purchase_success").size(), 1);
+}
+
 TEST_F(ShopTest, FreeCoinsComeEverySixHoursWhicheverShopIsAsked) {
     Start({.coins = 0,
            .config = [](auto& switches) { switches.show_team = true; },

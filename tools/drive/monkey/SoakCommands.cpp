@@ -39,15 +39,6 @@ constexpr std::string_view kPlaces =
     "activityLeaderboard activityNoticeUI acivityInputName activityRewardUI leaderSystem personCollecting "
     "personCollectFinish teamCollecting teamCollectFinish teamChesting teamTreasureOpening teamJoin";
 
-int CountOf(const Invocation& invocation) {
-    const std::string_view text = invocation.arguments[0];
-    int count = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
-    if (error != std::errc() || end != text.end() || count < 1)
-        throw FatalError(fmt::format("\"{}\" is not a whole number above 0.", text));
-    return count;
-}
-
 void DescribeScreen(GameDriver& game, const ChildProcess::Say& say) {
     std::vector<std::string> controls;
     for (const Pressable& control : game.Pressables()) controls.push_back(control.name);
@@ -164,6 +155,15 @@ int PlayFirstLevels(const HarnessOptions& options, int failingWrite) {
 }
 
 }  // namespace
+
+int CountOf(const Invocation& invocation) {
+    const std::string_view text = invocation.arguments[0];
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
+    if (error != std::errc() || end != text.end() || count < 1)
+        throw FatalError(fmt::format("\"{}\" is not a whole number above 0.", text));
+    return count;
+}
 
 bool RunMonkey(const Invocation& invocation) {
     const int total = CountOf(invocation);

@@ -1,0 +1,297 @@
+#include "drive/monkey/PaymentPaths.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/config/GameConfigModel.h"
+#include "core/data/GameConfigKey.h"
+#include "core/data/GameUserData.h"
+#include "drive/TeamWorld.h"
+#include "drive/bot/Bot.h"
+#include "engine/base/Assets.h"
+
+namespace orvandel {
+namespace {
+
+/// Long enough for a spin of the wheel and its flight.
+constexpr float kSpinning = 6;
+
+/// A text that can be a template's argument.
+template <size_t N>
+struct FixedText {
+    constexpr FixedText(const char (&text)[N]) { std::copy_n(text, N, letters); }
+    constexpr std::string_view View() const { return {letters, N - 1}; }
+    char letters[N];
+};
+
+void Press(GameDriver& game, std::string_view control, float maxSeconds = 5) {
+    if (game.TapWhenReady(control, maxSeconds)) return game.Wait(0.3f);
+    std::vector<std::string> controls;
+    for (const Pressable& pressable : game.Pressables()) controls.push_back(pressable.name);
+    throw FatalError(fmt::format("{} cannot be pressed; popups [{}], controls [{}]", control,
+                                 fmt::join(game.OpenPopups(), ", "), fmt::join(controls, ", ")));
+}
+
+// The paths.
+
+/// Up to its Claim.
+void OpenChest(GameDriver& game, std::string_view chest) {
+    Press(game, chest);
+    Press(game, "openButton");
+    game.Wait(1);
+}
+
+StartState AtHome() { return {.level = 12, .coins = 300}; }
+
+StartState Member() {
+    StartState state = AtHome();
+    state.record = [](UserData& record) { record.isVip = true; };
+    // The daily reward is among the offers that open by themselves.
+    state.offers = true;
+    return state;
+}
+
+StartState SpinDue() {
+    StartState state = AtHome();
+    state.config = [](GameConfigModel& switches) { switches.show_turntable = true; };
+    return state;
+}
+
+StartState AtRewardCoinLevel() { return {.level = 81, .coins = 300}; }
+
+StartState InTournament() {
+    StartState state = AtHome();
+    state.level = 15;
+    state.tournament = true;
+    return state;
+}
+
+constexpr int kTipAsked = 1;
+
+void AskForHelp(const TeamWorld& world) {
+    const Peer ann = world.Register("Ann", 200);
+    world.player.Join(ann.CreateTeam("Foxes"));
+    ann.AskFor(kTipAsked);
+}
+
+bool OffersHelp(GameDriver& game) {
+    game.TapWhenReady("teamTab", 3);
+    game.Wait(1);
+    return game.FindPressable("helpIdeaButton").has_value();
+}
+
+/// The player leads a team that has collected stars, and the server's activities have ended.
+void EndActivities(const TeamWorld& world) {
+    constexpr double kPastTheEnd = 73 * 3600;
+    world.player.CreateTeam("Foxes");
+    world.player.CollectStars(6000);
+    world.game.Skip(kPastTheEnd);
+}
+
+/// Whether the activity behind that button still offers its award.
+template <FixedText kButton, FixedText kClaim>
+bool OffersAward(GameDriver& game) {
+    if (!game.FindPressable(kClaim.View())) {
+        game.TapWhenReady(kButton.View(), 3);
+        game.Wait(1);
+    }
+    return game.FindPressable(kClaim.View()).has_value();
+}
+
+template <FixedText kButton, FixedText kClaim>
+constexpr PaymentPath ServerAward(std::string_view name, std::string_view promise, const char* config) {
+    return {.name = name,
+            .promise = promise,
+            .start = [] { return StartState{.level = TeamWorld::kPlayerLevel}; },
+            .reach = [](GameDriver& game) { Press(game, kButton.View()); },
+            .pay = [](GameDriver& game) { Press(game, kClaim.View()); },
+            .server = config,
+            .populate = EndActivities,
+            .offers = OffersAward<kButton, kClaim>};
+}
+
+void EnterLevel(GameDriver& game) {
+    Press(game, "playButton");
+    if (!Bot(game).ReachLevel(20)) throw FatalError("no level starts");
+}
+
+void Win(GameDriver& game) {
+    if (!Bot(game).Play(Bot::Goal::Win)) throw FatalError("the bot loses");
+}
+
+/// Up to the box-full screen on which a continue costs coins; the first two are free.
+void FillTrayThrice(GameDriver& game) {
+    EnterLevel(game);
+    for (int time = 0; time < 3; ++time) {
+        if (time > 0) Press(game, "SecondClick");
+        if (Bot(game).Play(Bot::Goal::Lose)) throw FatalError("the bot wins");
+    }
+    game.Wait(1);
+}
+
+/// Wins the running level, and presses a button of the screen that follows.
+void WinThenPress(GameDriver& game, std::string_view button) {
+    Win(game);
+    game.Wait(1);
+    Press(game, button);
+}
+
+/// A won level with its stars claimed, back home.
+void WinAndClaim(GameDriver& game) {
+    EnterLevel(game);
+    Win(game);
+    Press(game, "claimButton");
+    if (!game.WaitForHome()) throw FatalError("the level does not lead home");
+    game.Wait(1);
+}
+
+/// Collects stars in the tournament, and comes back once it has ended, up to its award.
+void EndTournament(GameDriver& game) {
+    Press(game, "PressOk");
+    Press(game, "PressClose");
+    WinAndClaim(game);
+    game.Skip(3 * 24 * 3600);
+    game.Restart();
+    game.Wait(1);
+    Press(game, "activityBtn");
+    Press(game, "button");
+}
+
+void EnterChainGame(GameDriver& game) {
+    Press(game, "smallListButton");
+    Press(game, "PlayButton_ZuMa");
+    if (!game.WaitUntil(GameManager::IsPlaying)) throw FatalError("the chain game does not start");
+}
+
+void RunOutOfTime(GameDriver& game) {
+    EnterLevel(game);
+    if (!game.WaitUntil([&] { return game.FindPressable("PressCoins").has_value(); }, 600))
+        throw FatalError("the time does not run out");
+}
+
+StartState FreeCoinsDue() {
+    StartState state = AtHome();
+    state.prepare = [] { App::Prefs().SetString("canPickFreeCoinTime", "2025-01-01 00:00:00"); };
+    return state;
+}
+
+StartState LevelChestDue() {
+    StartState state = AtHome();
+    state.prepare = [] { App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, 10); };
+    return state;
+}
+
+StartState StarChestDue() {
+    StartState state = AtHome();
+    state.record = [](UserData& record) { record.starCount = 520; };
+    return state;
+}
+
+constexpr PaymentPath kPaths[] = {
+    {.name = "free-coins",
+     .promise = "coins +20, free coins waiting",
+     .start = FreeCoinsDue,
+     .reach = [](GameDriver& game) { Press(game, "OnShopClick"); },
+     .pay = [](GameDriver& game) { Press(game, "FreeCoinButton"); }},
+    {.name = "level-chest",
+     .promise = "level chest 15",
+     .start = LevelChestDue,
+     .reach = [](GameDriver& game) { OpenChest(game, "redTreasureButton"); },
+     .pay = [](GameDriver& game) { Press(game, "openButton"); }},
+    {.name = "star-chest",
+     .promise = "star chest 1000",
+     .start = StarChestDue,
+     .reach = [](GameDriver& game) { OpenChest(game, "purpleTreasureButton"); },
+     .pay = [](GameDriver& game) { Press(game, "openButton"); }},
+    {.name = "won-level",
+     .promise = "level 13",
+     .start = AtHome,
+     .reach = EnterLevel,
+     .pay = Win,
+     .finish = [](GameDriver& game) { Press(game, "claimButton"); },
+     .wins = true},
+    {.name = "won-level-ad",
+     .promise = "level 13",
+     .start = AtHome,
+     .reach = EnterLevel,
+     .pay = [](GameDriver& game) { WinThenPress(game, "watchADButton"); },
+     .finish = [](GameDriver& game) { game.WaitForHome(); },
+     .wins = true},
+    {.name = "reward-coin-level",
+     .promise = "coins +",
+     .start = AtRewardCoinLevel,
+     .reach = EnterLevel,
+     .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
+     .wins = true},
+    {.name = "chain-game",
+     .promise = "coins +",
+     .start = AtHome,
+     .reach = EnterChainGame,
+     .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
+     .wins = true},
+    {.name = "membership-bought",
+     .promise = "membership +1",
+     .start = AtHome,
+     .reach =
+         [](GameDriver& game) {
+             Press(game, "OnShopClick");
+             Press(game, "Details");
+             Press(game, "buyButton");
+         },
+     .pay = [](GameDriver& game) { Press(game, "ConfirmPurchase"); }},
+    {.name = "membership-day",
+     .promise = "coins +100",
+     .start = Member,
+     .reach = [](GameDriver&) {},
+     .pay = [](GameDriver& game) { Press(game, "claimButton"); }},
+    {.name = "lucky-spin",
+     .promise = "spins 1",
+     .start = SpinDue,
+     .reach = [](GameDriver& game) { Press(game, "spinButton"); },
+     .pay = [](GameDriver& game) { Press(game, "button"); }},
+    {.name = "lucky-spin-ad",
+     .promise = "spins 2",
+     .start = SpinDue,
+     .reach =
+         [](GameDriver& game) {
+             Press(game, "spinButton");
+             Press(game, "button");
+             game.Wait(kSpinning);
+         },
+     .pay = [](GameDriver& game) { Press(game, "button"); }},
+    {.name = "local-tournament",
+     .promise = "coins +",
+     .start = InTournament,
+     .reach = EndTournament,
+     .pay = [](GameDriver& game) { Press(game, "Claim"); }},
+    {.name = "help",
+     .promise = "coins +5",
+     .start = [] { return StartState{.level = TeamWorld::kPlayerLevel, .coins = 100}; },
+     .reach = [](GameDriver& game) { Press(game, "teamTab"); },
+     .pay = [](GameDriver& game) { Press(game, "helpIdeaButton"); },
+     .server = "{}",
+     .populate = AskForHelp,
+     .offers = OffersHelp},
+    ServerAward<"personBattleBtn", "claimButton">("star-tournament", "coins +", "{}"),
+    ServerAward<"teamBattleBtn", "continueButton">("team-tournament", "coins +",
+                                                   R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
+    ServerAward<"teamChestBtn", "PressOpen">("team-chest", "coins +", "{}"),
+    {.name = "continue-box-full",
+     .promise = "coins -100, level to go on with 12",
+     .start = AtHome,
+     .reach = FillTrayThrice,
+     .pay = [](GameDriver& game) { Press(game, "PressContinueByCoins"); }},
+    {.name = "continue-time-up",
+     .promise = "coins -100, level to go on with 12",
+     .start = AtHome,
+     .reach = RunOutOfTime,
+     .pay = [](GameDriver& game) { Press(game, "PressCoins"); }},
+};
+
+}  // namespace
+
+std::span<const PaymentPath> PaymentPaths() { return kPaths; }
+
+}  // namespace orvandel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "drive/GameDriver.h"
+
+namespace orvandel {
+
+class TeamWorld;
+
+/// One kind of payment: how the player comes to it, the tap that pays, and what a player who is not interrupted does
+/// next to take all of it.
+struct PaymentPath {
+    std::string_view name;
+    /// What an uninterrupted payment changes, at least, so that a path that never came to its payment fails.
+    std::string_view promise;
+    StartState (*start)();
+    void (*reach)(GameDriver& game);
+    void (*pay)(GameDriver& game);
+    void (*finish)(GameDriver& game) = nullptr;
+    /// Members of server.json when the path needs the game's server, and what others do on it before the start.
+    const char* server = nullptr;
+    void (*populate)(const TeamWorld& world) = nullptr;
+    /// Whether the payment follows a won level, which no kill can undo.
+    bool wins = false;
+    /// For a source that the server keeps: whether the game still offers it, found by taps from where it starts.
+    bool (*offers)(GameDriver& game) = nullptr;
+};
+
+/// Every kind of payment that the game makes, each as a player comes to it by taps.
+std::span<const PaymentPath> PaymentPaths();
+
+}  // namespace orvandel
