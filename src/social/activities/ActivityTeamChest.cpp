@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/CommonConfig.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/app/App.h"
@@ -16,7 +17,6 @@
 #include "home/page/HomeUI.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "social/leaderboard/Leaderboard_GetSprite.h"
-#include "social/standings/OwedReward.h"
 #include "social/standings/RowList.h"
 #include "teams/badges/TeamSystem_Flag.h"
 

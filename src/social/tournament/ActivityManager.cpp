@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
 #include "core/util/ExDebug.h"
@@ -11,7 +12,6 @@
 #include "engine/storage/Nrbf.h"
 #include "engine/ui/Text.h"
 #include "home/page/HomeUI.h"
-#include "social/standings/OwedReward.h"
 #include "social/tournament/RankPopUI.h"
 #include "social/tournament/Rivals.h"
 

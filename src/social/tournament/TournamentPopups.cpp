@@ -1,6 +1,7 @@
 #include "social/tournament/TournamentPopups.h"
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/motion/Tween.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "social/standings/OwedReward.h"
 #include "social/tournament/RankPopUI.h"
 
 namespace orvandel {

@@ -1,4 +1,4 @@
-#include "social/standings/OwedReward.h"
+#include "core/data/OwedReward.h"
 
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
