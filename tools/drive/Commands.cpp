@@ -64,10 +64,11 @@ void Tap(GameDriver& game, std::string_view name, Value&) {
     if (name.empty() || !game.Tap(name)) throw CommandError(fmt::format("no button \"{}\" can be pressed", name));
 }
 
-/// What the player holds, as saved.
+/// What the player holds, as saved and as the coin displays show it.
 void DescribeHoldings(GameDriver&, std::string_view, Value& answer) {
     const UserData& record = GameUserData::Instance().data;
     answer["coins"] = CoinsManager::Instance().Coins();
+    answer["shown_coins"] = CoinsManager::Instance().ShownCoins();
     answer["stars"] = record.starCount;
     answer["tips"] = record.autoTipCount;
     answer["freezes"] = record.freezeCount;
