@@ -1,50 +1,74 @@
 #include "core/data/OwedReward.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
-#include "core/net/RequestApiManager.h"
 #include "engine/app/App.h"
 #include "engine/storage/Json.h"
 #include "home/page/HomeUI.h"
 
-namespace orvandel::OwedReward {
+namespace orvandel {
 namespace {
 
-constexpr std::string_view kKey = "activity_owed_reward";
+/// A stored debt is trusted only this far.
+constexpr int kMostOwed = 1'000'000;
 
-struct Debt : CommonRewardModel {
-    static void Describe(auto& self, auto& visit) {
-        visit("coins", self.coins);
-        visit("tip", self.tip);
-        visit("freeze", self.freeze);
-    }
-};
-
-Debt Read() { return RequestApiManager::JsonDeserializeObject<Debt>(App::Prefs().GetString(kKey)).value_or(Debt()); }
-
-std::optional<Debt> Take() {
-    if (!App::Prefs().HasKey(kKey)) return std::nullopt;
-    const Debt debt = Read();
-    App::Prefs().DeleteKey(kKey);
+OwedReward::Debt Bounded(OwedReward::Debt debt) {
+    for (int* amount : {&debt.coins, &debt.tip, &debt.freeze, &debt.star}) *amount = std::clamp(*amount, 0, kMostOwed);
     return debt;
+}
+
+void Pay(const OwedReward::Debt& debt) {
+    GameUserData& player = GameUserData::Instance();
+    player.AddRewardModel({.coins = debt.coins, .tip = debt.tip, .freeze = debt.freeze});
+    if (debt.star > 0) player.AddStar(debt.star);
 }
 
 }  // namespace
 
-void Owe(const CommonRewardModel& reward) {
-    const Debt before = Read();
-    const Debt after{{before.coins + reward.coins, before.tip + reward.tip, before.freeze + reward.freeze}};
-    App::Prefs().SetString(kKey, ToJson(after));
+const OwedReward OwedReward::Activity{"activity_owed_reward"};
+const OwedReward OwedReward::Level{"level_owed_reward"};
+const OwedReward OwedReward::Spin{"spin_owed_prize"};
+const OwedReward OwedReward::Continue{"continue_owed_price"};
+
+void OwedReward::Owe(const Debt& debt) const {
+    const Preferences::Batch together(App::Prefs());
+    Debt sum = Take().value_or(Debt());
+    for (auto [to, add] :
+         {std::pair(&sum.coins, debt.coins), {&sum.tip, debt.tip}, {&sum.freeze, debt.freeze}, {&sum.star, debt.star}})
+        *to = std::clamp(*to + std::max(add, 0), 0, kMostOwed);
+    App::Prefs().SetString(key, ToJson(sum));
 }
 
-void FlyIn() {
+std::optional<OwedReward::Debt> OwedReward::Take() const {
+    if (!App::Prefs().HasKey(key)) return std::nullopt;
+    Debt debt;
+    const bool readable = FromJson(App::Prefs().GetString(key), debt);
+    App::Prefs().DeleteKey(key);
+    if (!readable) return std::nullopt;
+    return Bounded(debt);
+}
+
+void OwedReward::FlyIn() const {
     const Ref<HomeUI> home = GameManager::Instance().homeUI;
     if (!home) return Credit();
-    if (const auto debt = Take()) home->AddFlyItem(debt->coins, debt->tip, debt->freeze);
+    const Preferences::Batch together(App::Prefs());
+    const auto debt = Take();
+    if (!debt) return;
+    home->AddFlyItem(debt->coins, debt->tip, debt->freeze);
+    if (debt->star > 0) GameUserData::Instance().AddStar(debt->star);
 }
 
-void Credit() {
-    if (const auto debt = Take()) GameUserData::Instance().AddRewardModel(*debt);
+void OwedReward::Credit() const {
+    const Preferences::Batch together(App::Prefs());
+    if (const auto debt = Take()) Pay(*debt);
 }
 
-}  // namespace orvandel::OwedReward
+void OwedReward::Cancel() const { App::Prefs().DeleteKey(key); }
+
+void OwedReward::CreditAll() {
+    for (const OwedReward* debt : {&Activity, &Level, &Spin, &Continue}) debt->Credit();
+}
+
+}  // namespace orvandel

@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/OwedReward.h"
 #include "core/offers/PopConfigManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
@@ -153,7 +154,9 @@ void ContinueScreen::ContinueByCoins() {
     isDecided = true;
     if (!rules.coinEvent.empty()) EventManager::TrackWithLevel(rules.coinEvent);
     wallet.TrackCoinsChange(-kPrice, rules.spendReason);
+    const Preferences::Batch together(App::Prefs());
     wallet.RemoveCoins(kPrice);
+    OwedReward::Continue.Owe({.coins = kPrice});
     Continue("coin");
 }
 

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -76,6 +77,19 @@ void GamePlayUI::ProgressStar(int starNum) {
     counting.Kill();
     starCount += starNum;
     ShowStars(starCount);
+    OweWonStars();
+}
+
+int GamePlayUI::SettleWonStars() {
+    owedStars.reset();
+    return starCount;
+}
+
+void GamePlayUI::OweWonStars() {
+    const int won = std::max(starCount, totalStar);
+    if (!owedStars || won <= *owedStars) return;
+    const int more = won - std::exchange(*owedStars, won);
+    OwedReward::Level.Owe(IsCoinLevel() ? OwedReward::Debt{.coins = more} : OwedReward::Debt{.star = more});
 }
 
 Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
@@ -124,6 +138,7 @@ void GamePlayUI::ReturnFlyer(Node& flyer) {
 
 void GamePlayUI::ChangeStarText(int count, float dealy) {
     starCount = count;
+    OweWonStars();
     counting.Kill();
     if (shownStars == count) return;
     const float seconds = std::clamp((count - shownStars) * 0.1f, 0.1f, 2.0f);
@@ -144,6 +159,11 @@ void GamePlayUI::GameSuccess() {
     *leaveTime = clock.leftTime;
     const int timeStars = IsCoinLevel() || IsOpeningLevel() ? 0 : clock.GetTimeStar();
     totalStar = starCount + timeStars;
+    // What the level-complete screen will show is the player's from now on, claimed or not.
+    if (!IsOpeningLevel()) {
+        owedStars = 0;
+        OweWonStars();
+    }
     if (timeStars <= 0) return GoToNextLevel();
     ChangeStarText(totalStar, 0.1f);
     StartRoutine(FlyTimeStars(timeStars));

@@ -4,7 +4,6 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
-#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
 #include "core/util/ExDebug.h"
@@ -69,8 +68,6 @@ void ActivityManager::OnCreate() {
 
 void ActivityManager::Init() {
     isInit = true;
-    // What a run that was cut short left unpaid, of this tournament or of a team chest.
-    OwedReward::Credit();
     CheckActivityBegin();
 }
 
