@@ -137,17 +137,30 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
     }
 }
 
-// Stars of the last triples may still be in the air when the level is won.
+// Stars of the last triples may still be in the air when the level is won. Two runs of the same seed play alike: the
+// first tells what the screen shows, the second is killed at a moment after the win.
 TEST_F(KilledRewardsTest, AWonLevelOwesWhatItsScreenShows) {
     for (const int level : {3, 12}) {
-        SCOPED_TRACE(level);
-        StartAfresh({.level = level}, true);
-        ASSERT_TRUE(Bot(*this).Play(Bot::Goal::Win));
-        ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
-        const int shown = std::stoi(Scene::Find<LevelPass>()->starCountText->GetText());
-        KillAndRestart();
-        EXPECT_EQ(Player().starCount, shown);
-        EXPECT_EQ(Hub().maxLevelID, level + 1);
+        for (const float moment : {0.05f, 4.0f}) {
+            SCOPED_TRACE(fmt::format("level {}, killed {} s after the win", level, moment));
+            const auto win = [level](GameDriver& game) {
+                game.StartLevel({.level = level});
+                return Bot(game).Play(Bot::Goal::Win);
+            };
+            int shown = 0;
+            {
+                GameDriver run(options);
+                ASSERT_TRUE(win(run));
+                ASSERT_TRUE(run.WaitForPopup("levelSuccess", 15));
+                shown = std::stoi(Scene::Find<LevelPass>()->starCountText->GetText());
+            }
+            GameDriver run(options);
+            ASSERT_TRUE(win(run));
+            run.Wait(moment);
+            run.KillAndRestart();
+            EXPECT_EQ(Player().starCount, shown);
+            EXPECT_EQ(Hub().maxLevelID, level + 1);
+        }
     }
 }
 

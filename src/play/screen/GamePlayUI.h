@@ -158,6 +158,8 @@ private:
     int animID = 0, lastAnimID = -1;
     /// How much of `starCount` is owed to the player; empty until the win and after the screen has taken it.
     std::optional<int> owedStars;
+    /// Stars of matched triples that have not yet reached the counter.
+    int starsInAir = 0;
     float averageTime = 0;
     int averageCount = 0;
     bool isFanJump = false, isTipJump = false;

@@ -49,6 +49,7 @@ bool TakeFullPiggyShowing() {
 /// Nothing that is in the air may land in the next level.
 void GamePlayUI::EndFlights() {
     StopAllRoutines();
+    starsInAir = 0;
     counting.Kill();
     playParticle->StopParticleSystem();
     for (Node* flyer : flightLayer->Children())
@@ -86,7 +87,8 @@ int GamePlayUI::SettleWonStars() {
 }
 
 void GamePlayUI::OweWonStars() {
-    const int won = std::max(starCount, totalStar);
+    // Stars in the air were won with their triple, and count once they land.
+    const int won = std::max(starCount, totalStar) + starsInAir;
     if (!owedStars || won <= *owedStars) return;
     const int more = won - std::exchange(*owedStars, won);
     OwedReward::Level.Owe(IsCoinLevel() ? OwedReward::Debt{.coins = more} : OwedReward::Debt{.star = more});
@@ -96,6 +98,8 @@ Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
     const GamePlay& play = GamePlay::Instance();
     const bool isSingle = IsCoinLevel() || play.levelData->Type() == GameType::findObj;
     const int starNum = isSingle ? 1 : play.gameTimer->comboRate - 1;
+    starsInAir += starNum;
+    OweWonStars();
     const std::vector<Vec3> path{from + kSwing, flightLayer->ToLocal(starT->Position())};
     for (int i = 0; i < starNum; ++i) {
         Node& flyer = TakeFlyer();
@@ -111,7 +115,10 @@ Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
 }
 
 void GamePlayUI::OnStarLanded(int index, int starNum, int batch) {
-    if (index == 0) ChangeStarText(starCount + starNum, 0);
+    if (index == 0) {
+        starsInAir -= starNum;
+        ChangeStarText(starCount + starNum, 0);
+    }
     if (batch == lastAnimID && index == starNum - 1) GamePlay::Instance().CheckWin();
 }
 
