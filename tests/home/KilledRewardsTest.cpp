@@ -112,6 +112,11 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
              WinAndTap(GameType::rewardCoin, "claimButton");
              return Gain{.coins = 12};
          }},
+        {"moving-chain game, claimed", true,
+         [this] {
+             WinAndTap(GameType::zuma, "claimButton");
+             return Gain{.coins = 12};
+         }},
         {"coin continue", true,
          [this] {
              GamePlay::Instance().gameTimer->leftTime = -2;
