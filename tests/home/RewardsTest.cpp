@@ -26,17 +26,19 @@ protected:
     }
 };
 
-TEST_F(RewardsTest, CoinsAreCreditedAsTheyLand) {
+TEST_F(RewardsTest, CoinsAreSavedAtOnceAndShownAsTheyLand) {
     Start({.coins = 0});
     Node& host = Scene::Root().AddChild();
     bool ended = false;
     AnimMoveTool::ShowAnim_Coin(host, host, nullptr, 50, {host, [&] { ended = true; }});
-    Wait(1.1f);
-    EXPECT_EQ(Coins(), 0);
-    ASSERT_TRUE(WaitUntil([] { return Coins() >= 4; }));
-    EXPECT_EQ(Coins(), 4);
-    ASSERT_TRUE(WaitUntil([&] { return ended; }));
     EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(App::Prefs().GetInt(CoinsManager::LOCALKEY_COINS), 50);
+    Wait(1.1f);
+    EXPECT_EQ(ShownCoins(), 0);
+    ASSERT_TRUE(WaitUntil([] { return ShownCoins() >= 4; }));
+    EXPECT_EQ(ShownCoins(), 4);
+    ASSERT_TRUE(WaitUntil([&] { return ended; }));
+    EXPECT_EQ(ShownCoins(), 50);
     Wait(2);
     EXPECT_EQ(host.ChildCount(), 0);
 }
@@ -58,6 +60,7 @@ TEST_F(RewardsTest, NoCoinInFlightIsLostOrPaidTwice) {
             mishap(host);
             Wait(2.5f);
             EXPECT_EQ(Coins(), owed += 102);
+            EXPECT_EQ(ShownCoins(), owed);
         }
     }
 

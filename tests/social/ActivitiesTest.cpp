@@ -168,23 +168,26 @@ TEST(ActivityClaims, AConfirmedRewardIsPaidOnceWhenItsPopupIsGone) {
         {"{}", "teamChestBtn", "PressOpen", false, {.coins = 200, .tip = 2, .fan = 2}},
     };
     for (const auto& [config, button, claim, closesFirst, reward] : cases) {
-        GameDriver game;
-        const TeamWorld world(game, config);
-        world.player.CreateTeam("Foxes");
-        world.player.CollectStars(6000);
-        game.Skip(kPastTheEnd);
-        world.Start();
-        const CommonRewardModel before = Holdings();
-        world.Press(button);
-        game.http.held = true;
-        world.Press(claim);
-        if (closesFirst) world.Press("closeButton");
-        game.http.held = false;
-        game.Wait(0.3f);
-        game.Restart();
-        game.Wait(0.5f);
-        EXPECT_EQ(Holdings(before), reward) << button;
-        EXPECT_FALSE(game.FindPressable(button) && game.FindPressable(button)->text == "Finished") << button;
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(killed ? "killed" : "quit");
+            GameDriver game;
+            const TeamWorld world(game, config);
+            world.player.CreateTeam("Foxes");
+            world.player.CollectStars(6000);
+            game.Skip(kPastTheEnd);
+            world.Start();
+            const CommonRewardModel before = Holdings();
+            world.Press(button);
+            game.http.held = true;
+            world.Press(claim);
+            if (closesFirst) world.Press("closeButton");
+            game.http.held = false;
+            game.Wait(0.3f);
+            killed ? game.KillAndRestart() : game.Restart();
+            game.Wait(0.5f);
+            EXPECT_EQ(Holdings(before), reward) << button;
+            EXPECT_FALSE(game.FindPressable(button) && game.FindPressable(button)->text == "Finished") << button;
+        }
     }
 }
 

@@ -116,6 +116,14 @@ TEST_F(TournamentTest, AShownRewardIsPaidOnceHoweverItsPopupEnds) {
              Tap("Claim");
              Restart();
          }},
+        {"killed on the award", [&] { KillAndRestart(); }},
+        {"killed with the coins in flight",
+         [&] {
+             Press("button");
+             Tap("Claim");
+             Wait(0.3f);
+             KillAndRestart();
+         }},
         {"killed",
          [&] {
              // Without its node's farewell, as when the process dies.

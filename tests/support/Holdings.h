@@ -8,6 +8,8 @@
 namespace orvandel {
 
 inline int Coins() { return CoinsManager::Instance().Coins(); }
+/// What the coin displays show: the balance less the coins still in the air.
+inline int ShownCoins() { return CoinsManager::Instance().ShownCoins(); }
 inline UserData& Record() { return GameUserData::Instance().data; }
 
 /// The coins, tips, freezes and fans that the player holds beyond `before`. A won freeze is paid as a fan.

@@ -6,10 +6,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/GameManager.h"
+#include "core/data/GameUserData.h"
 #include "drive/GameDriver.h"
 #include "drive/bot/BotCommands.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Record.h"
+#include "home/lives/LifeManager.h"
+#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {
@@ -60,6 +64,19 @@ void Tap(GameDriver& game, std::string_view name, Value&) {
     if (name.empty() || !game.Tap(name)) throw CommandError(fmt::format("no button \"{}\" can be pressed", name));
 }
 
+/// What the player holds, as saved and as the coin displays show it.
+void DescribeHoldings(GameDriver&, std::string_view, Value& answer) {
+    const UserData& record = GameUserData::Instance().data;
+    answer["coins"] = CoinsManager::Instance().Coins();
+    answer["shown_coins"] = CoinsManager::Instance().ShownCoins();
+    answer["stars"] = record.starCount;
+    answer["tips"] = record.autoTipCount;
+    answer["freezes"] = record.freezeCount;
+    answer["winds"] = record.windCount;
+    answer["lives"] = LifeManager::Instance().lifeCount;
+    answer["level"] = GameManager::Instance().maxLevelID;
+}
+
 void Shot(GameDriver& game, std::string_view file, Value&) {
     if (!game.Shot(file)) throw CommandError(fmt::format("\"{}\" cannot be written", file));
 }
@@ -86,6 +103,8 @@ constexpr Command kCommands[] = {
     {"pause", [](GameDriver& game, std::string_view, Value&) { game.Pause(); }},
     {"resume", [](GameDriver& game, std::string_view, Value&) { game.Resume(); }},
     {"relaunch", [](GameDriver& game, std::string_view, Value&) { game.Relaunch(); }},
+    {"kill", [](GameDriver& game, std::string_view, Value&) { game.KillAndLaunch(); }},
+    {"holdings", DescribeHoldings},
     {"shot", Shot},
 };
 

@@ -95,6 +95,11 @@ void GameDriver::Restart() {
     WaitForLoading();
 }
 
+void GameDriver::KillAndRestart() {
+    KillAndLaunch();
+    WaitForLoading();
+}
+
 void GameDriver::WaitForLoading() {
     if (!WaitUntil([] { return !Scene::Find<OpenGamePanel>(); }, kLongestLoading))
         throw FatalError("Loading does not end.");

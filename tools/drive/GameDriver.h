@@ -46,6 +46,8 @@ public:
     void StartLevel(const StartState& state = {});
     /// Quits, launches again on the same data and waits until loading is over.
     void Restart();
+    /// The same after a kill in place of the quit.
+    void KillAndRestart();
     /// Waits until the loading panel has gone. Throws when it never does.
     void WaitForLoading();
     /// Whether home is shown in full and has come to rest; popups may lie over it.

@@ -101,6 +101,16 @@ void Harness::Relaunch() {
     Launch();
 }
 
+void Harness::Kill() {
+    namespace fs = std::filesystem;
+    const fs::path left = MakeTemporaryFolder();
+    fs::copy(files.Path(), left, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(files.Path())) fs::remove_all(entry.path());
+    fs::copy(left, files.Path(), fs::copy_options::recursive);
+    fs::remove_all(left);
+}
+
 void Harness::Pause() {
     application->SetFocused(false);
     application->SetPaused(true);

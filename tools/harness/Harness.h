@@ -48,6 +48,13 @@ public:
     void Launch(const std::function<void()>& prepare = {});
     void Quit();
     void Relaunch();
+    /// Ends the application as a kill would: the next launch finds the data folder as it is now, and nothing that
+    /// quitting in order would have saved.
+    void Kill();
+    void KillAndLaunch() {
+        Kill();
+        Launch();
+    }
     bool IsRunning() const { return application != nullptr; }
     void Pause();
     void Resume();

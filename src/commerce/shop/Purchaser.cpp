@@ -71,6 +71,8 @@ void Purchaser::OnOutcome(const PurchaseOutcome& outcome) {
 }
 
 ReslutType Purchaser::Settle(const PurchaseOutcome& outcome) {
+    // Whatever the purchase brings is stored in one piece.
+    const Preferences::Batch together(App::Prefs());
     const auto report = [&](ReslutType result, int error) {
         ReportEvent(outcome.product, result, error);
         return result;

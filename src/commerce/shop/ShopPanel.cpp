@@ -12,6 +12,7 @@
 #include "core/ui/ExtensionMethod.h"
 #include "core/ui/UIUtil.h"
 #include "core/util/QentCommonUtil.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/layout/HomeBadgeManager.h"
@@ -88,7 +89,7 @@ void ShopPanel::OnDestroy() {
 }
 
 void ShopPanel::CoinsChange(int) {
-    if (goldText) goldText->SetText(std::to_string(CoinsManager::Instance().Coins()));
+    if (goldText) goldText->SetText(std::to_string(CoinsManager::Instance().ShownCoins()));
 }
 
 void ShopPanel::OnFrame() {
@@ -143,13 +144,18 @@ void ShopPanel::OnBuyClick(CanBuyItem buyType, Node& trans) {
 
 void ShopPanel::PickFreeCoins() {
     if (!ShopPanelModel::CanPickFreeCoins()) return;
+    const Preferences::Batch together(App::Prefs());
     ShopPanelModel::OnFreeCoinsPicked();
     CoinsManager::Instance().TrackCoinsChange(ShopPanelModel::kFreeCoins, CoinsChangeReason::ShopFreeCoin);
     FlyCoins(ShopPanelModel::kFreeCoins);
 }
 
 void ShopPanel::FlyCoins(int amount) {
-    if (!clickTransform) return;
+    // Coins are the player's whether or not there is a place to fly them from.
+    if (!clickTransform) {
+        if (amount > 0) GameUserData::Instance().AddRewardModel({.coins = amount});
+        return;
+    }
     flightStart->SetPosition(UIUtil::GetCenterPosition(*clickTransform));
     Node& target = coinsMoveTarget ? *coinsMoveTarget : *HomeLayout::Instance().propMoveTargetTransform;
     AnimMoveTool::ShowAnim_Coin(GetNode(), target, flightStart.Get(), amount);

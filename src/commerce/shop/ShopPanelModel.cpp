@@ -6,6 +6,7 @@
 #include "commerce/shop/ShopPanel.h"
 #include "core/data/GameConfigKey.h"
 #include "core/util/QentCommonUtil.h"
+#include "engine/app/App.h"
 #include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
@@ -70,6 +71,7 @@ void ShopPanelModel::PlayRewardVideoToAddCoins() {
 }
 
 void ShopPanelModel::OnRewardVideoComplete_AddCoins() {
+    const Preferences::Batch together(App::Prefs());
     const int adsLeft = GetCoinsByADTimes() - 1;
     SetCoinsByADTimes(adsLeft);
     CommonUtil::NoteDatetime(CommonUtil::Now().AddSeconds(kAdPauseSeconds), adCDTimeKey);

@@ -6,6 +6,7 @@
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/data/ReportRegistration.h"
 #include "core/net/RequestApiManager.h"
 #include "core/startup/InitManager.h"
@@ -91,6 +92,8 @@ void OpenGamePanel::CheckFinish() {
 }
 
 void OpenGamePanel::FinishLoading() {
+    // What the last run decided and did not get to pay.
+    OwedReward::CreditAll();
     LevelDataManager::Instance().Init();
     PropManager::Instance().Init();
     if (GlobalConfig::IsShowTeamSystem()) {

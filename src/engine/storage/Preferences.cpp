@@ -84,9 +84,15 @@ public:
         Save();
     }
 
+    void Hold() { ++holds; }
+
+    void Release() {
+        if (--holds == 0) Save();
+    }
+
 private:
     void Save() {
-        if (unsaved.empty()) return;
+        if (unsaved.empty() || holds > 0) return;
         try {
             SQLite::Transaction transaction(database);
             for (const std::string& key : unsaved) SaveRow(key);
@@ -110,6 +116,7 @@ private:
     SQLite::Database database;
     std::map<std::string, Entry, std::less<>> entries;
     std::set<std::string> unsaved;  ///< Keys whose write failed are tried again with the next change.
+    int holds = 0;                  ///< Open batches.
 };
 
 Preferences::Preferences(DataFolder& folder) {
@@ -149,5 +156,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) { stor
 bool Preferences::HasKey(std::string_view key) const { return store->Has(key); }
 void Preferences::DeleteKey(std::string_view key) { store->Delete(key); }
 void Preferences::DeleteAll() { store->DeleteAll(); }
+
+Preferences::Batch::Batch(Preferences& preferences) : preferences(preferences) { preferences.store->Hold(); }
+Preferences::Batch::~Batch() { preferences.store->Release(); }
 
 }  // namespace orvandel

@@ -28,6 +28,19 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Holds back the changes made while it lives and stores them in one transaction when the last batch ends, so
+    /// that a kill keeps all of them or none. Reads see the changes at once.
+    class Batch {
+    public:
+        explicit Batch(Preferences& preferences);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& preferences;
+    };
+
 private:
     class Store;
     std::unique_ptr<Store> store;

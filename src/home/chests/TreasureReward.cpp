@@ -110,6 +110,7 @@ void TreasureReward::MoveThresholdOn() const {
 }
 
 void TreasureReward::Claim() {
+    const Preferences::Batch together(App::Prefs());
     CoinsManager::Instance().TrackCoinsChange(gold,
                                               isPurple ? CoinsChangeReason::StarChest : CoinsChangeReason::LevelChest);
     GameUserData::Instance().TrackPropsChange(isPurple ? PropChangeReason::StarChest : PropChangeReason::LevelChest,
@@ -120,11 +121,14 @@ void TreasureReward::Claim() {
 }
 
 void TreasureReward::AutoClaim() {
-    MoveThresholdOn();
-    if (auto* screen = Scene::Find<NextLevel_New>())
-        screen->AddFlyItem(gold, idea, freeze);
-    else
-        GameManager::Instance().homeUI->AddFlyItem(gold, idea, freeze);
+    {
+        const Preferences::Batch together(App::Prefs());
+        MoveThresholdOn();
+        if (auto* screen = Scene::Find<NextLevel_New>())
+            screen->AddFlyItem(gold, idea, freeze);
+        else
+            GameManager::Instance().homeUI->AddFlyItem(gold, idea, freeze);
+    }
 
     ExtensionMethod::MyInvoke(*this, 2, [this] {
         Tween::Scale(GetNode(), 0.0f, kShrinkSeconds).OnComplete(*this, [this] {

@@ -12,7 +12,7 @@
 namespace orvandel {
 
 void HomeHead::OnFirstFrame() {
-    ShowCoins(CoinsManager::Instance().Coins());
+    ShowCoins(CoinsManager::Instance().ShownCoins());
     ShowLives();
     CoinsManager::CoinsUpdated->Subscribe(Bind<&HomeHead::ShowCoins>(*this));
     LifeManager::OnLifeChange->Subscribe(Bind<&HomeHead::ShowLives>(*this));

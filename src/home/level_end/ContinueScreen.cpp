@@ -10,9 +10,11 @@
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/OwedReward.h"
 #include "core/offers/PopConfigManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
+#include "engine/app/App.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +77,7 @@ int CoinAdsLeft() { return ShopPanelModel::GetCoinsByADTimes(); }
 
 /// The screen hears of it through the wallet.
 void PayBottomAd() {
+    const Preferences::Batch together(App::Prefs());
     ShopPanelModel::SetCoinsByADTimes(CoinAdsLeft() - 1);
     CoinsManager::Instance().TrackCoinsChange(ContinueScreen::kBottomAdCoins, CoinsChangeReason::TimeUp);
     CoinsManager::Instance().AddCoins(ContinueScreen::kBottomAdCoins);
@@ -122,7 +125,7 @@ void ContinueScreen::OfferPaidContinues() {
 
     RefreshCooldown();
     GameManager::OnCountDownOne->Subscribe(Bind<&ContinueScreen::RefreshCooldown>(*this));
-    RefreshCoinOffers(CoinsManager::Instance().Coins());
+    RefreshCoinOffers(CoinsManager::Instance().ShownCoins());
     CoinsManager::CoinsUpdated->Subscribe(Bind<&ContinueScreen::RefreshCoinOffers>(*this));
     failSpeicalView->CheckShow();
 }
@@ -151,7 +154,9 @@ void ContinueScreen::ContinueByCoins() {
     isDecided = true;
     if (!rules.coinEvent.empty()) EventManager::TrackWithLevel(rules.coinEvent);
     wallet.TrackCoinsChange(-kPrice, rules.spendReason);
+    const Preferences::Batch together(App::Prefs());
     wallet.RemoveCoins(kPrice);
+    OwedReward::Continue.Owe({.coins = kPrice});
     Continue("coin");
 }
 

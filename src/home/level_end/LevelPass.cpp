@@ -6,6 +6,7 @@
 #include "commerce/analytics/EventManager.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/render/Particles.h"
@@ -54,6 +55,9 @@ void LeaveLevel() {
 
 void LevelPass::Payout::TopUpTo(int total) {
     if (total <= paid) return;
+    const Preferences::Batch together(App::Prefs());
+    // Unclaimed, the level's debt is still stored, and this pays it.
+    if (paid == 0) OwedReward::Level.Take();
     const int missing = total - std::exchange(paid, total);
     isCoins ? GameUserData::Instance().AddCoins(missing) : GameUserData::Instance().AddStar(missing);
 }
@@ -82,7 +86,7 @@ void LevelPass::OnCreate() {
 }
 
 void LevelPass::InitTheAttritube() {
-    medalStarCount = GamePlay::Instance().gamePlayUI->starCount;
+    medalStarCount = GamePlay::Instance().gamePlayUI->SettleWonStars();
     starCountText->SetText(std::to_string(medalStarCount));
 }
 
@@ -116,7 +120,9 @@ void LevelPass::RefreshMultiplier() {
 void LevelPass::OnClaimClick() {
     DisableButtons();
     ReportClaim();
+    const Preferences::Batch together(App::Prefs());
     App::Prefs().SetInt(noAdCountKey, noadCount + 1);
+    OwedReward::Level.Take();
     payout->paid = medalStarCount;
     if (isCoinsLevel && medalStarCount > 0) return FlyCoins(medalStarCount, Bind<&LevelPass::ClosePanel>(*this));
     GameUserData::Instance().AddStar(medalStarCount);
@@ -150,7 +156,9 @@ void LevelPass::OnAdReward() {
     facts["multi"] = RedwardMult;
     BaseEventManager::TrackThinkingData("level_reward_ad", facts);
     DisableButtons();
+    const Preferences::Batch together(App::Prefs());
     App::Prefs().SetInt(LookAdsTodyDoubleStar, 1);
+    OwedReward::Level.Take();
     const int total = payout->paid = medalStarCount * RedwardMult;
     PlayedType() == GameType::zuma ? TakeChainReward(total) : TakeLevelReward(total);
 }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
+#include "engine/app/App.h"
 #include "engine/ui/Button.h"
 #include "home/page/HomeUI.h"
 
@@ -20,6 +21,7 @@ void VipMedal::Claim() {
     claimButton->SetInteractable(false);
     // A second copy of this popup may have paid since this one opened.
     if (CommonUtil::CheckIsNewDay(dailyKey)) {
+        const Preferences::Batch together(App::Prefs());
         CommonUtil::NoteCurrentDatetime(dailyKey);
         GameManager::Instance().homeUI->AddFlyItem(kReward.coins, kReward.tip, kReward.freeze);
     }

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/offers/AutoOpenPopup.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -41,23 +42,29 @@ CommonRewardModel DrawSurprise() {
     return {.coins = coins, .tip = tips, .freeze = 2 - tips};
 }
 
-/// Credits the prize's boosters and reports it. Its coins are the caller's to credit.
-CommonRewardModel Award(SpinPrize prize) {
-    const Sector& sector = kSectors[static_cast<int>(prize)];
-    const CommonRewardModel reward = prize == SpinPrize::surprise ? DrawSurprise() : sector.reward;
-    GameUserData::Instance().AddRewardModel({.tip = reward.tip, .freeze = reward.freeze});
-    BaseEventManager::TrackThinkingData("lucky_spin_success", {{"reward", sector.name}});
-    return reward;
+/// What the prize holds; a surprise is drawn here.
+CommonRewardModel PrizeOf(SpinPrize prize) {
+    return prize == SpinPrize::surprise ? DrawSurprise() : kSectors[static_cast<int>(prize)].reward;
 }
 
-void PayUnseen(SpinPrize prize) {
-    const int coins = Award(prize).coins + SpinController::Instance().CheckStageReward();
-    GameUserData::Instance().AddRewardModel({.coins = coins});
+/// Credits the prize's boosters and reports it. Its coins are the caller's to credit.
+void Award(SpinPrize prize, const CommonRewardModel& reward) {
+    GameUserData::Instance().AddRewardModel({.tip = reward.tip, .freeze = reward.freeze});
+    BaseEventManager::TrackThinkingData("lucky_spin_success", {{"reward", kSectors[static_cast<int>(prize)].name}});
 }
 
 SpinPrize DrawPrize() {
     SpinController::Instance().SetSpinClickState(SpinShowClick::Click);
     return static_cast<SpinPrize>(SpinController::Instance().Spin());
+}
+
+/// A spin that nobody watches: drawn, counted and paid in one step.
+void SpinUnseen() {
+    const Preferences::Batch together(App::Prefs());
+    const SpinPrize prize = DrawPrize();
+    const CommonRewardModel reward = PrizeOf(prize);
+    Award(prize, reward);
+    GameUserData::Instance().AddRewardModel({.coins = reward.coins + SpinController::Instance().CheckStageReward()});
 }
 
 void RefreshHomeButton() {
@@ -108,7 +115,7 @@ void LuckySpinPopUp::PressSpin() {
     if (!isCanWatchAdClick()) return StartSpin();
     const auto onReward = [popup = Ref(this)] {
         if (popup && popup->IsShown()) return popup->StartSpin();
-        PayUnseen(DrawPrize());
+        SpinUnseen();
         RefreshHomeButton();
     };
     MaxRewardedAd::Instance().ShowAd({App::Owner(), onReward}, RewardedAdReward::LuckySpin);
@@ -121,7 +128,15 @@ void LuckySpinPopUp::StartSpin() {
     lightImage->color.a = 0;
     button->SetInteractable(false);
     closeButton->GetNode().SetActive(false);
-    unpaidPrize = DrawPrize();
+    {
+        // The prize is the player's from the moment the spin is counted.
+        const Preferences::Batch together(App::Prefs());
+        unpaidPrize = DrawPrize();
+        unpaidReward = PrizeOf(*unpaidPrize);
+        unpaidBonus = SpinController::Instance().CheckStageReward();
+        OwedReward::Spin.Owe(
+            {.coins = unpaidReward.coins + unpaidBonus, .tip = unpaidReward.tip, .freeze = unpaidReward.freeze});
+    }
     const auto restingAngle = static_cast<float>(kSectorDegrees * static_cast<int>(*unpaidPrize));
     Tween::Number(*this, 0, restingAngle - kFullTurns, kTurnSeconds,
                   [this](float angle) {
@@ -142,9 +157,11 @@ void LuckySpinPopUp::OnWheelStopped() {
 
 void LuckySpinPopUp::PayPrize() {
     if (!unpaidPrize) return;
-    FlyPrize(Award(*std::exchange(unpaidPrize, std::nullopt)));
+    const Preferences::Batch together(App::Prefs());
+    SettleSpin();
+    FlyPrize(unpaidReward);
 
-    const int bonus = SpinController::Instance().CheckStageReward();
+    const int bonus = unpaidBonus;
     if (bonus <= 0) return;
     Node& from = *(isCanClick() ? rewardThreeTimes : rewardSixTimes);
     AnimMoveTool::ShowAnim_Coin(GetNode(), *targetTransform, &from, bonus, Bind<&LuckySpinPopUp::ClosePanel>(*this));
@@ -169,7 +186,14 @@ void LuckySpinPopUp::FlyPrize(const CommonRewardModel& reward) {
 void LuckySpinPopUp::ForceCloseGive() {
     if (!unpaidPrize) return;
     App::Sounds().Stop(turnAroundBGM);
-    PayUnseen(*std::exchange(unpaidPrize, std::nullopt));
+    const Preferences::Batch together(App::Prefs());
+    SettleSpin();
+    GameUserData::Instance().AddRewardModel({.coins = unpaidReward.coins + unpaidBonus});
+}
+
+void LuckySpinPopUp::SettleSpin() {
+    OwedReward::Spin.Take();
+    Award(*std::exchange(unpaidPrize, std::nullopt), unpaidReward);
 }
 
 void LuckySpinPopUp::ClosePanel() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/CommonRewardModel.h"
 #include "engine/scene/Component.h"
 #include "home/spin/SpinController.h"
 
@@ -12,7 +13,6 @@ namespace orvandel {
 class Button;
 class Image;
 class Text;
-struct CommonRewardModel;
 
 /// A lamp on the wheel's rim.
 class SpinLight final : public Component {
@@ -78,10 +78,15 @@ private:
     void FlyPrize(const CommonRewardModel& reward);
     /// Pays the spin in progress, if there is one, without any show.
     void ForceCloseGive();
+    /// Ends the debt of the spin in progress and credits its boosters. Its coins are the caller's to credit.
+    void SettleSpin();
     /// Gets ready for the next spin, or closes when there is none.
     void ClosePanel();
 
+    /// The spin in progress, whose prize and stage bonus are stored as owed from the spin on.
     std::optional<RewardType> unpaidPrize;
+    CommonRewardModel unpaidReward;
+    int unpaidBonus = 0;
     /// The step of the wheel at which the lamps last changed.
     int defaltAngle = 0;
 };

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "commerce/flags/ABTestManger.h"
+#include "core/audio/AudioManager.h"
+#include "core/data/CommonConfig.h"
 #include "core/data/GameUserData.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/app/App.h"
@@ -29,8 +31,14 @@ Node& Launch(Node& start, const Template& look, bool scattered) {
     return copy;
 }
 
-/// Without coins it still redraws the counters: a purchase credits silently and leaves that to its flight.
-void Credit(int coins) { coins > 0 ? GameUserData::Instance().AddCoins(coins) : CoinsManager::Instance().FireEvent(); }
+void PlayCoinSound() { AudioManager::Instance().PlaySound(CommonConfig::model.collectionCoinsSound, 0.5f); }
+
+/// Brings coins that have landed into the displays, with the sound of coins. Without coins it still redraws the
+/// counters: a purchase credits silently and leaves that to its flight.
+void Land(int coins) {
+    if (coins > 0) PlayCoinSound();
+    CoinsManager::Instance().Land(coins);
+}
 
 std::string Gain(int amount) { return "+ " + std::to_string(amount); }
 
@@ -48,9 +56,12 @@ std::optional<Color> LabelColor(AnimType type) {
 
 void AnimMoveTool::ShowAnim_Coin(Node& showGo, Node& target, Node* bornTransform, int addGoldCount, Callback<> callBack,
                                  int animFlyCount) {
-    // Nothing can fly on a hidden host, but the coins are owed all the same.
-    if (!showGo.IsActiveInScene()) return Credit(addGoldCount);
-    GetCompent(showGo).PreparePlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack), animFlyCount);
+    // Held before the credit, so that no display shows the coins before they land. Nothing can fly on a hidden host.
+    if (showGo.IsActiveInScene())
+        GetCompent(showGo).PreparePlayAnim_Coins(target, bornTransform, addGoldCount, std::move(callBack),
+                                                 animFlyCount);
+    if (addGoldCount > 0) GameUserData::Instance().AddRewardModel({.coins = addGoldCount});
+    if (!showGo.IsActiveInScene()) Land(0);
 }
 
 void AnimMoveTool::ShowAnim_Treasure(Node& showGo, Node& target, AnimType type, Callback<> callBack, int flyCount,
@@ -61,7 +72,9 @@ void AnimMoveTool::ShowAnim_Treasure(Node& showGo, Node& target, AnimType type, 
 
 void AnimMoveTool::PreparePlayAnim_Coins(Node& target, Node* bornTransform, int addGoldCount, Callback<> callBack,
                                          int animFlyCount) {
-    needAddCount += addGoldCount;
+    const int held = std::max(addGoldCount, 0);
+    needAddCount += held;
+    CoinsManager::Instance().HoldInFlight(held);
     isLandingDue = true;
     const Course course{bornTransform ? *bornTransform : GetNode(), target};
     StartRoutine(FlyCoins(course, addGoldCount, animFlyCount, std::move(callBack)));
@@ -88,7 +101,8 @@ Routine AnimMoveTool::FlyCoins(Course course, int amount, int mostShown, Callbac
     }
     if (amount != 0 && course.start) ShowLabel(*course.start, Gain(amount));
     co_await Seconds(1.4f);
-    GameUserData::Instance().AddCoins(std::exchange(needAddCount, 0));
+    PlayCoinSound();
+    CoinsManager::Instance().Land(std::exchange(needAddCount, 0));
     co_await Seconds(0.5f);
     callBack();
 }
@@ -113,11 +127,11 @@ void AnimMoveTool::AddOneCoin() {
     const int coin = std::clamp(needAddCount, 0, 1);
     needAddCount -= coin;
     isLandingDue = false;
-    Credit(coin);
+    Land(coin);
 }
 
 void AnimMoveTool::SettleDebt() {
-    if (std::exchange(isLandingDue, false) || needAddCount != 0) Credit(std::exchange(needAddCount, 0));
+    if (std::exchange(isLandingDue, false) || needAddCount != 0) Land(std::exchange(needAddCount, 0));
 }
 
 }  // namespace orvandel

@@ -7,7 +7,10 @@
 namespace orvandel {
 
 /// Flies rewards from where they are shown to the counter that receives them. It lives on a host of the caller's
-/// choice, and a flight stops, without its callback, when that host is hidden. Coins are never lost that way.
+/// choice, and a flight stops, without its callback, when that host is hidden.
+///
+/// A flight only shows what is already the player's: coins are credited and saved when the flight starts, so a kill
+/// at any moment of it loses nothing, and the coin displays count them in as they land.
 ///
 /// Icons start at `bornTransform`, or without one at the host, and are drawn as its last children; so it must not be
 /// a row or a column.
@@ -17,7 +20,7 @@ public:
 
     static constexpr int kUsualFlyCount = 4;
 
-    /// Credits `addGoldCount` coins as they land, showing at most `animFlyCount` of them.
+    /// Credits `addGoldCount` coins at once and shows them landing, at most `animFlyCount` of them in the air.
     static void ShowAnim_Coin(Node& showGo, Node& target, Node* bornTransform, int addGoldCount,
                               Callback<> callBack = {}, int animFlyCount = kUsualFlyCount);
     /// Only shows `flyCount` icons: the caller credits what they stand for.
@@ -42,7 +45,7 @@ private:
     void AddOneCoin();
     void SettleDebt();
 
-    /// What the coin flights of this host have announced and not yet credited.
+    /// What the coin flights of this host have credited and the displays do not show yet.
     int needAddCount = 0;
     /// No coin of the latest flight has reached the counter yet.
     bool isLandingDue = false;

@@ -39,7 +39,7 @@ void CoinsManager::AddCoins(int amount, bool fireEvent) {
     if (fireEvent) FireEvent();
     totalCoins = Sum(totalCoins, amount);
     App::Prefs().SetInt(LOCALKEY_TOTAL_COINS, totalCoins);
-    // Flying coins land one at a time, and are not worth a report each.
+    // A single coin is not worth a report.
     if (amount != 1) BaseEventManager::TDSet("current_gold_stock", currentCoins);
 }
 
@@ -49,7 +49,14 @@ void CoinsManager::RemoveCoins(int amount, bool fireEvent) {
     BaseEventManager::TDSet("current_gold_stock", currentCoins);
 }
 
-void CoinsManager::FireEvent() { CoinsUpdated->Raise(currentCoins); }
+void CoinsManager::FireEvent() { CoinsUpdated->Raise(ShownCoins()); }
+
+void CoinsManager::HoldInFlight(int amount) { coinsInFlight += std::max(amount, 0); }
+
+void CoinsManager::Land(int amount) {
+    coinsInFlight -= std::clamp(amount, 0, coinsInFlight);
+    FireEvent();
+}
 
 void CoinsManager::InitCoins(int coins) {
     if (coins > currentCoins) SetBalance(coins);

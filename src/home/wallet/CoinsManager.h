@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/Singleton.h"
@@ -27,16 +28,26 @@ enum class CoinsChangeReason {
 
 /// The wallet: the balance, the lifetime total and the piggy bank, each stored the moment it changes. It knows no
 /// prices, so whoever charges tests the balance first.
+///
+/// Coins are credited the moment they are won, and a flight only shows them arriving: until a flying coin lands it is
+/// held back from what the coin displays show, so they count up as before while the balance is already saved.
 class CoinsManager final : public Singleton<CoinsManager> {
 public:
     static constexpr std::string_view LOCALKEY_COINS = "LOCALKEY_COINS";
     static constexpr std::string_view LOCALKEY_TOTAL_COINS = "LOCALKEY_TOTAL_COINS";
     static constexpr std::string_view LOCALKEY_PIGGYBANK_COINS = "LOCALKEY_PIGGYBANK_COINS";
 
+    /// Carries the balance that the displays show.
     static inline StaticEvent<int> CoinsUpdated;
     static inline StaticEvent<int> PiggyBankCountUpdated;
 
     int Coins() const { return currentCoins; }
+    /// The balance less the coins still in the air: what every coin display shows.
+    int ShownCoins() const { return std::max(currentCoins - coinsInFlight, 0); }
+    /// Keeps `amount` credited coins out of the displays until they land.
+    void HoldInFlight(int amount);
+    /// Brings up to `amount` held coins into the displays.
+    void Land(int amount);
     /// Reads the three stored values.
     void Reset();
     void AddCoins(int amount, bool fireEvent = true);
@@ -58,6 +69,7 @@ private:
     void SetBalance(int coins);
 
     int currentCoins = 0;
+    int coinsInFlight = 0;
 };
 
 }  // namespace orvandel

@@ -10,7 +10,7 @@ namespace orvandel {
 void TopCoins::RefreshCoins(int coin) { coinsText->SetText(std::to_string(coin)); }
 
 void TopCoins::OnShow() {
-    RefreshCoins(CoinsManager::Instance().Coins());
+    RefreshCoins(CoinsManager::Instance().ShownCoins());
     CoinsManager::CoinsUpdated->Subscribe(Bind<&TopCoins::RefreshCoins>(*this));
 }
 

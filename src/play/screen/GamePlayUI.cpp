@@ -85,6 +85,8 @@ void GamePlayUI::RefreshUI() {
 
     ExtensionMethod::ChangeSprite(*starImage, IsCoinLevel() ? coinsSprite : starSprite);
     starCount = 0;
+    owedStars.reset();
+    starsInAir = 0;
     ShowStars(0);
     currentBtnList->RefreshProp();
     currentBtnList->GetNode().SetActive(ABTestManger::IsShowFan() || GameManager::Instance().maxLevelID > 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     void PropChangeStarText(int AddCount) { ChangeStarText(starCount + AddCount, 0); }
     void ProgressStar(int starNum);
     void GameSuccess();
+    /// What the level-complete screen shows as won. Stars that land after the win are owed to the player as they
+    /// land, until this is asked.
+    int SettleWonStars();
 
     // Tutorials and hints, in play/tutorial/LevelTutorials.cpp.
     void ShowHelpTip1();
@@ -132,6 +136,7 @@ private:
     void ReturnFlyer(Node& flyer);
     void ChangeStarText(int count, float dealy);
     void ShowStars(int count);
+    void OweWonStars();
     Routine FlyTimeStars(int count);
     void GoToNextLevel() { StartRoutine(GotoNextLevel2()); }
     Routine GotoNextLevel2();
@@ -151,6 +156,10 @@ private:
     int shownStars = 0;
     /// The next batch of flying stars, and the one whose triple emptied the board.
     int animID = 0, lastAnimID = -1;
+    /// How much of `starCount` is owed to the player; empty until the win and after the screen has taken it.
+    std::optional<int> owedStars;
+    /// Stars of matched triples that have not yet reached the counter.
+    int starsInAir = 0;
     float averageTime = 0;
     int averageCount = 0;
     bool isFanJump = false, isTipJump = false;

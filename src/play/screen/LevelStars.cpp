@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,7 @@ bool TakeFullPiggyShowing() {
 /// Nothing that is in the air may land in the next level.
 void GamePlayUI::EndFlights() {
     StopAllRoutines();
+    starsInAir = 0;
     counting.Kill();
     playParticle->StopParticleSystem();
     for (Node* flyer : flightLayer->Children())
@@ -76,12 +78,28 @@ void GamePlayUI::ProgressStar(int starNum) {
     counting.Kill();
     starCount += starNum;
     ShowStars(starCount);
+    OweWonStars();
+}
+
+int GamePlayUI::SettleWonStars() {
+    owedStars.reset();
+    return starCount;
+}
+
+void GamePlayUI::OweWonStars() {
+    // Stars in the air were won with their triple, and count once they land.
+    const int won = std::max(starCount, totalStar) + starsInAir;
+    if (!owedStars || won <= *owedStars) return;
+    const int more = won - std::exchange(*owedStars, won);
+    OwedReward::Level.Owe(IsCoinLevel() ? OwedReward::Debt{.coins = more} : OwedReward::Debt{.star = more});
 }
 
 Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
     const GamePlay& play = GamePlay::Instance();
     const bool isSingle = IsCoinLevel() || play.levelData->Type() == GameType::findObj;
     const int starNum = isSingle ? 1 : play.gameTimer->comboRate - 1;
+    starsInAir += starNum;
+    OweWonStars();
     const std::vector<Vec3> path{from + kSwing, flightLayer->ToLocal(starT->Position())};
     for (int i = 0; i < starNum; ++i) {
         Node& flyer = TakeFlyer();
@@ -97,7 +115,10 @@ Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
 }
 
 void GamePlayUI::OnStarLanded(int index, int starNum, int batch) {
-    if (index == 0) ChangeStarText(starCount + starNum, 0);
+    if (index == 0) {
+        starsInAir -= starNum;
+        ChangeStarText(starCount + starNum, 0);
+    }
     if (batch == lastAnimID && index == starNum - 1) GamePlay::Instance().CheckWin();
 }
 
@@ -124,6 +145,7 @@ void GamePlayUI::ReturnFlyer(Node& flyer) {
 
 void GamePlayUI::ChangeStarText(int count, float dealy) {
     starCount = count;
+    OweWonStars();
     counting.Kill();
     if (shownStars == count) return;
     const float seconds = std::clamp((count - shownStars) * 0.1f, 0.1f, 2.0f);
@@ -144,6 +166,11 @@ void GamePlayUI::GameSuccess() {
     *leaveTime = clock.leftTime;
     const int timeStars = IsCoinLevel() || IsOpeningLevel() ? 0 : clock.GetTimeStar();
     totalStar = starCount + timeStars;
+    // What the level-complete screen will show is the player's from now on, claimed or not.
+    if (!IsOpeningLevel()) {
+        owedStars = 0;
+        OweWonStars();
+    }
     if (timeStars <= 0) return GoToNextLevel();
     ChangeStarText(totalStar, 0.1f);
     StartRoutine(FlyTimeStars(timeStars));

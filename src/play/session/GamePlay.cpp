@@ -7,6 +7,7 @@
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/ExDebug.h"
 #include "engine/base/Assets.h"
@@ -102,6 +103,7 @@ void GamePlay::Close() {
 
 /// Ends the board and whatever is still under way on it: the magnet and its offer, the wind, the box-full screen.
 void GamePlay::ClearLevel() {
+    OwedReward::Continue.Cancel();
     StopAllRoutines();
     effectsT->DestroyChildren();
     forceTime = 0;

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/ExDebug.h"
 #include "core/util/TimeInfo.h"
@@ -33,9 +34,13 @@ constexpr int kEarnestTriples = 5, kEarnestSeconds = 30;
 
 void GamePlay::OnGameOver(bool success) {
     if (!std::exchange(isPlaying, false)) return;
+    const Preferences::Batch together(App::Prefs());
+    // A continue bought for this level has served it.
+    OwedReward::Continue.Cancel();
     PassFaildCount(success);
     OnGameOverAction->Raise(success);
     if (success) {
+        // The level counter moves on together with the reward that the level has earned.
         const TimeInfo timeInfo(levelData->time, gameTimer->gameAllTime);
         EventManager::TrackWithLevel("level_success");
         EventThinkingDataSuccess();
@@ -70,6 +75,7 @@ void GamePlay::OnGameTimeOut() {
     if (levelData->Type() == GameType::rewardCoin) return OnGameOver(true);
     if (!isPlaying || willPlayEnd) return;
     isPlaying = false;
+    OwedReward::Continue.Cancel();
     AudioManager::Instance().PlaySound("levelFail");
     gameTimer->ResetComboUI();
     Popups().ShowLevelTimeOut();

@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/CommonConfig.h"
+#include "core/data/CommonRewardModel.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "core/ui/ShownName.h"
@@ -17,7 +19,6 @@
 #include "home/page/HomeUI.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "social/leaderboard/Leaderboard_GetSprite.h"
-#include "social/standings/OwedReward.h"
 #include "social/standings/RowList.h"
 #include "teams/badges/TeamSystem_Flag.h"
 
@@ -104,7 +105,7 @@ void ActivityTeam_OpenTreasure::OnCreate() {
 }
 
 void ActivityTeam_OpenTreasure::InitReward(const CommonRewardModel& rewardModel) {
-    OwedReward::Owe(rewardModel);
+    OwedReward::Activity.Owe({.coins = rewardModel.coins, .tip = rewardModel.tip, .freeze = rewardModel.freeze});
     const auto prepare = [](Node& item, Text& text, int amount) {
         item.SetActive(amount != 0);
         item.SetLocalScale(0.0f);
@@ -134,12 +135,12 @@ void ActivityTeam_OpenTreasure::ShowContents() {
 
 void ActivityTeam_OpenTreasure::Collect() {
     openButton->SetInteractable(false);
-    OwedReward::FlyIn();
+    OwedReward::Activity.FlyIn();
     Popups().CloseActivity_TeamTreasureOpening();
 }
 
-void ActivityTeam_OpenTreasure::OnHide() { OwedReward::FlyIn(); }
-void ActivityTeam_OpenTreasure::OnQuit() { OwedReward::Credit(); }
+void ActivityTeam_OpenTreasure::OnHide() { OwedReward::Activity.FlyIn(); }
+void ActivityTeam_OpenTreasure::OnQuit() { OwedReward::Activity.Credit(); }
 
 void Activity_TeamJoin::OnFirstFrame() {
     BaseEventManager::Track("home_click_team_chest_not_join");

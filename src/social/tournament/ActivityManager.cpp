@@ -11,7 +11,6 @@
 #include "engine/storage/Nrbf.h"
 #include "engine/ui/Text.h"
 #include "home/page/HomeUI.h"
-#include "social/standings/OwedReward.h"
 #include "social/tournament/RankPopUI.h"
 #include "social/tournament/Rivals.h"
 
@@ -69,8 +68,6 @@ void ActivityManager::OnCreate() {
 
 void ActivityManager::Init() {
     isInit = true;
-    // What a run that was cut short left unpaid, of this tournament or of a team chest.
-    OwedReward::Credit();
     CheckActivityBegin();
 }
 

@@ -1,6 +1,7 @@
 #include "social/tournament/TournamentPopups.h"
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/motion/Tween.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "social/standings/OwedReward.h"
 #include "social/tournament/RankPopUI.h"
 
 namespace orvandel {
@@ -84,7 +84,7 @@ void ActivityRewardUI::SetUpRewards(ActivityManager::RewardList rewardList, bool
         tips = kTipsByRemainder[coins % 3];
         freezes = 2 - tips;
     }
-    OwedReward::Owe({.coins = coins, .tip = tips, .freeze = freezes});
+    OwedReward::Activity.Owe({.coins = coins, .tip = tips, .freeze = freezes});
 
     for (const auto& [text, amount] : {std::pair(coinsText, coins), {ideaText, tips}, {freezeText, freezes}}) {
         text->SetText("+" + std::to_string(amount));
@@ -114,11 +114,11 @@ void ActivityRewardUI::OfferClaim() {
 void ActivityRewardUI::OnButtonCLick() {
     button->SetInteractable(false);
     Popups().CloseActivityRewardUI();
-    OwedReward::FlyIn();
+    OwedReward::Activity.FlyIn();
 }
 
-void ActivityRewardUI::OnHide() { OwedReward::FlyIn(); }
-void ActivityRewardUI::OnQuit() { OwedReward::Credit(); }
+void ActivityRewardUI::OnHide() { OwedReward::Activity.FlyIn(); }
+void ActivityRewardUI::OnQuit() { OwedReward::Activity.Credit(); }
 
 void FlowerGoals::SetupImageWithFlower(int count) {
     currentCount += count;

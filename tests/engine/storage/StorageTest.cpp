@@ -104,6 +104,26 @@ TEST_F(StorageTest, APreferenceSetOnAFullDiskIsStoredWithTheNextChange) {
     EXPECT_EQ(Preferences(folder).GetInt("coins"), 500);
 }
 
+TEST_F(StorageTest, ABatchOfPreferencesIsStoredWhole) {
+    Preferences preferences(folder);
+    preferences.SetInt("coins", 10);
+    {
+        Preferences::Batch batch(preferences);
+        preferences.SetInt("coins", 30);
+        {
+            Preferences::Batch inner(preferences);
+            preferences.SetString("owed", "20");
+        }
+        EXPECT_EQ(preferences.GetString("owed"), "20");
+        const Preferences onDisk(folder);
+        EXPECT_EQ(onDisk.GetInt("coins"), 10);
+        EXPECT_FALSE(onDisk.HasKey("owed"));
+    }
+    const Preferences onDisk(folder);
+    EXPECT_EQ(onDisk.GetInt("coins"), 30);
+    EXPECT_EQ(onDisk.GetString("owed"), "20");
+}
+
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverLost) {
     Preferences(folder).SetInt("coins", 5);
     const std::string good = *folder.Read("prefs.db");

@@ -1,0 +1,74 @@
+#include "core/data/OwedReward.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/data/GameUserData.h"
+#include "engine/app/App.h"
+#include "engine/storage/Json.h"
+#include "home/page/HomeUI.h"
+
+namespace orvandel {
+namespace {
+
+/// A stored debt is trusted only this far.
+constexpr int kMostOwed = 1'000'000;
+
+OwedReward::Debt Bounded(OwedReward::Debt debt) {
+    for (int* amount : {&debt.coins, &debt.tip, &debt.freeze, &debt.star}) *amount = std::clamp(*amount, 0, kMostOwed);
+    return debt;
+}
+
+void Pay(const OwedReward::Debt& debt) {
+    GameUserData& player = GameUserData::Instance();
+    player.AddRewardModel({.coins = debt.coins, .tip = debt.tip, .freeze = debt.freeze});
+    if (debt.star > 0) player.AddStar(debt.star);
+}
+
+}  // namespace
+
+const OwedReward OwedReward::Activity{"activity_owed_reward"};
+const OwedReward OwedReward::Level{"level_owed_reward"};
+const OwedReward OwedReward::Spin{"spin_owed_prize"};
+const OwedReward OwedReward::Continue{"continue_owed_price"};
+
+void OwedReward::Owe(const Debt& debt) const {
+    const Preferences::Batch together(App::Prefs());
+    Debt sum = Take().value_or(Debt());
+    for (auto [to, add] :
+         {std::pair(&sum.coins, debt.coins), {&sum.tip, debt.tip}, {&sum.freeze, debt.freeze}, {&sum.star, debt.star}})
+        *to = std::clamp(*to + std::max(add, 0), 0, kMostOwed);
+    App::Prefs().SetString(key, ToJson(sum));
+}
+
+std::optional<OwedReward::Debt> OwedReward::Take() const {
+    if (!App::Prefs().HasKey(key)) return std::nullopt;
+    Debt debt;
+    const bool readable = FromJson(App::Prefs().GetString(key), debt);
+    App::Prefs().DeleteKey(key);
+    if (!readable) return std::nullopt;
+    return Bounded(debt);
+}
+
+void OwedReward::FlyIn() const {
+    const Ref<HomeUI> home = GameManager::Instance().homeUI;
+    if (!home) return Credit();
+    const Preferences::Batch together(App::Prefs());
+    const auto debt = Take();
+    if (!debt) return;
+    home->AddFlyItem(debt->coins, debt->tip, debt->freeze);
+    if (debt->star > 0) GameUserData::Instance().AddStar(debt->star);
+}
+
+void OwedReward::Credit() const {
+    const Preferences::Batch together(App::Prefs());
+    if (const auto debt = Take()) Pay(*debt);
+}
+
+void OwedReward::Cancel() const { App::Prefs().DeleteKey(key); }
+
+void OwedReward::CreditAll() {
+    for (const OwedReward* debt : {&Activity, &Level, &Spin, &Continue}) debt->Credit();
+}
+
+}  // namespace orvandel
