@@ -85,6 +85,8 @@ private:
 
     void GetUserTeam();
     void OnFirstGetTeam();
+    /// A server's answer says that the player is in no team.
+    void OnNoTeamAnswer();
     void GetMyTeamInfoCallBack(bool result, const TeamInfo& team);
     void LoadTeamFromLocal();
     void OnPlayerTeamGet(const TeamInfo& team);
