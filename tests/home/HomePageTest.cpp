@@ -1,12 +1,15 @@
 #include "HomeTest.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameUserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
 #include "home/page/HomeUI.h"
 #include "home/settings/LightController.h"
 #include "play/chess/ChessItem.h"
+#include "support/ScriptedServer.h"
 
 namespace orvandel {
 namespace {
@@ -76,6 +79,20 @@ TEST_F(HomePageTest, LevelChestsPileUpAndStarsAboveTheThresholdAreDropped) {
     EXPECT_FLOAT_EQ(Home().levelProgress->fillAmount, 0.4f);
     EXPECT_FALSE(FindPressable("redTreasureButton"));
     EXPECT_FALSE(FindPressable("purpleTreasureButton"));
+}
+
+TEST_F(HomePageTest, ALateRestoreShowsTheRestoredLevelChestAtHome) {
+    ScriptedServer server{*this};
+    server.Fail("/v1/user/register");
+    Start({.level = 3});
+    ASSERT_TRUE(WaitForHome());
+    ASSERT_FALSE(GameUserData::Instance().HasLogin());
+
+    server.Answer("/v1/user/register",
+                  {{"code", 0}, {"data", {{"id", 7}, {"nickname", "Robin"}, {"level", 12}, {"treasure_chest", 20}}}});
+    GameUserData::Instance().ClearLogin();
+    Wait(0.1f);
+    EXPECT_EQ(Home().levelChestText->GetText(), "12/20");
 }
 
 TEST_F(HomePageTest, AChestOpenedInALevelIsNotReadyAtHome) {

@@ -364,7 +364,7 @@ TEST_F(LevelEndTest, PauseLeadsHomeOnlyAfterItsInterstitial) {
 TEST_F(LevelEndTest, OnlyTheScreensOfAHardLevelWearItsLook) {
     StartLevel({.level = 20});
     ASSERT_TRUE(TapWhenReady("pauseBtn"));
-    const auto wearsLook = [&] { return Popups().currentPopList.back()->Find("Dialog/HardTag")->IsActive(); };
+    const auto wearsLook = [&] { return Popups().NewestPopup()->Find("Dialog/HardTag")->IsActive(); };
     EXPECT_TRUE(wearsLook());
     DoubleTap("PressClose");
 

@@ -1,5 +1,6 @@
 // The protocol and the service against scripted answers, above all those that a sound server never sends.
 #include "core/data/GameUserData.h"
+#include "core/net/RequestManager.h"
 #include "core/util/CommonUtil.h"
 #include "drive/TeamWorld.h"
 #include "engine/ui/Text.h"
@@ -206,6 +207,29 @@ TEST_F(TeamServiceTest, ALateMemberListDoesNotBringBackALostTeam) {
     Wait(0.1f);
     EXPECT_EQ(server.RequestsTo("/v1/team/view").size(), 1u);
     EXPECT_FALSE(TeamSystemPanel::myTeam->has_value());
+}
+
+TEST_F(TeamServiceTest, AnyFeaturesNoTeamAnswerResetsTheTeamPageFirstAndOnlyWhileInATeam) {
+    Begin();
+    ASSERT_TRUE(*TeamSystemPanel::PlayerIsHaveTeam);
+    server.AnswerText("/v1/leaderboards", R"({"code":5200})");
+    std::vector<bool> inTeamAtCompletion;
+    const auto ask = [&] {
+        RequestManager().Get("/v1/leaderboards", {},
+                             {App::Owner(), [&](bool, const std::string&) {
+                                  inTeamAtCompletion.push_back(*TeamSystemPanel::PlayerIsHaveTeam);
+                              }});
+        Wait(0.05f);
+    };
+    ask();
+    EXPECT_FALSE(TeamSystemPanel::myTeam->has_value());
+    EXPECT_FALSE(App::Prefs().HasKey("GetPlayerTeamKey"));
+    EXPECT_EQ(TeamManager::Instance().GetMyTeamId(), TeamInfo::kNoTeam);
+
+    App::Prefs().SetString("GetPlayerTeamKey", "kept");
+    ask();
+    EXPECT_THAT(inTeamAtCompletion, ElementsAre(false, false));
+    EXPECT_EQ(App::Prefs().GetString("GetPlayerTeamKey"), "kept") << "without a team the answer changes nothing";
 }
 
 TEST_F(TeamServiceTest, AnUnreadableCacheCountsAsMissing) {

@@ -116,11 +116,7 @@ bool GameDriver::WaitForHome(float maxSeconds) {
     return WaitUntil([this] { return IsHome(); }, maxSeconds);
 }
 
-std::vector<std::string> GameDriver::OpenPopups() const {
-    std::vector<std::string> names;
-    for (const Ref<Node>& popup : Popups().currentPopList) names.push_back(popup->name);
-    return names;
-}
+std::vector<std::string> GameDriver::OpenPopups() const { return Popups().ListedPopupNames(); }
 
 bool GameDriver::IsOpen(std::string_view popup) const { return std::ranges::count(OpenPopups(), popup) > 0; }
 

@@ -21,11 +21,15 @@ bool AdManager::CheckShowShortInterstitialAd(InterstitialType type, AdFinishCall
     return ShowInterstitialAd(true, type, std::move(callback));
 }
 
+bool AdManager::IsFirstBreakOfRound() {
+    return GameManager::Instance().maxLevelID >= ActivityManager::ActivityLimitLevel &&
+           !ActivityManager::isShowActivity();
+}
+
 bool AdManager::ShouldShowPauseInterstitialAd() {
-    // The first break of each round of the local tournament goes without an ad.
-    if (GameManager::Instance().maxLevelID < ActivityManager::ActivityLimitLevel || ActivityManager::isShowActivity())
+    if (!IsFirstBreakOfRound())
         return ShouldShowInterstitialAd(GlobalConfig::GetGameConfig().interstitial_pause_ad_interval);
-    ActivityManager::isShowActivity(true);
+    ActivityManager::SetShowActivity(true);
     return false;
 }
 

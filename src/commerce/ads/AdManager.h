@@ -28,7 +28,10 @@ private:
         AdFinishCallBack finish;
     };
 
+    /// The short gate. It spares the first break of each round of the local tournament, and marks that one as spared.
     static bool ShouldShowPauseInterstitialAd();
+    /// Whether this break is the first of a round of the local tournament, which goes without an ad.
+    static bool IsFirstBreakOfRound();
     static bool ShowInterstitialAd(bool isShort, InterstitialType type, AdFinishCallBack callback);
     static void OfferRemovalOrShow();
     static void ShowInterstitial();

@@ -23,6 +23,8 @@ public:
     static inline StaticEvent<> OnUnlockChessUpdated;
     static inline StaticEvent<> OnStarCountUpdated;
     static inline StaticEvent<> OnMagnetCountUpdated;
+    /// A new install has taken over the level, coins and chests of the player that the server knew.
+    static inline StaticEvent<> OnRestoredFromServer;
 
     static GameUserData& Instance();
 

@@ -12,7 +12,6 @@
 #include "core/data/ReportRegistration.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
-#include "home/page/HomeUI.h"
 #include "home/wallet/CoinsManager.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "teams/service/TeamManager.h"
@@ -81,7 +80,7 @@ void GameUserData::RestoreFrom(const CommonUpdateModel& player) {
     CoinsManager::Instance().InitCoins(player.coins);
     GameManager::Instance().InitLevel(player.level);
     App::Prefs().SetInt(GameConfigKey::LOCALKEY_LevelBox, std::max(LevelChestThreshold(), player.treasureChest));
-    if (HomeUI* home = GameManager::Instance().homeUI.Get()) home->RefreshCanPickLevel();
+    OnRestoredFromServer->Raise();
     GameManager::activityManager->RefreshActivity();
 }
 

@@ -6,7 +6,6 @@
 #include "core/data/GameUserData.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
-#include "teams/page/TeamSystemPanel.h"
 
 namespace orvandel {
 namespace {
@@ -40,8 +39,7 @@ void RequestManager::HandleResponseCode(bool success, const std::string& text) {
     if (code == isNoLogin) {
         GameUserData::Instance().ClearLogin();
     } else if (code == isNoTeamCode) {
-        TeamSystemPanel* teamPage = TeamSystemPanel::Existing();
-        if (teamPage && *TeamSystemPanel::PlayerIsHaveTeam) teamPage->OnPlayerWasKicked();
+        OnNoTeamAnswer->Raise();
     } else if (code != 0) {
         ExDebug::Debug(fmt::format("错误码：{}", code), Tags::FixBug);
     }

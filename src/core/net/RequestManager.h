@@ -27,6 +27,10 @@ public:
         }
     };
 
+    /// Raised for an answer with `isNoTeamCode`, before its completion runs. The team page listens, and acts on it only
+    /// while it believes the player to be in a team.
+    static inline StaticEvent<> OnNoTeamAnswer;
+
     RequestManager();
 
     /// `url` is a path without a query, such as "/v1/team/list".

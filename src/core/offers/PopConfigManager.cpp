@@ -100,7 +100,7 @@ HomePopConfig* PopConfigManager::TopConfig(std::span<const ItemPopType> list) {
 
 HomePopConfig* PopConfigManager::HomeTopConfig() {
     if (MaxInterstitialAd::Instance().isShowing) return nullptr;
-    if (!Popups().currentPopList.empty() || !ABTestManger::UsePopConfig() || GameManager::IsPlaying()) return nullptr;
+    if (Popups().HasListedPopup() || !ABTestManger::UsePopConfig() || GameManager::IsPlaying()) return nullptr;
     return currentHomeBack++ % std::max(homeShowEdge, 1) == 0 ? TopConfig(homeList) : nullptr;
 }
 

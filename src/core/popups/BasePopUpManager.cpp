@@ -52,6 +52,12 @@ void BasePopUpManager::ShowToast(std::string_view toastStr, bool isTranslation) 
     isTranslation ? toastManager.ShowToast(toastStr) : toastManager.ShowToastNotTranslation(toastStr);
 }
 
+std::vector<std::string> BasePopUpManager::ListedPopupNames() const {
+    std::vector<std::string> names;
+    for (const Ref<Node>& popup : currentPopList) names.push_back(popup->name);
+    return names;
+}
+
 std::vector<Ref<Node>>* BasePopUpManager::FamilyOf(PopShowType showType) {
     if (showType == PopShowType::Fade) return nullptr;
     return showType == PopShowType::Card ? &currentCardPopList : &currentScalePopList;

@@ -48,12 +48,14 @@ public:
     /// How long a `ScaleAndMove` popup takes to arrive.
     float aniTime = 0.5f;
 
-    /// Oldest first. A closing popup leaves them at once, except that a `Fade` popup stays until it has faded.
-    std::vector<Ref<Node>> currentPopList;
-    std::vector<Ref<Node>> currentCardPopList;
-    /// `Scale` and `ScaleAndMove` popups. The level stands still while there is one.
-    std::vector<Ref<Node>> currentScalePopList;
-    std::vector<Ref<Node>> willDestroyPopList;
+    /// Any popup at all, a `Fade` popup that is still fading out included. No home offer opens meanwhile.
+    bool HasListedPopup() const { return !currentPopList.empty(); }
+    /// A `Scale` or `ScaleAndMove` popup that is not closing. The level stands still meanwhile.
+    bool HasScalePopup() const { return !currentScalePopList.empty(); }
+    /// The popup opened last among those listed; null when there is none.
+    Node* NewestPopup() const { return currentPopList.empty() ? nullptr : currentPopList.back().Get(); }
+    /// Oldest first.
+    std::vector<std::string> ListedPopupNames() const;
 
 protected:
     void OnCreate() override;
@@ -94,6 +96,13 @@ private:
     void ShowCover(Node& popup, float seconds);
     void PutCoverBeneath(Node& popup);
     void PassCoverOn(const std::vector<Ref<Node>>& family);
+
+    /// Oldest first. A closing popup leaves them at once, except that a `Fade` popup stays until it has faded.
+    std::vector<Ref<Node>> currentPopList;
+    std::vector<Ref<Node>> currentCardPopList;
+    /// `Scale` and `ScaleAndMove` popups.
+    std::vector<Ref<Node>> currentScalePopList;
+    std::vector<Ref<Node>> willDestroyPopList;
 
     float coverOriginAlpha = 0;
     /// One for each popup that is shown or waiting, in the order of opening.

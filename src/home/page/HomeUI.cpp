@@ -42,6 +42,7 @@ void HomeUI::OnCreate() { playButtonQueue = StartPulse(*playButtonAnimTransform)
 void HomeUI::OnFirstFrame() {
     ExDebug::Debug("activity start", Tags::FixBug);
     GameManager::Instance().InitHome(*this);
+    GameUserData::OnRestoredFromServer->Subscribe(Bind<&HomeUI::RefreshCanPickLevel>(*this));
     ReadThresholds();
     RefreshLevelBox();
     RefreshStarBox();

@@ -61,7 +61,7 @@ Routine FindObjUI::FlyToSlot(Vec3 fromPos, int moveTargetIndexInSlots) {
 }
 
 void FindObjUI::OnFrame() {
-    if (Popups().currentPopList.empty()) {
+    if (!Popups().HasListedPopup()) {
         OpenMedal();
     } else {
         HideMedal();

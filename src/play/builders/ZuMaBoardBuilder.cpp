@@ -91,7 +91,7 @@ void ZuMaBoardBuilder::ImproveHardLevel() {
 
 bool ZuMaBoardBuilder::IsMoving() const {
     const GamePlay& play = GamePlay::Instance();
-    return play.isPlaying && !path.empty() && Popups().currentScalePopList.empty() && !play.gameTimer->willPlayEnd &&
+    return play.isPlaying && !path.empty() && !Popups().HasScalePopup() && !play.gameTimer->willPlayEnd &&
            !play.gameTimer->IsComboFrozen();
 }
 

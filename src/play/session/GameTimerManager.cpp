@@ -65,8 +65,7 @@ void GameTimerManager::RefreshUI(GameType type) {
 }
 
 bool GameTimerManager::IsHeld() const {
-    return isTimePause || !GamePlay::Instance().isPlaying || !Popups().currentScalePopList.empty() || willPlayEnd ||
-           isFindOBJWin();
+    return isTimePause || !GamePlay::Instance().isPlaying || Popups().HasScalePopup() || willPlayEnd || isFindOBJWin();
 }
 
 bool GameTimerManager::isFindOBJWin() const {

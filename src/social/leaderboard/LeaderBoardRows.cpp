@@ -11,7 +11,7 @@
 #include "social/leaderboard/LeaderBoardSystemPanel.h"
 #include "social/leaderboard/Leaderboard_GetSprite.h"
 #include "teams/badges/TeamSystem_Flag.h"
-#include "teams/page/TeamSystemPanel.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -53,7 +53,7 @@ void LeaderBoard_Member::OnClick(const PointerEvent& event) {
 
 void LeaderBoard_Team::SetAttritubre(std::shared_ptr<const LeaderboardTeam> entry) {
     team = std::move(entry);
-    const std::optional<TeamInfo>& ownTeam = *TeamSystemPanel::myTeam;
+    const std::optional<TeamInfo>& ownTeam = *TeamManager::myTeam;
     const bool isOwn = ownTeam && ownTeam->id == team->teamId;
     teamNameText->SetText(ShownName(team->teamName));
     flag->Show(team->flagId);

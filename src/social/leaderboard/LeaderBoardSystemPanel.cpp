@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "home/page/HomeUI.h"
 #include "social/leaderboard/LeaderBoardPanels.h"
-#include "teams/page/TeamSystemPanel.h"
 #include "teams/page/Team_TabButton.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -86,7 +86,7 @@ void LeaderBoardSystemPanel::OpenTeaminfoById(const std::string& id) {
         Note(fmt::format("Team {} {}.", id, success ? "is shown" : "could not be loaded"));
         if (success) Popups().OpenTeamInfo_Join(team);
     };
-    TeamSystemPanel::teamSystem->RequestTeamInfo(id, {*page, onAnswer});
+    TeamManager::teamSystem->RequestTeamInfo(id, {*page, onAnswer});
 }
 
 std::string LeaderBoardSystemPanel::GetFullCountryName(std::string_view code) {

@@ -45,7 +45,7 @@ void ActivityManager::DataModel::Sort() {
 }
 
 bool ActivityManager::isShowActivity() { return CommonUtil::GetBool(kShowActivityKey); }
-void ActivityManager::isShowActivity(bool value) { CommonUtil::SetBool(kShowActivityKey, value); }
+void ActivityManager::SetShowActivity(bool value) { CommonUtil::SetBool(kShowActivityKey, value); }
 
 ActivityManager::RewardList ActivityManager::GetRewardsWithRanking(int place) {
     if (place < 1) place = kLastGiftPlace;
@@ -108,7 +108,7 @@ void ActivityManager::CheckRest() {
     if (leftTime <= 0) return;
     App::Prefs().DeleteKey(versionKey);
     App::Prefs().DeleteKey(refreshKey);
-    isShowActivity(false);
+    SetShowActivity(false);
 }
 
 void ActivityManager::Begin() {

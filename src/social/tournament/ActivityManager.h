@@ -70,7 +70,7 @@ public:
 
     /// A mark of the pause interstitial's rule, which each new round clears.
     static bool isShowActivity();
-    static void isShowActivity(bool value);
+    static void SetShowActivity(bool value);
     static RewardList GetRewardsWithRanking(int place);
     /// Writes a countdown, or "END".
     static void ShowLeftTime(Text& text, int left);

@@ -7,6 +7,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/net/RequestManager.h"
 #include "core/ui/UIDragEventPass.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
@@ -69,6 +70,7 @@ void TeamSystemPanel::RefreshCurrentView() {
 void TeamSystemPanel::OnCreate() {
     Singleton::OnCreate();
     TeamManager::Instance().teamPanel = this;
+    RequestManager::OnNoTeamAnswer->Subscribe(Bind<&TeamSystemPanel::OnNoTeamAnswer>(*this));
 }
 
 void TeamSystemPanel::OnFirstFrame() {
@@ -115,6 +117,10 @@ void TeamSystemPanel::OnPlayerWasKicked() {
     TeamManager::Instance().userTeamData.reset();
     InstantiateUI();
     CheckHaveTeam();
+}
+
+void TeamSystemPanel::OnNoTeamAnswer() {
+    if (*PlayerIsHaveTeam) OnPlayerWasKicked();
 }
 
 void TeamSystemPanel::GetUserTeam() {

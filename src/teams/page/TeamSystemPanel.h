@@ -4,7 +4,7 @@
 
 #include "core/Singleton.h"
 #include "teams/page/StatusView.h"
-#include "teams/service/MyTeam.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 
@@ -15,8 +15,8 @@ class Team_TabButton;
 enum class TeamStatus { islock, loading, failed, noresult, none };
 using TeamStatusView = StatusView<TeamStatus::none>;
 
-/// The team page of the home screen, and with it what the game believes about the player's team. Only the home layout
-/// with teams has one, so reach it through `Existing`.
+/// The team page of the home screen. It loads the player's team into the team service's state, which it also shows
+/// under the same names. Only the home layout with teams has one, so reach it through `Existing`.
 class TeamSystemPanel final : public Singleton<TeamSystemPanel> {
 public:
     /// The first five are the sub-panels. `TeamSystem` names the page itself in the log.
@@ -24,12 +24,11 @@ public:
     static constexpr size_t kPanelCount = 5;
     static constexpr std::string_view GetPlayerTeamKey = "GetPlayerTeamKey";
 
-    static inline PerRun<MyTeam> teamSystem;
-    /// As last loaded. One with a negative id says that the player has no team.
-    static inline PerRun<std::optional<TeamInfo>> myTeam;
-    /// The player's own entry among the members.
-    static inline PerRun<std::optional<TeamMemberData>> myData;
-    static inline PerRun<bool> PlayerIsHaveTeam;
+    // The team service's state; see `TeamManager`.
+    static inline PerRun<MyTeam>& teamSystem = TeamManager::teamSystem;
+    static inline PerRun<std::optional<TeamInfo>>& myTeam = TeamManager::myTeam;
+    static inline PerRun<std::optional<TeamMemberData>>& myData = TeamManager::myData;
+    static inline PerRun<bool>& PlayerIsHaveTeam = TeamManager::PlayerIsHaveTeam;
 
     static inline StaticEvent<> OnPlayerLeaveTeam;
     static inline StaticEvent<> OnPlayerJoinedTeam;
@@ -86,6 +85,8 @@ private:
 
     void GetUserTeam();
     void OnFirstGetTeam();
+    /// A server's answer says that the player is in no team.
+    void OnNoTeamAnswer();
     void GetMyTeamInfoCallBack(bool result, const TeamInfo& team);
     void LoadTeamFromLocal();
     void OnPlayerTeamGet(const TeamInfo& team);

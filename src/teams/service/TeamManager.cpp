@@ -252,13 +252,13 @@ bool TeamManager::CheckTeamInfoLegal(const TeamInfo& info) {
 }
 
 bool TeamManager::CheckNeedOwnTeam() {
-    if (*TeamSystemPanel::PlayerIsHaveTeam) return true;
+    if (*PlayerIsHaveTeam) return true;
     Toast("You need join a team first.");
     return false;
 }
 
 bool TeamManager::CheckNeedEmptyTeam() {
-    if (!*TeamSystemPanel::PlayerIsHaveTeam) return true;
+    if (!*PlayerIsHaveTeam) return true;
     Toast("You must leave your team before joining a new one!");
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "teams/protocol/TeamRequest.h"
+#include "teams/service/MyTeam.h"
 
 namespace orvandel {
 
@@ -10,8 +11,19 @@ class TeamSystemPanel;
 /// The team service, between the team screens and the protocol. It checks that the player is, or is not, in a team as
 /// each request needs, shows the feature's toasts, and drives the team page's status view. A refused request completes
 /// at once with false.
+///
+/// It also holds what the game believes about the player's team, which the team page keeps up to date and which the
+/// team screens, the rankings and the activities read. The team page shows the same state under the same names.
 class TeamManager final : public Singleton<TeamManager> {
 public:
+    /// The facade through which the team screens and the rankings call this service.
+    static inline PerRun<MyTeam> teamSystem;
+    /// As last loaded. One with a negative id says that the player has no team.
+    static inline PerRun<std::optional<TeamInfo>> myTeam;
+    /// The player's own entry among the members.
+    static inline PerRun<std::optional<TeamMemberData>> myData;
+    static inline PerRun<bool> PlayerIsHaveTeam;
+
     static constexpr std::string_view WaitingKey = "MarkWattingKey";
     static constexpr std::string_view LastRequestTimeKey = "LastRequestTimeKey";
     static constexpr std::string_view LastChatTimeKey = "LastChatTimeKey";

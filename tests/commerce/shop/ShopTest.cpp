@@ -39,7 +39,7 @@ protected:
     ShopPanel& OpenShop() {
         Popups().ShowShop();
         Wait(0.4f);
-        return *Popups().currentPopList.back()->GetInChildren<ShopPanel>();
+        return *Popups().NewestPopup()->GetInChildren<ShopPanel>();
     }
     void CloseShop() {
         Popups().CloseShop();

@@ -91,7 +91,7 @@ std::string Invariants::Check(const GameDriver& game) {
 
 std::string Invariants::CheckPassingStates(const GameDriver& game) {
     const GamePlay& play = GamePlay::Instance();
-    const bool noPopup = Popups().currentPopList.empty() && !Scene::Find<PlaceholderAdCard>();
+    const bool noPopup = !Popups().HasListedPopup() && !Scene::Find<PlaceholderAdCard>();
     const bool boardIsEmpty = play.isPlaying && play.boardBuilder->allChess.empty();
     const std::pair<std::string_view, bool> states[] = {
         {"the popups' cover stays without a popup", noPopup && Popups().cover->IsShown()},
