@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "commerce/analytics/EventManager.h"
 #include "commerce/games/Leaderboard.h"
 #include "commerce/notifications/LocalNotificationManager.h"
@@ -28,6 +30,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kReportedLevel = 25;
+/// Far beyond any level that a player reaches: a counter read from a damaged store can still be counted up.
+constexpr int kHighestLevel = 1'000'000;
 
 /// A layer on its way out takes no more touches, and a new fade replaces one that is still running.
 Tween FadeLayer(CanvasGroup& layer, bool show) {
@@ -43,7 +47,7 @@ PerRun<ActivitySystemManager> GameManager::activityManager;
 void GameManager::OnCreate() {
     Time::SetTargetFrameRate(60);
     OpenGamePanel::OnAllInited->Subscribe(Bind<&GameManager::GameMangerInit>(*this));
-    maxLevelID = App::Prefs().GetInt(kLevelKey, 1);
+    maxLevelID = std::clamp(App::Prefs().GetInt(kLevelKey, 1), 1, kHighestLevel);
 }
 
 void GameManager::OnFirstFrame() {
@@ -79,8 +83,8 @@ void GameManager::InitLevel(int maxLevel) {
 }
 
 void GameManager::SetMaxLevel(int level) {
-    maxLevelID = level;
-    App::Prefs().SetInt(kLevelKey, level);
+    maxLevelID = std::clamp(level, 1, kHighestLevel);
+    App::Prefs().SetInt(kLevelKey, maxLevelID);
 }
 
 bool GameManager::IsPlaying() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "commerce/analytics/EventManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
@@ -66,6 +68,15 @@ TEST_F(HubTest, TheLevelCounterOnlyGrowsAndOutlastsTheRun) {
     EXPECT_EQ(Events("al_level_25", "attribution").size(), 1);
     Restart();
     EXPECT_EQ(Hub().maxLevelID, 26);
+}
+
+TEST_F(HubTest, AStoredLevelCounterOutOfRangeIsHeldInIt) {
+    const struct { int stored, afterAWin; } cases[] = {{std::numeric_limits<int>::max(), 1'000'000}, {-7, 2}, {0, 2}};
+    for (const auto& [stored, afterAWin] : cases) {
+        StartLevel({.level = stored});
+        Hub().GamePass();
+        EXPECT_EQ(Hub().maxLevelID, afterAWin) << stored;
+    }
 }
 
 TEST_F(HubTest, TheMovingChainGameLeavesTheLevelCounterAlone) {
