@@ -73,6 +73,7 @@ private:
 
 std::unique_ptr<Api> OpenApi(const DataFolder& folder, const Clock& clock) {
     ServerConfig config = folder.LoadConfig();
+    folder.KeepDatabasePrivate();
     try {
         return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock);
     } catch (const std::exception& fault) {

@@ -3,11 +3,13 @@
 #include <csignal>
 #include <fstream>
 #include <semaphore>
+#include <thread>
 
 #include "protocol/Encoding.h"
 #include "server/DataFolder.h"
 #include "server/ServerFixture.h"
 #include "server/api/Api.h"
+#include "server/store/Database.h"
 
 namespace orvandel {
 namespace {
@@ -73,14 +75,41 @@ TEST_F(ServerTest, ATokenMustMatchItsDevice) {
 }
 
 TEST_F(ServerTest, SecretsAreKept) {
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const auto modes = [&] {
+        std::vector<fs::perms> found;
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm"})
+            found.push_back(fs::status(server.Folder() / name).permissions());
+        return found;
+    };
     client.Register({{"nickname", "Needle"}}, "phone");
+    EXPECT_EQ(modes(), std::vector(3, kOwnerOnly));
+    // A database of an older server is narrowed too.
+    server.Stop();
+    fs::permissions(server.Folder() / "server.db", fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+    server.Start();
+    EXPECT_EQ(modes(), std::vector(3, kOwnerOnly));
+
     server.Stop();
     const std::string database = ReadFile(server.Folder() / "server.db"), digest = protocol::Md5Hex("phone");
     EXPECT_TRUE(database.find("Needle") != database.npos);
     EXPECT_TRUE(database.find(digest) == database.npos && database.find(*protocol::FromHex(digest)) == database.npos);
-    EXPECT_EQ(fs::status(server.Folder() / "private-key.pem").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(server.Folder() / "private-key.pem").permissions(), kOwnerOnly);
     EXPECT_THAT(ReadFile(server.SettingsPath()), testing::Not(HasSubstr("PRIVATE")));
+}
+
+TEST_F(ServerTest, AWriteWaitsForALockThatIsHeldBriefly) {
+    const TestPlayer player = NewPlayer();
+    // As a reader does for a moment when it finds the log changing under it.
+    server::Database other(server.Folder() / "server.db", server::Rights::Write);
+    other.Run("BEGIN IMMEDIATE");
+    const std::jthread release([&] {
+        std::this_thread::sleep_for(300ms);
+        other.RollBack();
+    });
+    EXPECT_EQ(player.Post("/v1/user/modify", {{"gold", 5}})["code"], 0);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["gold"], 5);
 }
 
 TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
