@@ -118,9 +118,10 @@ private:
         const bool isWhole = !request.is_multipart_form_data() && read(collect);
         if (response.status == 413 || body.size() > kLargestBody) return Respond(response, 413, "too large");
 
-        const auto text = isWhole ? opener.Open(EnvelopeIn(body)) : std::nullopt;
-        if (!text) return Respond(response, 400, "bad envelope");
-        Respond(response, 200, "", protocol::MaskAnswer(envelope, api->Serve(*text)));
+        const auto opened = isWhole ? opener.OpenWithKey(EnvelopeIn(body)) : std::nullopt;
+        const auto answer = opened ? api->Serve(opened->text, opened->sessionKey) : std::nullopt;
+        if (!answer) return Respond(response, 400, "bad envelope");
+        Respond(response, 200, "", protocol::MaskAnswer(envelope, *answer));
     }
 
     const std::unique_ptr<Api> api;

@@ -9,6 +9,7 @@
 #include "server/DataFolder.h"
 #include "server/ServerFixture.h"
 #include "server/api/Api.h"
+#include "server/api/ReplayGuard.h"
 #include "server/store/Database.h"
 
 namespace orvandel {
@@ -127,6 +128,58 @@ TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
     }
     for (const std::string& body : bodies) EXPECT_EQ(client.PostBody(body), refusal) << body;
     EXPECT_EQ(client.PostBody(std::string(100'000, ' ')).status, 413);
+}
+
+TEST_F(ServerTest, ACopiedEnvelopeIsRefusedLikeABadOne) {
+    const TestPlayer player = NewPlayer(5);
+    const auto sealed = [&](const Json& progress) {
+        return Json{{"data", client.Seal(TestClient::Compose("POST", "/v1/user/modify", progress, player.token))}}
+            .dump();
+    };
+    const std::string atLevel5 = sealed({{"level", 5}});
+    const std::string registration =
+        Json{{"data", client.Seal(TestClient::Compose("POST", "/v1/user/register", {{"device_id", "0"}}, ""))}}.dump();
+    const auto refusal = client.PostBody("");
+    EXPECT_EQ(client.PostBody(atLevel5).status, 200);
+    EXPECT_EQ(client.PostBody(registration).status, 200);
+    player.Post("/v1/user/modify", {{"level", 30}});
+
+    server.Advance(72h);
+    EXPECT_EQ(client.PostBody(atLevel5), refusal);
+    EXPECT_EQ(client.PostBody(registration), refusal);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["level"], 30);
+}
+
+TEST_F(ServerTest, AWrongClockWorksAsLongAsItIsTheGamesOwn) {
+    const TestPlayer player = NewPlayer();
+    const auto modify = [&](std::chrono::seconds offset, int gold) {
+        Json text = Json::parse(TestClient::Compose("POST", "/v1/user/modify", {{"gold", gold}}, player.token));
+        text["tt"] = std::to_string(std::time(nullptr) + offset.count());
+        return Json::parse(client.Exchange(text.dump()))["code"];
+    };
+    // Days behind, set back further, then right again; and without a time stamp nothing is served.
+    for (const auto offset : {-240h, -240h, -480h, 0h, 96h}) EXPECT_EQ(modify(offset, 1), 0) << offset.count();
+    Json stampless = Json::parse(TestClient::Compose("GET", "/v1/users/0", {}, player.token));
+    stampless.erase("tt");
+    EXPECT_EQ(client.PostBody(Json{{"data", client.Seal(stampless.dump())}}.dump()).status, 400);
+}
+
+TEST(ReplayGuardTest, AForgottenEnvelopeStaysRefused) {
+    server::ReplayGuard guard(2);
+    constexpr int64_t kAnn = 1, kBob = 2, kAnyone = server::ReplayGuard::kAnyone;
+    EXPECT_TRUE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("a", kBob, 500));
+    EXPECT_TRUE(guard.Admit("b", kAnn, 50));  // A clock set back.
+    EXPECT_TRUE(guard.Admit("c", kAnyone, 1));
+    // "a" is forgotten now, and with it everything of Ann's up to its time stamp; "b" goes next.
+    EXPECT_FALSE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("d", kAnn, 99));
+    EXPECT_TRUE(guard.Admit("e", kAnn, 101));
+    EXPECT_TRUE(guard.Admit("f", kBob, 1));
+    EXPECT_TRUE(guard.Admit("b", kBob, 50));
+    EXPECT_FALSE(guard.Admit("b", kAnn, 100));
+    EXPECT_TRUE(guard.Admit("c", kAnyone, 1));
 }
 
 TEST_F(ServerTest, BadInputChangesNothing) {
