@@ -89,7 +89,7 @@ std::unique_ptr<Api> OpenApi(const DataFolder& folder, const Clock& clock) {
     ServerConfig config = folder.LoadConfig();
     folder.KeepDatabasePrivate();
     try {
-        return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock);
+        return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock, folder.StampLogPath());
     } catch (const std::exception& fault) {
         throw StartError(fmt::format("Cannot use {}: {}.", folder.DatabasePath().string(), fault.what()));
     }

@@ -99,18 +99,18 @@ TEST_F(ServerTest, SecretsAreKept) {
     constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
     const auto modes = [&] {
         std::vector<fs::perms> found;
-        for (const char* name : {"server.db", "server.db-wal", "server.db-shm"})
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "stamps"})
             found.push_back(fs::status(server.Folder() / name).permissions());
         return found;
     };
     client.Register({{"nickname", "Needle"}}, "phone");
-    EXPECT_EQ(modes(), std::vector(3, kOwnerOnly));
+    EXPECT_EQ(modes(), std::vector(4, kOwnerOnly));
     // A database of an older server is narrowed too.
     server.Stop();
     fs::permissions(server.Folder() / "server.db", fs::perms::others_read | fs::perms::group_read,
                     fs::perm_options::add);
     server.Start();
-    EXPECT_EQ(modes(), std::vector(3, kOwnerOnly));
+    EXPECT_EQ(modes(), std::vector(4, kOwnerOnly));
 
     server.Stop();
     const std::string database = ReadFile(server.Folder() / "server.db"), digest = protocol::Md5Hex("phone");
@@ -167,6 +167,9 @@ TEST_F(ServerTest, ACopiedEnvelopeIsRefusedLikeABadOne) {
     server.Advance(72h);
     EXPECT_EQ(client.PostBody(atLevel5), refusal);
     EXPECT_EQ(client.PostBody(registration), refusal);
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(client.PostBody(atLevel5), refusal);
     EXPECT_EQ(player.Get("/v1/users/0")["data"]["level"], 30);
 }
 
@@ -245,6 +248,23 @@ TEST_F(ServerTest, AConnectionCarriesRequestAfterRequest) {
     size_t served = 0;
     for (size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != answers.npos; ++at) ++served;
     EXPECT_EQ(served, 3);
+}
+
+TEST(ReplayGuardTest, ItsLogCarriesItAcrossARestart) {
+    const ScratchServerFolder folder;
+    const fs::path log = folder.Path() / "stamps";
+    {
+        server::ReplayGuard guard(2, log);
+        EXPECT_TRUE(guard.Admit("a", 1, 100));
+        EXPECT_TRUE(guard.Admit("b", 1, 200));
+        EXPECT_TRUE(guard.Admit("c", 1, 300));
+    }
+    server::ReplayGuard guard(2, log);
+    EXPECT_FALSE(guard.Admit("a", 1, 100));  // Forgotten, but its time stamp is not.
+    EXPECT_FALSE(guard.Admit("c", 1, 300));  // Still remembered.
+    EXPECT_TRUE(guard.Admit("d", 1, 150));   // A clock set back, no further than the memory reaches.
+    EXPECT_FALSE(guard.Admit("e", 1, 99));
+    EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ServerTest, BadInputChangesNothing) {
@@ -345,11 +365,19 @@ TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {
     ServerProcess first(folder);
     TestPlayer player = TestClient(folder.SettingsPath()).Register();
     const int team = player.CreateTeam("Phoenix");
+    const std::string firstGold =
+        Json{{"data", player.client.Seal(TestClient::Compose("POST", "/v1/user/modify", {{"gold", 1}}, player.token))}}
+            .dump();
+    ASSERT_EQ(player.client.PostBody(firstGold).status, 200);
+    player.Post("/v1/user/modify", {{"gold", 2}});
     first.End(SIGKILL);
 
     ServerProcess second(folder);
     player.client = TestClient(folder.SettingsPath());
     EXPECT_EQ(player.Get("/v1/users/teams")["data"]["id"], team);
+    // Nor does it forget what it has served.
+    EXPECT_EQ(player.client.PostBody(firstGold).status, 400);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["gold"], 2);
     EXPECT_EQ(second.End(SIGTERM), 0);
 }
 

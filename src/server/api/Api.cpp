@@ -67,10 +67,12 @@ std::string ToText(const Answer& answer) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wallClock)
+Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wallClock,
+         const std::filesystem::path& stampLog)
     : database(file),
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
+      replays(kRememberedEnvelopes, stampLog),
       writer(file, Rights::Write, rankings) {}
 
 std::string Api::Serve(std::string_view requestText) {

@@ -25,7 +25,9 @@ using Clock = std::function<std::chrono::system_clock::time_point()>;
 /// The server without its HTTP and its envelope: request texts in, answer texts out.
 class Api {
 public:
-    Api(const std::filesystem::path& file, ServerConfig config, Clock clock);
+    /// `stampLog` keeps what tells a copy of an envelope from a new one across restarts; without it, that is forgotten.
+    Api(const std::filesystem::path& file, ServerConfig config, Clock clock,
+        const std::filesystem::path& stampLog = {});
 
     /// Any thread may call this. A request is one transaction, committed before this returns. Those that write take
     /// turns; those that only read never queue behind them.
@@ -75,7 +77,7 @@ private:
     const ServerConfig config;
     const Clock clock;
     Rankings rankings;
-    ReplayGuard replays{kRememberedEnvelopes};
+    ReplayGuard replays;
 
     Turn writersTurn;
     Store writer;
