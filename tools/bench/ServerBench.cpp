@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
 #include <random>
 
@@ -141,10 +142,20 @@ const Load kMix = {
      }},
 };
 
+/// Runs `work(thread, start)` on `threads` threads at once, and returns the sum of what they count a second.
+double PerSecond(int threads, const std::function<int(int, Steady::time_point)>& work) {
+    const auto start = Steady::now();
+    std::vector<std::future<int>> counts;
+    for (int thread = 0; thread < threads; ++thread)
+        counts.push_back(std::async(std::launch::async, work, thread, start));
+    double done = 0;
+    for (auto& count : counts) done += count.get();
+    return done / std::chrono::duration<double>(Steady::now() - start).count();
+}
+
 /// Requests a second over one round. Each client has callers of its own.
 double Rate(Population& population, const Load& load, int clients) {
-    const auto start = Steady::now();
-    const auto work = [&](int client) {
+    return PerSecond(clients, [&](int client, Steady::time_point start) {
         std::vector<double> shares;
         for (const Step& step : load) shares.push_back(step.share);
         std::discrete_distribution<size_t> pick(shares.begin(), shares.end());
@@ -158,12 +169,7 @@ double Rate(Population& population, const Load& load, int clients) {
             if (!answer.starts_with(fmt::format(R"({{"code":{},)", step.code))) throw std::runtime_error(answer);
         }
         return served;
-    };
-    std::vector<std::future<int>> counts;
-    for (int client = 0; client < clients; ++client) counts.push_back(std::async(std::launch::async, work, client));
-    double served = 0;
-    for (auto& count : counts) served += count.get();
-    return served / std::chrono::duration<double>(Steady::now() - start).count();
+    });
 }
 
 void MixAgainstEmptyRoute(benchmark::State& state, Population& population, int clients) {
@@ -185,17 +191,11 @@ const protocol::RsaKey& ServerKey() {
 /// costs at the least.
 double RsaRate(int threads) {
     const std::string sealed = ServerKey().Encrypt(protocol::NewSessionKey());
-    const auto start = Steady::now();
-    const auto work = [&] {
+    return PerSecond(threads, [&](int, Steady::time_point start) {
         int done = 0;
         for (; Steady::now() < start + kRound; ++done) benchmark::DoNotOptimize(ServerKey().Decrypt(sealed));
         return done;
-    };
-    std::vector<std::future<int>> counts;
-    for (int thread = 0; thread < threads; ++thread) counts.push_back(std::async(std::launch::async, work));
-    double done = 0;
-    for (auto& count : counts) done += count.get();
-    return done / std::chrono::duration<double>(Steady::now() - start).count();
+    });
 }
 
 /// The whole way of a request that reaches no handler, against the one step that it cannot do without.

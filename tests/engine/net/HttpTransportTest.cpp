@@ -17,16 +17,22 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+/// Lets `listener` listen on a free port of loopback, and returns its address.
+std::string ListenOnLoopback(int listener, int backlog) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, backlog);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
 /// Takes one request on loopback and answers it with fixed bytes; given none, it stays silent.
 class OneShotServer {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+
 public:
-    explicit OneShotServer(std::string answer) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 1);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    explicit OneShotServer(std::string answer) : url(ListenOnLoopback(listener, 1)) {
         if (!answer.empty()) thread = std::jthread([this, answer] { Serve(answer); });
     }
     ~OneShotServer() {
@@ -55,21 +61,16 @@ private:
         close(client);
     }
 
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
     std::string request;
     std::jthread thread;
 };
 
 /// Answers every request of every connection with "ok", and counts the connections.
 class KeepAliveServer {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+
 public:
-    KeepAliveServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 8);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    KeepAliveServer() : url(ListenOnLoopback(listener, 8)) {
         thread = std::jthread([this] {
             for (int client; (client = accept(listener, nullptr, nullptr)) >= 0;) {
                 ++connections;
@@ -99,7 +100,6 @@ private:
         close(client);
     }
 
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
     std::vector<std::jthread> clients;
     std::jthread thread;
 };
