@@ -32,7 +32,19 @@ constexpr size_t kMostOpen = 768;
 constexpr int kMostOpenFromOneAddress = 128;
 constexpr int kRequestsPerConnection = 1000;
 
+/// How long a worker waits for the next request of the connection that it has just answered, if the one before came
+/// within `kQuickCall` of its answer, and how many it serves so before it lets the others have their turn.
+constexpr auto kLinger = 300us;
+constexpr auto kQuickCall = 2ms;
+constexpr int kTurnsInARow = 32;
+
 thread_local bool endsAfterThisAnswer = false;
+
+bool IsSoonReadable(int socket) {
+    pollfd watched{socket, POLLIN, 0};
+    const timespec wait{0, std::chrono::nanoseconds(kLinger).count()};
+    return ppoll(&watched, 1, &wait, nullptr) > 0;
+}
 
 /// Whom a connection counts against: an IPv4 address, or the network of an IPv6 one, since a single machine is given a
 /// whole /64 of those.
@@ -138,7 +150,7 @@ struct Connections::Connection {
     const int socket;
     const std::string address;
     DeadlineStream stream;
-    Clock::time_point idleUntil;
+    Clock::time_point idleUntil, answeredAt;
     int served = 0;
 };
 
@@ -252,6 +264,14 @@ std::unique_ptr<Connections::Connection> Connections::NextReady() {
     return connection;
 }
 
+bool Connections::Serve(Connection& connection) {
+    connection.stream.SetDeadline(Clock::now() + kRequestTime);
+    const bool isLast = ++connection.served >= kRequestsPerConnection || isStopping;
+    bool hasClosed = false;
+    endsAfterThisAnswer = false;
+    return serve(connection.stream, isLast, hasClosed) && !hasClosed && !isLast && !endsAfterThisAnswer;
+}
+
 void Connections::Work() {
     for (;;) {
         std::unique_ptr<Connection> connection;
@@ -261,12 +281,16 @@ void Connections::Work() {
             if (!connection) return;
         }
 
-        connection->stream.SetDeadline(Clock::now() + kRequestTime);
-        const bool isLast = ++connection->served >= kRequestsPerConnection || isStopping;
-        bool hasClosed = false;
-        endsAfterThisAnswer = false;
-        const bool goesOn =
-            serve(connection->stream, isLast, hasClosed) && !hasClosed && !isLast && !endsAfterThisAnswer;
+        // A client that has called again at once keeps its worker for a moment, which spares it two hand-overs. Those
+        // that call rarely, as games do, cost no worker a wait.
+        const bool callsAtOnce = Clock::now() - connection->answeredAt < kQuickCall;
+        bool goesOn = true;
+        for (int turn = 0; goesOn && turn < kTurnsInARow; ++turn) {
+            if (turn > 0 && !connection->stream.HasUnread() && !(callsAtOnce && IsSoonReadable(connection->socket)))
+                break;
+            goesOn = Serve(*connection);
+            connection->answeredAt = Clock::now();
+        }
 
         {
             const std::lock_guard lock(guard);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -42,6 +43,8 @@ private:
 
     void Park();
     void Work();
+    /// One request; false when the connection is to end.
+    bool Serve(Connection& connection);
     std::unique_ptr<Connection> NextReady();
     void Resume(std::unique_ptr<Connection> connection);
     void Close(std::unique_ptr<Connection> connection);
@@ -52,7 +55,7 @@ private:
 
     std::mutex guard;
     std::condition_variable readiness;
-    bool isStopping = false;
+    std::atomic<bool> isStopping = false;
     std::vector<std::unique_ptr<Connection>> toPark;  ///< For the parking thread to add to those it watches.
     std::deque<std::unique_ptr<Connection>> ready;    ///< With a request coming, oldest first.
     std::map<std::string, int> openFrom, busyFor;     ///< By address.

@@ -96,9 +96,13 @@ void ReplayGuard::Log(const Seen& seen) {
     // Like a commit, it reaches the system before the answer goes out, and so outlives the process.
     const LogLine line{seen.playerId, seen.stamp, seen.key};
     if (write(log, &line, sizeof line) != sizeof line) {
-        fmt::print(stderr, "Cannot write {}: {}\n", logPath.string(), std::generic_category().message(errno));
+        // Once, since a full disk would say so with every request.
+        if (!hasFailed)
+            fmt::print(stderr, "Cannot write {}: {}\n", logPath.string(), std::generic_category().message(errno));
+        hasFailed = true;
         return;
     }
+    hasFailed = false;
     if (++logLines > 4 * capacity + newestForgotten.size()) {
         try {
             Compact();

@@ -60,6 +60,7 @@ private:
     std::filesystem::path logPath;
     int log = -1;
     size_t logLines = 0;
+    bool hasFailed = false;
 };
 
 }  // namespace orvandel::server
