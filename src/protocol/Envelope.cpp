@@ -105,6 +105,12 @@ RequestOpener::RequestOpener(EnvelopeSettings shared, RsaKey key)
     : settings(std::move(shared)), privateKey(std::move(key)) {}
 
 std::optional<std::string> RequestOpener::Open(std::string_view envelope) const {
+    auto opened = OpenWithKey(envelope);
+    if (!opened) return std::nullopt;
+    return std::move(opened->text);
+}
+
+std::optional<OpenedRequest> RequestOpener::OpenWithKey(std::string_view envelope) const {
     // The outer form is no secret, so its faults may end the reading early.
     if (envelope.size() < 2) return std::nullopt;
     const size_t high = settings.lengthAlphabet.find(envelope[0]), low = settings.lengthAlphabet.find(envelope[1]);
@@ -126,7 +132,7 @@ std::optional<std::string> RequestOpener::Open(std::string_view envelope) const 
     const std::string ending = Signature(settings, {text.data(), length}).append(padding, static_cast<char>(padding));
     if (CRYPTO_memcmp(ending.data(), &text[length], ending.size()) != 0) return std::nullopt;
     text.resize(length);
-    return text;
+    return OpenedRequest{std::move(text), sessionKey};
 }
 
 std::string MaskAnswer(const EnvelopeSettings& settings, std::string_view answer) {

@@ -30,6 +30,13 @@ private:
     RsaKey publicKey;
 };
 
+/// What an envelope held.
+struct OpenedRequest {
+    std::string text;
+    /// New with each request of a game, so a second envelope with the same one is a copy of the first.
+    std::string sessionKey;
+};
+
 /// The server's side. Any number of threads may share one.
 class RequestOpener {
 public:
@@ -38,6 +45,7 @@ public:
     /// The text that was sealed, or nothing. Bad RSA padding, bad AES padding and a bad signature all go through every
     /// step and end alike, so that a sender learns nothing about which it was.
     std::optional<std::string> Open(std::string_view envelope) const;
+    std::optional<OpenedRequest> OpenWithKey(std::string_view envelope) const;
 
 private:
     EnvelopeSettings settings;

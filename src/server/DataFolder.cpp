@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -78,6 +79,20 @@ protocol::EnvelopeSettings DataFolder::LoadEnvelopeSettings(const protocol::RsaK
             throw std::runtime_error("its key is not the one in private-key.pem");
         return settings;
     });
+}
+
+void DataFolder::KeepDatabasePrivate() const {
+    const fs::path database = DatabasePath();
+    const int file = open(database.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kPrivate);
+    if (file < 0) Fail("create", database, errno);
+    const bool narrowed = fchmod(file, kPrivate) == 0;
+    const int error = errno;
+    close(file);
+    if (!narrowed) Fail("protect", database, error);
+    for (const char* journal : {"-wal", "-shm"}) {
+        const fs::path path = database.string() + journal;
+        if (chmod(path.c_str(), kPrivate) != 0 && errno != ENOENT) Fail("protect", path, errno);
+    }
 }
 
 void DataFolder::WriteClientSettings(const std::string& address, int port,

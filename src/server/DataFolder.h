@@ -28,6 +28,11 @@ public:
     protocol::RsaKey LoadPrivateKey() const;
     protocol::EnvelopeSettings LoadEnvelopeSettings(const protocol::RsaKey& key) const;
     std::filesystem::path DatabasePath() const { return folder / "server.db"; }
+    /// Makes the database and its journals readable by the owner alone, and creates the database so when it is missing.
+    /// The journals that SQLite makes later take the database's mode.
+    void KeepDatabasePrivate() const;
+    /// The newest time stamp of each player, by which the server tells an old envelope; the owner's alone.
+    std::filesystem::path StampLogPath() const { return folder / "stamps"; }
 
     std::filesystem::path ClientSettingsPath() const { return folder / "client-settings.json"; }
     void WriteClientSettings(const std::string& address, int port, const protocol::EnvelopeSettings& envelope) const;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "server/Connections.h"
 #include "server/DataFolder.h"
 #include "server/api/Api.h"
 #include "server/api/Request.h"
@@ -12,9 +13,6 @@ namespace {
 
 /// The largest request of the game is about a kilobyte.
 constexpr size_t kLargestBody = 16 * 1024;
-constexpr size_t kWorkers = 16;
-/// How long a silent peer may hold a worker, and so how long it may delay a stop.
-constexpr time_t kPatienceSeconds = 2;
 
 void Respond(httplib::Response& response, int status, std::string_view message, std::string_view data = "") {
     response.status = status;
@@ -24,15 +22,23 @@ void Respond(httplib::Response& response, int status, std::string_view message, 
     response.set_header("Content-Type", "application/json; charset=utf-8");
 }
 
+/// The end of a request whose body is left unread: what follows it is no request.
+void EndConnection(httplib::Response& response) {
+    response.set_header("Connection", "close");
+    Connections::EndAfterThisAnswer();
+}
+
+/// Runs each task as it comes. The listener's only task is to hand an accepted socket to `Connections`.
+class AtOnce final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
 class Listener : public httplib::Server {
 public:
     Listener() {
-        new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-        // An open connection occupies a worker, and a game calls rarely, so each carries one request.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(kPatienceSeconds);
-        set_read_timeout(kPatienceSeconds);
-        set_write_timeout(kPatienceSeconds);
+        new_task_queue = [] { return new AtOnce; };
         set_tcp_nodelay(true);
         set_payload_max_length(kLargestBody);
         // The library's own choice, SO_REUSEPORT, would let two servers share a port without a word.
@@ -67,14 +73,23 @@ public:
     }
 
 private:
+    bool process_and_close_socket(socket_t socket) override {
+        connections.Take(socket);
+        return true;
+    }
+
+    Connections connections{[this](httplib::Stream& stream, bool isLast, bool& hasClosed) {
+        return process_request(stream, isLast, hasClosed, nullptr);
+    }};
     std::thread thread;
     std::atomic<bool> hasEnded = false;
 };
 
 std::unique_ptr<Api> OpenApi(const DataFolder& folder, const Clock& clock) {
     ServerConfig config = folder.LoadConfig();
+    folder.KeepDatabasePrivate();
     try {
-        return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock);
+        return std::make_unique<Api>(folder.DatabasePath(), std::move(config), clock, folder.StampLogPath());
     } catch (const std::exception& fault) {
         throw StartError(fmt::format("Cannot use {}: {}.", folder.DatabasePath().string(), fault.what()));
     }
@@ -95,6 +110,7 @@ public:
             if (request.method == "POST" && request.path == protocol::kEntryPath)
                 return Listener::HandlerResponse::Unhandled;
             Respond(response, 404, "not found");
+            EndConnection(response);
             return Listener::HandlerResponse::Handled;
         });
         listener.Post(std::string(protocol::kEntryPath),
@@ -115,11 +131,15 @@ private:
             return body.append(bytes, count).size() <= kLargestBody;
         };
         const bool isWhole = !request.is_multipart_form_data() && read(collect);
-        if (response.status == 413 || body.size() > kLargestBody) return Respond(response, 413, "too large");
+        if (response.status == 413 || body.size() > kLargestBody) {
+            Respond(response, 413, "too large");
+            return EndConnection(response);
+        }
 
-        const auto text = isWhole ? opener.Open(EnvelopeIn(body)) : std::nullopt;
-        if (!text) return Respond(response, 400, "bad envelope");
-        Respond(response, 200, "", protocol::MaskAnswer(envelope, api->Serve(*text)));
+        const auto opened = isWhole ? opener.OpenWithKey(EnvelopeIn(body)) : std::nullopt;
+        const auto answer = opened ? api->Serve(opened->text, opened->sessionKey) : std::nullopt;
+        if (!answer) return Respond(response, 400, "bad envelope");
+        Respond(response, 200, "", protocol::MaskAnswer(envelope, *answer));
     }
 
     const std::unique_ptr<Api> api;

@@ -1,13 +1,23 @@
 #include "server/Server.h"
 
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <semaphore>
+#include <thread>
 
 #include "protocol/Encoding.h"
 #include "server/DataFolder.h"
 #include "server/ServerFixture.h"
 #include "server/api/Api.h"
+#include "server/api/ReplayGuard.h"
+#include "server/store/Database.h"
 
 namespace orvandel {
 namespace {
@@ -27,6 +37,19 @@ std::string StartFailure(const fs::path& folder, int port = 0) {
     } catch (const server::StartError& error) {
         return error.what();
     }
+}
+
+/// A connection to the server on this machine from `address`, one of the many that loopback answers to.
+int ConnectFrom(const char* address, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET}, server = local;
+    inet_pton(AF_INET, address, &local.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    server.sin_port = htons(port);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
+        throw std::system_error(errno, std::generic_category(), "connect");
+    return socket;
 }
 
 using ServerTest = ServerFixture;
@@ -73,14 +96,41 @@ TEST_F(ServerTest, ATokenMustMatchItsDevice) {
 }
 
 TEST_F(ServerTest, SecretsAreKept) {
+    constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    const auto modes = [&] {
+        std::vector<fs::perms> found;
+        for (const char* name : {"server.db", "server.db-wal", "server.db-shm", "stamps"})
+            found.push_back(fs::status(server.Folder() / name).permissions());
+        return found;
+    };
     client.Register({{"nickname", "Needle"}}, "phone");
+    EXPECT_EQ(modes(), std::vector(4, kOwnerOnly));
+    // A database of an older server is narrowed too.
+    server.Stop();
+    fs::permissions(server.Folder() / "server.db", fs::perms::others_read | fs::perms::group_read,
+                    fs::perm_options::add);
+    server.Start();
+    EXPECT_EQ(modes(), std::vector(4, kOwnerOnly));
+
     server.Stop();
     const std::string database = ReadFile(server.Folder() / "server.db"), digest = protocol::Md5Hex("phone");
     EXPECT_TRUE(database.find("Needle") != database.npos);
     EXPECT_TRUE(database.find(digest) == database.npos && database.find(*protocol::FromHex(digest)) == database.npos);
-    EXPECT_EQ(fs::status(server.Folder() / "private-key.pem").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(server.Folder() / "private-key.pem").permissions(), kOwnerOnly);
     EXPECT_THAT(ReadFile(server.SettingsPath()), testing::Not(HasSubstr("PRIVATE")));
+}
+
+TEST_F(ServerTest, AWriteWaitsForALockThatIsHeldBriefly) {
+    const TestPlayer player = NewPlayer();
+    // As a reader does for a moment when it finds the log changing under it.
+    server::Database other(server.Folder() / "server.db", server::Rights::Write);
+    other.Run("BEGIN IMMEDIATE");
+    const std::jthread release([&] {
+        std::this_thread::sleep_for(300ms);
+        other.RollBack();
+    });
+    EXPECT_EQ(player.Post("/v1/user/modify", {{"gold", 5}})["code"], 0);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["gold"], 5);
 }
 
 TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
@@ -98,6 +148,123 @@ TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
     }
     for (const std::string& body : bodies) EXPECT_EQ(client.PostBody(body), refusal) << body;
     EXPECT_EQ(client.PostBody(std::string(100'000, ' ')).status, 413);
+}
+
+TEST_F(ServerTest, ACopiedEnvelopeIsRefusedLikeABadOne) {
+    const TestPlayer player = NewPlayer(5);
+    const auto sealed = [&](const Json& progress) {
+        return Json{{"data", client.Seal(TestClient::Compose("POST", "/v1/user/modify", progress, player.token))}}
+            .dump();
+    };
+    const std::string atLevel5 = sealed({{"level", 5}});
+    const std::string registration =
+        Json{{"data", client.Seal(TestClient::Compose("POST", "/v1/user/register", {{"device_id", "0"}}, ""))}}.dump();
+    const auto refusal = client.PostBody("");
+    EXPECT_EQ(client.PostBody(atLevel5).status, 200);
+    EXPECT_EQ(client.PostBody(registration).status, 200);
+    player.Post("/v1/user/modify", {{"level", 30}});
+
+    server.Advance(72h);
+    EXPECT_EQ(client.PostBody(atLevel5), refusal);
+    EXPECT_EQ(client.PostBody(registration), refusal);
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(client.PostBody(atLevel5), refusal);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["level"], 30);
+}
+
+TEST_F(ServerTest, AWrongClockWorksAsLongAsItIsTheGamesOwn) {
+    const TestPlayer player = NewPlayer();
+    const auto modify = [&](std::chrono::seconds offset, int gold) {
+        Json text = Json::parse(TestClient::Compose("POST", "/v1/user/modify", {{"gold", gold}}, player.token));
+        text["tt"] = std::to_string(std::time(nullptr) + offset.count());
+        return Json::parse(client.Exchange(text.dump()))["code"];
+    };
+    // Days behind, set back further, then right again; and without a time stamp nothing is served.
+    for (const auto offset : {-240h, -240h, -480h, 0h, 96h}) EXPECT_EQ(modify(offset, 1), 0) << offset.count();
+    Json stampless = Json::parse(TestClient::Compose("GET", "/v1/users/0", {}, player.token));
+    stampless.erase("tt");
+    EXPECT_EQ(client.PostBody(Json{{"data", client.Seal(stampless.dump())}}.dump()).status, 400);
+}
+
+TEST(ReplayGuardTest, AForgottenEnvelopeStaysRefused) {
+    server::ReplayGuard guard(2);
+    constexpr int64_t kAnn = 1, kBob = 2, kAnyone = server::ReplayGuard::kAnyone;
+    EXPECT_TRUE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("a", kBob, 500));
+    EXPECT_TRUE(guard.Admit("b", kAnn, 50));  // A clock set back.
+    EXPECT_TRUE(guard.Admit("c", kAnyone, 1));
+    // "a" is forgotten now, and with it everything of Ann's up to its time stamp; "b" goes next.
+    EXPECT_FALSE(guard.Admit("a", kAnn, 100));
+    EXPECT_FALSE(guard.Admit("d", kAnn, 99));
+    EXPECT_TRUE(guard.Admit("e", kAnn, 101));
+    EXPECT_TRUE(guard.Admit("f", kBob, 1));
+    EXPECT_TRUE(guard.Admit("b", kBob, 50));
+    EXPECT_FALSE(guard.Admit("b", kAnn, 100));
+    EXPECT_TRUE(guard.Admit("c", kAnyone, 1));
+}
+
+TEST_F(ServerTest, SlowAndSilentClientsHoldUpNobodyElse) {
+    std::vector<int> slow, silent;
+    for (int i = 0; i < 20; ++i) slow.push_back(ConnectFrom("127.0.0.2", server.Port()));
+    for (int i = 0; i < 64; ++i) silent.push_back(ConnectFrom("127.0.0.2", server.Port()));
+    std::atomic<bool> isDone = false;
+    std::jthread trickle([&] {
+        for (const char byte : std::string_view("POST /v1/entry HTTP/1.1\r\nHost: x\r\n")) {
+            for (const int socket : slow) send(socket, &byte, 1, MSG_NOSIGNAL);
+            for (int tenth = 0; tenth < 10 && !isDone; ++tenth) std::this_thread::sleep_for(100ms);
+            if (isDone) return;
+        }
+    });
+    std::this_thread::sleep_for(1500ms);
+
+    // Each within a fraction of the game's patience of 15 seconds, while every slow client is still sending.
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(client.Call("GET", "/configs")["code"], 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    }
+    isDone = true;
+    for (const int socket : slow) close(socket);
+    for (const int socket : silent) close(socket);
+}
+
+TEST_F(ServerTest, AConnectionCarriesRequestAfterRequest) {
+    const int socket = ConnectFrom("127.0.0.1", server.Port());
+    std::string requests;
+    for (int i = 0; i < 3; ++i) {
+        const std::string body = Json{{"data", client.Seal(TestClient::Compose("GET", "/configs", {}, ""))}}.dump();
+        requests +=
+            fmt::format("POST /v1/entry HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
+    }
+    ASSERT_EQ(send(socket, requests.data(), requests.size(), MSG_NOSIGNAL), std::ssize(requests));
+    std::string answers;
+    char buffer[4096];
+    for (ssize_t count = 0;
+         std::ranges::count(answers, '}') < 3 && (count = recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        answers.append(buffer, count);
+    close(socket);
+    size_t served = 0;
+    for (size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != answers.npos; ++at) ++served;
+    EXPECT_EQ(served, 3);
+}
+
+TEST(ReplayGuardTest, ItsLogCarriesItAcrossARestart) {
+    const ScratchServerFolder folder;
+    const fs::path log = folder.Path() / "stamps";
+    {
+        server::ReplayGuard guard(2, log);
+        EXPECT_TRUE(guard.Admit("a", 1, 100));
+        EXPECT_TRUE(guard.Admit("b", 1, 200));
+        EXPECT_TRUE(guard.Admit("c", 1, 300));
+    }
+    server::ReplayGuard guard(2, log);
+    EXPECT_FALSE(guard.Admit("a", 1, 100));  // Forgotten, but its time stamp is not.
+    EXPECT_FALSE(guard.Admit("c", 1, 300));  // Still remembered.
+    EXPECT_TRUE(guard.Admit("d", 1, 150));   // A clock set back, no further than the memory reaches.
+    EXPECT_FALSE(guard.Admit("e", 1, 99));
+    EXPECT_EQ(fs::status(log).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ServerTest, BadInputChangesNothing) {
@@ -198,11 +365,19 @@ TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {
     ServerProcess first(folder);
     TestPlayer player = TestClient(folder.SettingsPath()).Register();
     const int team = player.CreateTeam("Phoenix");
+    const std::string firstGold =
+        Json{{"data", player.client.Seal(TestClient::Compose("POST", "/v1/user/modify", {{"gold", 1}}, player.token))}}
+            .dump();
+    ASSERT_EQ(player.client.PostBody(firstGold).status, 200);
+    player.Post("/v1/user/modify", {{"gold", 2}});
     first.End(SIGKILL);
 
     ServerProcess second(folder);
     player.client = TestClient(folder.SettingsPath());
     EXPECT_EQ(player.Get("/v1/users/teams")["data"]["id"], team);
+    // Nor does it forget what it has served.
+    EXPECT_EQ(player.client.PostBody(firstGold).status, 400);
+    EXPECT_EQ(player.Get("/v1/users/0")["data"]["gold"], 2);
     EXPECT_EQ(second.End(SIGTERM), 0);
 }
 

@@ -171,8 +171,27 @@ TEST_F(TeamsTest, MessagesAreBoundedAndTheirTimesDiffer) {
     EXPECT_TRUE(std::is_sorted(times.rbegin(), times.rend()));
     std::set<std::string> texts;
     for (const double time : times) texts.insert(fmt::format("{:.15g}", time));
-    EXPECT_EQ(times.size(), 100);
-    EXPECT_EQ(texts.size(), 100);
+    EXPECT_EQ(times.size(), 101);  // The latest 100 asks, and the notice that came after them.
+    EXPECT_EQ(texts.size(), 101);
+}
+
+TEST_F(TeamsTest, ComingAndGoingWipesNoAsksOrApplications) {
+    const Json ask = Ask(leader, "1");
+    leader.Post("/v1/team/update", {{"status", 1}});
+    const TestPlayer applicant = NewPlayer();
+    applicant.Post("/v1/users/team/join", {{"team_id", team}});
+    leader.Post("/v1/team/update", {{"status", 0}});
+    const TestPlayer churner = NewPlayer();
+    for (int i = 0; i < 60; ++i) {
+        Join(churner);
+        churner.Post("/v1/users/team/leave");
+    }
+
+    const Json messages = Messages(leader);
+    EXPECT_EQ(messages.size(), 102);  // The latest 100 notices, and the two below them.
+    EXPECT_EQ(messages.back()["type"], 4);
+    EXPECT_EQ(messages[messages.size() - 2]["type"], 2);
+    EXPECT_EQ(Help(NewMember(team), ask)["code"], 0);
 }
 
 TEST_F(TeamsTest, AHelpPaysTheHelperAndFillsTheInbox) {

@@ -5,11 +5,14 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <functional>
 #include <future>
 #include <random>
 
 #include "protocol/Encoding.h"
+#include "protocol/Envelope.h"
 #include "server/api/Api.h"
+#include "server/api/ReplayGuard.h"
 #include "test_server/TestClient.h"
 #include "test_server/TestServer.h"
 
@@ -139,10 +142,20 @@ const Load kMix = {
      }},
 };
 
+/// Runs `work(thread, start)` on `threads` threads at once, and returns the sum of what they count a second.
+double PerSecond(int threads, const std::function<int(int, Steady::time_point)>& work) {
+    const auto start = Steady::now();
+    std::vector<std::future<int>> counts;
+    for (int thread = 0; thread < threads; ++thread)
+        counts.push_back(std::async(std::launch::async, work, thread, start));
+    double done = 0;
+    for (auto& count : counts) done += count.get();
+    return done / std::chrono::duration<double>(Steady::now() - start).count();
+}
+
 /// Requests a second over one round. Each client has callers of its own.
 double Rate(Population& population, const Load& load, int clients) {
-    const auto start = Steady::now();
-    const auto work = [&](int client) {
+    return PerSecond(clients, [&](int client, Steady::time_point start) {
         std::vector<double> shares;
         for (const Step& step : load) shares.push_back(step.share);
         std::discrete_distribution<size_t> pick(shares.begin(), shares.end());
@@ -156,12 +169,7 @@ double Rate(Population& population, const Load& load, int clients) {
             if (!answer.starts_with(fmt::format(R"({{"code":{},)", step.code))) throw std::runtime_error(answer);
         }
         return served;
-    };
-    std::vector<std::future<int>> counts;
-    for (int client = 0; client < clients; ++client) counts.push_back(std::async(std::launch::async, work, client));
-    double served = 0;
-    for (auto& count : counts) served += count.get();
-    return served / std::chrono::duration<double>(Steady::now() - start).count();
+    });
 }
 
 void MixAgainstEmptyRoute(benchmark::State& state, Population& population, int clients) {
@@ -170,7 +178,60 @@ void MixAgainstEmptyRoute(benchmark::State& state, Population& population, int c
         empty += Rate(population, kEmptyRoute, clients) / kRounds;
         mix += Rate(population, kMix, clients) / kRounds;
     }
-    state.SetLabel(fmt::format("{:.0f}/s against {:.0f}/s: {:.2f} (target: at least 0.5)", mix, empty, mix / empty));
+    state.SetLabel(fmt::format("{:.0f}/s against {:.0f}/s: {:.2f} (target: at least 0.75)", mix, empty, mix / empty));
+}
+
+/// The server's own key.
+const protocol::RsaKey& ServerKey() {
+    static const protocol::RsaKey key = protocol::RsaKey::Generate();
+    return key;
+}
+
+/// Bare private-key operations a second over one round, on `threads` threads at once: what opening an envelope
+/// costs at the least.
+double RsaRate(int threads) {
+    const std::string sealed = ServerKey().Encrypt(protocol::NewSessionKey());
+    return PerSecond(threads, [&](int, Steady::time_point start) {
+        int done = 0;
+        for (; Steady::now() < start + kRound; ++done) benchmark::DoNotOptimize(ServerKey().Decrypt(sealed));
+        return done;
+    });
+}
+
+/// The whole way of a request that reaches no handler, against the one step that it cannot do without.
+void EmptyRouteAgainstRsa(benchmark::State& state, Population& population, int clients) {
+    double empty = 0, rsa = 0;
+    for (auto _ : state) {
+        empty += Rate(population, kEmptyRoute, clients) / kRounds;
+        rsa += RsaRate(clients) / kRounds;
+    }
+    state.SetLabel(
+        fmt::format("{:.0f}/s against {:.0f} RSA decryptions/s on as many threads: {:.2f} (target: at least "
+                    "0.4)",
+                    empty, rsa, empty / rsa));
+}
+
+/// A check of a full memory against the decryption of the session key that it judges.
+void ReplayCheck(benchmark::State& state) {
+    constexpr size_t kRemembered = 1 << 18;
+    server::ReplayGuard guard(kRemembered);
+    int64_t next = 0;
+    const auto admit = [&] {
+        const std::string key = fmt::format("{:032}", next++);
+        if (!guard.Admit(key, next % 1000 + 1, next)) throw std::runtime_error("a new key was refused");
+    };
+    while (next < int64_t{kRemembered}) admit();
+
+    double checks = 0, rsa = 0;
+    for (auto _ : state) {
+        const auto start = Steady::now();
+        int done = 0;
+        for (; Steady::now() < start + kRound; ++done) admit();
+        checks += done / std::chrono::duration<double>(Steady::now() - start).count() / kRounds;
+        rsa += RsaRate(1) / kRounds;
+    }
+    state.SetLabel(fmt::format("{:.2f} us a check against {:.1f} us a decryption: {:.3f} (target: at most 0.05)",
+                               1e6 / checks, 1e6 / rsa, rsa / checks));
 }
 
 void LargeAgainstSmall(benchmark::State& state, Population& large, Population& small, const Step& view) {
@@ -215,6 +276,10 @@ int main(int argc, char** argv) {
     for (const int clients : {1, 4, 8})
         add(fmt::format("MixAgainstEmptyRoute/clients:{}", clients),
             [&, clients](benchmark::State& state) { MixAgainstEmptyRoute(state, *large.get(), clients); });
+    for (const int clients : {1, 8})
+        add(fmt::format("EmptyRouteAgainstRsa/clients:{}", clients),
+            [&, clients](benchmark::State& state) { EmptyRouteAgainstRsa(state, *small.get(), clients); });
+    add("ReplayCheck", ReplayCheck);
     add("Memory", [&](benchmark::State& state) { Memory(state, *large.get()); });
 
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <map>
 
 #include "protocol/Envelope.h"
 
@@ -63,12 +64,22 @@ std::string TestClient::Compose(std::string_view method, std::string_view path, 
 std::string TestClient::Seal(std::string_view requestText) const { return peer->sealer.Seal(requestText); }
 
 TestClient::HttpAnswer TestClient::PostBody(const std::string& body) const {
-    httplib::Client http(peer->host, peer->port);
-    http.set_tcp_nodelay(true);
-    http.set_read_timeout(30);
-    auto result = http.Post(std::string(protocol::kEntryPath), body, "application/json");
-    if (!result) throw std::runtime_error("no answer: " + httplib::to_string(result.error()));
-    return {result->status, std::move(result->body)};
+    // Each thread keeps a connection to each server, as a game does.
+    thread_local std::map<std::pair<std::string, int>, std::unique_ptr<httplib::Client>> connections;
+    std::unique_ptr<httplib::Client>& http = connections[{peer->host, peer->port}];
+    for (int attempt = 0;; ++attempt) {
+        if (!http) {
+            http = std::make_unique<httplib::Client>(peer->host, peer->port);
+            http->set_keep_alive(true);
+            http->set_tcp_nodelay(true);
+            http->set_read_timeout(30);
+        }
+        auto result = http->Post(std::string(protocol::kEntryPath), body, "application/json");
+        if (result) return {result->status, std::move(result->body)};
+        // The server may have closed the connection just as it was reused.
+        http.reset();
+        if (attempt == 1) throw std::runtime_error("no answer: " + httplib::to_string(result.error()));
+    }
 }
 
 std::string TestClient::Exchange(std::string_view requestText) const {

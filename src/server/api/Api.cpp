@@ -67,15 +67,17 @@ std::string ToText(const Answer& answer) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wallClock)
+Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wallClock,
+         const std::filesystem::path& stampLog)
     : database(file),
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
+      replays(kRememberedEnvelopes, stampLog),
       writer(file, Rights::Write, rankings) {}
 
 std::string Api::Serve(std::string_view requestText) {
     try {
-        return ToText(Dispatch(requestText));
+        return ToText(Dispatch(requestText, nullptr));
     } catch (const Refusal& refusal) {
         return ToText({refusal.code, refusal.what()});
     } catch (const std::exception& fault) {
@@ -84,7 +86,21 @@ std::string Api::Serve(std::string_view requestText) {
     }
 }
 
-Answer Api::Dispatch(std::string_view requestText) {
+std::optional<std::string> Api::Serve(std::string_view requestText, std::string_view sessionKey) {
+    Envelope envelope{sessionKey};
+    try {
+        return ToText(Dispatch(requestText, &envelope));
+    } catch (const Replayed&) {
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return ToText({refusal.code, refusal.what()});
+    } catch (const std::exception& fault) {
+        fmt::print(stderr, "A request failed: {}\n", fault.what());
+        return ToText({Code::ServerFault, "the server failed"});
+    }
+}
+
+Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
     const Request request = Request::Parse(requestText);
     const auto route = std::ranges::find_if(kRoutes, [&](const Route& candidate) {
         return candidate.path == request.Path() && candidate.method == request.Method();
@@ -94,29 +110,38 @@ Answer Api::Dispatch(std::string_view requestText) {
     // The writer is twice as fast, since only its cache outlives a commit. But a GET need not wait for it, unless it
     // begins an activity or notes that a result was seen.
     if (route->method == "GET" && writersTurn.IsWanted())
-        if (auto answer = TryReading(*route, request)) return std::move(*answer);
+        if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
     const std::lock_guard lock(writersTurn);
-    return Handle(*route, request, writer);
+    return Handle(*route, request, writer, envelope);
 }
 
-std::optional<Answer> Api::TryReading(const Route& route, const Request& request) {
+std::optional<Answer> Api::TryReading(const Route& route, const Request& request, Envelope* envelope) {
     std::unique_ptr<Store> reader = TakeReader();
     std::optional<Answer> answer;
     try {
-        answer = Handle(route, request, *reader);
+        answer = Handle(route, request, *reader, envelope);
     } catch (const Refusal& refusal) {
         answer = Answer{refusal.code, refusal.what()};
     } catch (const WriteNeeded&) {
+    } catch (...) {
+        PutBack(std::move(reader));
+        throw;
     }
     PutBack(std::move(reader));
     return answer;
 }
 
-Answer Api::Handle(const Route& route, const Request& request, Store& store) const {
+Answer Api::Handle(const Route& route, const Request& request, Store& store, Envelope* envelope) {
     Store::Transaction transaction(store);
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
     if (route.access == Access::Players) call.player = Authenticate(call);
+    // Once the caller is known, since a player's envelopes are judged by that player's own clock.
+    if (envelope && !envelope->isAdmitted) {
+        const auto stamp = request.Stamp();
+        if (!stamp || !replays.Admit(envelope->sessionKey, call.player.id, *stamp)) throw Replayed();
+        envelope->isAdmitted = true;
+    }
     Answer answer = route.handle(call);
     transaction.Commit();
     return answer;

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "server/ServerConfig.h"
+#include "server/api/ReplayGuard.h"
 #include "server/store/Store.h"
 
 namespace orvandel::server {
@@ -23,13 +25,27 @@ using Clock = std::function<std::chrono::system_clock::time_point()>;
 /// The server without its HTTP and its envelope: request texts in, answer texts out.
 class Api {
 public:
-    Api(const std::filesystem::path& file, ServerConfig config, Clock clock);
+    /// `stampLog` keeps what tells a copy of an envelope from a new one across restarts; without it, that is forgotten.
+    Api(const std::filesystem::path& file, ServerConfig config, Clock clock,
+        const std::filesystem::path& stampLog = {});
 
     /// Any thread may call this. A request is one transaction, committed before this returns. Those that write take
     /// turns; those that only read never queue behind them.
     std::string Serve(std::string_view requestText);
+    /// The same for a text that came in an envelope with `sessionKey`. Nothing when the envelope is a copy of one that
+    /// was served before, or has no time stamp: to the sender, that is an envelope that cannot be opened.
+    std::optional<std::string> Serve(std::string_view requestText, std::string_view sessionKey);
 
 private:
+    /// How many envelopes are remembered, about 60 bytes each.
+    static constexpr size_t kRememberedEnvelopes = 1 << 18;
+
+    struct Envelope {
+        std::string_view sessionKey;
+        bool isAdmitted = false;  ///< A GET that has to write runs twice, but is admitted once.
+    };
+    struct Replayed {};
+
     /// A mutex that tells whether anybody holds it or waits for it.
     class Turn {
     public:
@@ -48,10 +64,11 @@ private:
         std::atomic<int> inLine = 0;
     };
 
-    Answer Dispatch(std::string_view requestText);
+    /// Throws `Replayed`.
+    Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
-    std::optional<Answer> TryReading(const Route& route, const Request& request);
-    Answer Handle(const Route& route, const Request& request, Store& store) const;
+    std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
+    Answer Handle(const Route& route, const Request& request, Store& store, Envelope* envelope);
 
     std::unique_ptr<Store> TakeReader();
     void PutBack(std::unique_ptr<Store> reader);
@@ -60,6 +77,7 @@ private:
     const ServerConfig config;
     const Clock clock;
     Rankings rankings;
+    ReplayGuard replays;
 
     Turn writersTurn;
     Store writer;

@@ -49,6 +49,8 @@ Request Request::Parse(std::string_view text) {
     request.path = path->get<std::string>();
     request.method = method->get<std::string>();
     if (const Json* token = Member(query, "t", Json::value_t::string)) request.token = token->get<std::string>();
+    if (const Json* stamp = Member(&root, "tt", Json::value_t::string))
+        request.stamp = ParseNumber(stamp->get_ref<const std::string&>());
     if (const Json* given = request.method == "GET" ? query : body) {
         for (const auto& [name, json] : given->get_ref<const Json::object_t&>()) {
             Value& value = request.parameters[name];

@@ -17,13 +17,15 @@ inline constexpr int64_t kLargestNumber = std::numeric_limits<int32_t>::max();
 /// `Refusal`; a reader that is given a `fallback` returns it for a missing one.
 class Request {
 public:
-    /// Reads {"od": {"pt", "mt", "qy", "bd"}}. Throws a `Refusal` for anything else.
+    /// Reads {"od": {"pt", "mt", "qy", "bd"}, "tt"}. Throws a `Refusal` for anything else.
     static Request Parse(std::string_view text);
 
     const std::string& Method() const { return method; }
     const std::string& Path() const { return path; }
     /// Empty when there is none.
     const std::string& Token() const { return token; }
+    /// The seconds since 1970 by the sender's clock, when "tt" gives them.
+    std::optional<int64_t> Stamp() const { return stamp; }
 
     /// A whole number from 0 to `most`.
     int64_t Number(std::string_view name, int64_t most, std::optional<int64_t> fallback = {}) const;
@@ -46,6 +48,7 @@ private:
     const T* Find(std::string_view name) const;
 
     std::string method, path, token;
+    std::optional<int64_t> stamp;
     std::map<std::string, Value, std::less<>> parameters;
 };
 

@@ -31,10 +31,17 @@ void Post(Call& call, int64_t teamId, int64_t playerId, MessageType type, int64_
         call.db.Number("SELECT milliseconds FROM messages WHERE team_id = ? ORDER BY id DESC LIMIT 1", teamId);
     call.db.Run("INSERT INTO messages (team_id, player_id, type, detail, milliseconds) VALUES (?, ?, ?, ?, ?)", teamId,
                 playerId, type, detail, std::max(call.milliseconds, latest.value_or(0) + 1));
+    // A notice falls out of the latest messages, but an open ask or application is pushed out only by others of its
+    // kind, or else anybody could wipe them by joining and leaving a few dozen times.
     call.db.Run(
-        "DELETE FROM messages WHERE team_id = ?1 AND id <= "
+        "DELETE FROM messages WHERE team_id = ?1 AND type = ?3 AND id <= "
         "(SELECT id FROM messages WHERE team_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-        teamId, kKeptMessages);
+        teamId, kKeptMessages, MessageType::Notice);
+    if (type == MessageType::Notice) return;
+    call.db.Run(
+        "DELETE FROM messages WHERE team_id = ?1 AND type <> ?3 AND id <= "
+        "(SELECT id FROM messages WHERE team_id = ?1 AND type <> ?3 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        teamId, kKeptMessages, MessageType::Notice);
 }
 
 JsonText DescribeBody(const Message& message, const JsonText& sender) {

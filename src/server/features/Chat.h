@@ -7,7 +7,8 @@ namespace orvandel::server {
 enum class MessageType { Notice = 1, Application = 2, Ask = 4 };
 enum class Notice { Joined = 100, Left = 101 };
 
-/// Newest first. A team keeps only its latest messages; an ask or an application that drops out has lapsed.
+/// Newest first. A team keeps only its latest messages, and notices never push out an ask or an application; one that
+/// drops out has lapsed.
 Answer ListMessages(Call& call);
 Answer AskForBooster(Call& call);
 /// Pays the helper, and puts the booster into the asker's inbox.

@@ -14,7 +14,7 @@ void Fill(Ranking& ranking, Rows rows) {
 
 }  // namespace
 
-Store::Transaction::Transaction(Store& owner) : store(owner) { store.db.Run("BEGIN"); }
+Store::Transaction::Transaction(Store& owner) : store(owner) { store.Begin(); }
 
 Store::Transaction::~Transaction() {
     if (!committed) store.db.RollBack();
@@ -31,15 +31,22 @@ void Store::Transaction::Commit() {
     for (const auto& move : store.teamMoves) store.rankings.teams.Apply(move);
 }
 
-Store::Store(const std::filesystem::path& file, Rights rights, Rankings& shared) : db(file, rights), rankings(shared) {
+Store::Store(const std::filesystem::path& file, Rights rights, Rankings& shared)
+    : db(file, rights), rankings(shared), writes(rights == Rights::Write) {
     if (rights == Rights::Read) return;
     Fill(rankings.players, db.Query("SELECT id, country, level FROM players ORDER BY level DESC, id"));
     Fill(rankings.teams, db.Query("SELECT id, country, level FROM teams ORDER BY level DESC, id"));
 }
 
+void Store::Begin() {
+    // A transaction that has read may not wait for the lock when it comes to write: it would fail at once, were a
+    // reader just then checking the log. So the writer takes the lock first, and waits for it if it must.
+    db.Run(writes ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
+}
+
 void Store::RenewSnapshot() {
     db.Run("COMMIT");
-    db.Run("BEGIN");
+    Begin();
     db.Number("SELECT max(id) FROM players");  // It is the first read that takes the snapshot.
 }
 

@@ -64,11 +64,13 @@ public:
     void RemoveTeam(int64_t id);
 
 private:
+    void Begin();
     void RenewSnapshot();
     void AddToTotals(int64_t teamId, int64_t members, int64_t level);
 
     Database db;
     Rankings& rankings;
+    const bool writes;
     std::vector<Ranking::Move> playerMoves, teamMoves;  ///< Waiting for the commit.
 };
 
