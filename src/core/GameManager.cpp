@@ -30,8 +30,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kReportedLevel = 25;
-/// Far beyond any level that a player reaches: a counter read from a damaged store can still be counted up.
-constexpr int kHighestLevel = 1'000'000;
+/// Far beyond any level that a player reaches, or that a server may set, and still far from overflowing.
+constexpr int kHighestLevel = 2'000'000;
 
 /// A layer on its way out takes no more touches, and a new fade replaces one that is still running.
 Tween FadeLayer(CanvasGroup& layer, bool show) {

@@ -71,7 +71,7 @@ TEST_F(HubTest, TheLevelCounterOnlyGrowsAndOutlastsTheRun) {
 }
 
 TEST_F(HubTest, AStoredLevelCounterOutOfRangeIsHeldInIt) {
-    const struct { int stored, afterAWin; } cases[] = {{std::numeric_limits<int>::max(), 1'000'000}, {-7, 2}, {0, 2}};
+    const struct { int stored, afterAWin; } cases[] = {{std::numeric_limits<int>::max(), 2'000'000}, {-7, 2}, {0, 2}};
     for (const auto& [stored, afterAWin] : cases) {
         StartLevel({.level = stored});
         Hub().GamePass();
