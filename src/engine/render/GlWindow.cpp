@@ -1,5 +1,6 @@
 #include "engine/render/GlWindow.h"
 
+#include <EGL/egl.h>
 #include <fmt/format.h>
 
 #include "engine/app/App.h"
@@ -37,6 +38,11 @@ GlWindow::GlWindow(const Video&, glm::ivec2 size, uint32_t flags) {
                                   size.x, size.y, flags | SDL_WINDOW_OPENGL));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) throw FatalError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+    // Through EGL a window may be asked to keep its back buffer; otherwise a swap leaves it undefined.
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    keepsBackBuffer = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                      eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 }  // namespace orvandel
