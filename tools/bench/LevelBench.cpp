@@ -93,6 +93,33 @@ void WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeFrame)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
+/// The wind blowing a heap of 180 objects about, at the size of a large phone, as fast as the frames can come.
+void WindAtFullSize(benchmark::State& state) {
+    GameDriver game({.size = {1080, 1920}});
+    Prepare(game, 180);
+    GameManager::Instance().GameStart();
+    Renderer& renderer = game.GetRenderer();
+    const auto frame = [&] {
+        game.Frame();
+        renderer.Draw();
+        renderer.Finish();
+    };
+    game.Wait(3);
+    for (int i = 0; i < 10; ++i) frame();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        if (frames.size() % 60 == 0) GamePlay::Instance().ExplodTheItems();
+        frames.push_back(Milliseconds(frame));
+    }
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    std::ranges::sort(frames);
+    state.SetLabel(
+        fmt::format("\n  {:.0f} frames a second at 1080 x 1920, the median frame {:.1f} ms (target: at least 55;"
+                    " at least 40 on 4 cores)",
+                    1000 / mean, frames[frames.size() / 2]));
+}
+BENCHMARK(WindAtFullSize)->Iterations(180)->Unit(benchmark::kMillisecond);
+
 /// Nothing is drawn, and the objects' colliders are off, which leaves the simulation nothing to do.
 double LogicMilliseconds(int objects) {
     GameDriver game;
