@@ -128,10 +128,15 @@ void Window::State::Handle(const SDL_Event& event, Application& application) {
 
 void Window::Run(Application& application, const std::function<void()>& afterFirstFrame) {
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
+    bool swapDue = false;
+    const auto swap = [&] {
+        if (std::exchange(swapDue, false)) SDL_GL_SwapWindow(state->window.Get());
+    };
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
         if (application.quitRequested) return;
         if (application.IsPaused()) {
+            swap();
             SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
             lastFrame = Clock::now();
             continue;
@@ -140,17 +145,25 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         const Clock::time_point now = Clock::now();
         application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         state->input.FollowTyping();
+        // The rasteriser has drawn the last picture while this frame ran.
+        swap();
         state->renderer.SetResizing(now - state->lastResize < kResizeRest);
         // A picture like the last one is not shown again.
         if (state->renderer.Draw() || state->mustPresent) {
             const bool whole = std::exchange(state->mustPresent, false) || !state->window.KeepsBackBuffer();
             state->renderer.Present(state->shape.picture.min.x, state->shape.picture.min.y, whole);
-            SDL_GL_SwapWindow(state->window.Get());
+            state->renderer.Submit();
+            swapDue = true;
         }
-        if (Time::FrameCount() == 1 && afterFirstFrame) afterFirstFrame();
+        if (Time::FrameCount() == 1) {
+            swap();
+            if (afterFirstFrame) afterFirstFrame();
+        }
 
         const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, Clock::now() - period);
+        // A frame with time to spare is shown at once; a late one is shown once the next one has been made.
+        if (Clock::now() < nextFrame) swap();
         std::this_thread::sleep_until(nextFrame);
     }
 }

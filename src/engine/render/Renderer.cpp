@@ -137,6 +137,7 @@ void Renderer::Present(int left, int bottom, bool whole) {
 void Renderer::Forget() { state->painter.Forget(); }
 
 void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resizing; }
+void Renderer::Submit() { glFlush(); }
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
 

@@ -25,6 +25,8 @@ public:
     void Forget();
     /// While the size keeps changing, backgrounds are stretched: rasterising them at each size would stutter.
     void SetResizing(bool resizing);
+    /// Hands the picture over to be drawn, while the caller goes on with the next frame.
+    void Submit();
     /// Waits until the picture is really there.
     void Finish();
     Bitmap LastPicture();
