@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BareDraw.h"
 #include "Heap.h"
 #include "engine/render/Camera.h"
@@ -48,20 +51,25 @@ void DrawnHeap(benchmark::State& state) {
     bareDraw.Draw(heap.objects, camera);
 
     double moving = 0, bare = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         heap.bodies.front()->SetVelocity({0, 1, 0});
         harness.Frame();
-        moving += Milliseconds(draw);
-        bare += Milliseconds([&] { bareDraw.Draw(heap.objects, camera); });
+        const double drawn = Milliseconds(draw), bareDrawn = Milliseconds([&] { bareDraw.Draw(heap.objects, camera); });
+        moving += drawn;
+        bare += bareDrawn;
+        ratios.push_back(drawn / bareDrawn);
     }
+    std::ranges::sort(ratios);
     harness.WaitUntil([&] { return heap.IsAsleep(); });
     const double smoothing = Milliseconds([&] { runFrames(1); });
     runFrames(kFrames);
     const double still = Milliseconds([&] { runFrames(kFrames); });
-    state.SetLabel(
-        fmt::format("\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5)"
-                    "\n  smoothed once in {:.0f} ms, then {:.1f} ms at rest",
-                    moving / kFrames, moving / bare, smoothing, still / kFrames));
+    state.SetLabel(fmt::format(
+        "\n  moving {:.1f} ms, {:.2f} times a bare draw (target: at most 1.5), the median frame {:.2f} times"
+        " (target: at most 1.2)"
+        "\n  smoothed once in {:.0f} ms, then {:.1f} ms at rest",
+        moving / kFrames, moving / bare, ratios[ratios.size() / 2], smoothing, still / kFrames));
 }
 BENCHMARK(DrawnHeap)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

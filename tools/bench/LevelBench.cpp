@@ -56,42 +56,94 @@ void BoardBuilding(benchmark::State& state) {
 }
 BENCHMARK(BoardBuilding)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// A level in play, with its taps, bursts and stars, against the least that draws the same meshes.
+/// A level in play, with its taps, bursts and stars, against the least that draws the same meshes. As in the window,
+/// the next frame is made while the rasteriser draws the last one. Runs of such frames, from one tap to the next,
+/// alternate with runs of frames drawn one after the other, which also time the bare draws.
 void WholeFrame(benchmark::State& state) {
+    constexpr int kRun = kFramesPerTap;
     GameDriver game;
     // Three more, for the triple that is gone before the measuring begins.
     Prepare(game, static_cast<int>(state.range(0)) + 3);
     GameManager::Instance().GameStart();
     Renderer& renderer = game.GetRenderer();
     BareDraw bareDraw;
-    std::vector<double> frames;
+    std::vector<double> overlapped, serial;
     double bare = 0;
+    int frame = 0;
     const auto measureFrame = [&] {
-        if (frames.size() % kFramesPerTap == 0) TapNext();
-        frames.push_back(Milliseconds([&] {
+        if (frame % kFramesPerTap == 0) TapNext();
+        const bool inOverlap = frame / kRun % 2 == 1, first = frame % kRun == 0;
+        ++frame;
+        if (!inOverlap) {
+            serial.push_back(Milliseconds([&] {
+                game.Frame();
+                renderer.Draw();
+                renderer.Finish();
+            }));
+            const auto meshes = GamePlay::Instance().boarderT->GetAllInChildren<MeshRenderer>();
+            bare += Milliseconds([&] { bareDraw.Draw(meshes, *GameManager::Instance().playCamera); });
+            return;
+        }
+        // The first of a run has no drawing before it to wait for.
+        const double time = Milliseconds([&] {
             game.Frame();
-            renderer.Draw();
             renderer.Finish();
-        }));
-        const auto meshes = GamePlay::Instance().boarderT->GetAllInChildren<MeshRenderer>();
-        bare += Milliseconds([&] { bareDraw.Draw(meshes, *GameManager::Instance().playCamera); });
+            renderer.Draw();
+            renderer.Submit();
+        });
+        if (!first) overlapped.push_back(time);
+        if (frame % kRun == 0) renderer.Finish();
     };
     // The first triple has every shader compiled and every sprite drawn.
     game.Wait(3);
     for (int i = 0; i < 4 * kFramesPerTap; ++i) measureFrame();
-    frames.clear();
+    overlapped.clear();
+    serial.clear();
     bare = 0;
 
     for (auto _ : state) measureFrame();
-    std::ranges::sort(frames);
-    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
-    bare /= kFrames;
-    state.SetLabel(
-        fmt::format("\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)"
-                    "\n  the median frame takes {:.2f} times",
-                    mean, mean / bare, bare, frames[kFrames / 2] / bare));
+    renderer.Finish();
+    const auto median = [](std::vector<double>& times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    const auto mean = [](const std::vector<double>& times) {
+        return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+    };
+    bare /= static_cast<double>(serial.size());
+    state.SetLabel(fmt::format(
+        "\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)"
+        "\n  the median frame takes {:.2f} times (target: at most 1.2); drawn after each frame, {:.2f} and {:.2f}",
+        mean(overlapped), mean(overlapped) / bare, bare, median(overlapped) / bare, mean(serial) / bare,
+        median(serial) / bare));
 }
 BENCHMARK(WholeFrame)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+/// The wind blowing a heap of 180 objects about, at the size of a large phone, as fast as the frames can come.
+void WindAtFullSize(benchmark::State& state) {
+    GameDriver game({.size = {1080, 1920}});
+    Prepare(game, 180);
+    GameManager::Instance().GameStart();
+    Renderer& renderer = game.GetRenderer();
+    const auto frame = [&] {
+        game.Frame();
+        renderer.Draw();
+        renderer.Finish();
+    };
+    game.Wait(3);
+    for (int i = 0; i < 10; ++i) frame();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        if (frames.size() % 60 == 0) GamePlay::Instance().ExplodTheItems();
+        frames.push_back(Milliseconds(frame));
+    }
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+    std::ranges::sort(frames);
+    state.SetLabel(
+        fmt::format("\n  {:.0f} frames a second at 1080 x 1920, the median frame {:.1f} ms (target: at least 55;"
+                    " at least 40 on 4 cores)",
+                    1000 / mean, frames[frames.size() / 2]));
+}
+BENCHMARK(WindAtFullSize)->Iterations(180)->Unit(benchmark::kMillisecond);
 
 /// Nothing is drawn, and the objects' colliders are off, which leaves the simulation nothing to do.
 double LogicMilliseconds(int objects) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Heap.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -44,22 +45,39 @@ void BuildScreen() {
     }
 }
 
+/// A frame of a screen on which nothing changes, against drawing the same screen whole.
 void StillScreenOf300Graphics(benchmark::State& state) {
     Harness game({.size = Vec2(state.range(0), state.range(1))}, BuildScreen);
     game.Launch();
     Renderer& renderer = game.GetRenderer();
-    renderer.Draw();
-    renderer.Finish();
-    const int passesBefore = Layout::PassCount(), shapedBefore = Text::ShapedCount();
-    for (auto _ : state) {
-        game.Frame();
+    const auto drawWhole = [&] {
+        renderer.Forget();
         renderer.Draw();
         renderer.Finish();
+    };
+    drawWhole();
+    const double whole = Milliseconds(drawWhole);
+    const int drawCalls = renderer.DrawCalls();
+    const int passesBefore = Layout::PassCount(), shapedBefore = Text::ShapedCount();
+    bool drewAgain = false;
+    double still = 0;
+    for (auto _ : state) {
+        still += Milliseconds([&] {
+            game.Frame();
+            drewAgain = renderer.Draw() || drewAgain;
+            renderer.Finish();
+        });
     }
+    still /= static_cast<double>(state.iterations());
     const int passes = Layout::PassCount() - passesBefore, shaped = Text::ShapedCount() - shapedBefore;
-    const bool met = renderer.DrawCalls() <= kMostDrawCalls && passes == 0 && shaped == 0;
-    state.SetLabel(fmt::format("{} draw calls (at most {}), {} layout passes (0), {} texts shaped (0): {}",
-                               renderer.DrawCalls(), kMostDrawCalls, passes, shaped, met ? "met" : "MISSED"));
+    const double share = still * 60 / 1000;
+    const bool met = drawCalls <= kMostDrawCalls && passes == 0 && shaped == 0 && !drewAgain && share < 0.1;
+    state.SetLabel(
+        fmt::format("\n  drawn whole in {:.1f} ms with {} draw calls (at most {})"
+                    "\n  then {:.3f} ms a frame, {:.3f} of a core at 60 frames a second (target: under 0.1),"
+                    " {} drawn again (none), {} layout passes (0), {} texts shaped (0): {}",
+                    whole, drawCalls, kMostDrawCalls, still, share, drewAgain ? "some" : "nothing", passes, shaped,
+                    met ? "met" : "MISSED"));
 }
 
 BENCHMARK(StillScreenOf300Graphics)

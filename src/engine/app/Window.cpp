@@ -38,6 +38,8 @@ Video OpenDisplay() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // EGL can keep a window's back buffer from one swap to the next, so that a frame draws only what changed.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // SDL turns these into a quit event, unless they are ignored, as a shell's background job inherits them.
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     return Video(Video::Driver::Display);
@@ -86,6 +88,8 @@ struct Window::State {
     WindowShape shape;
     WindowInput input{shape};
     Clock::time_point lastResize;
+    /// The window has lost what it showed, or shows it elsewhere.
+    bool mustPresent = true;
 };
 
 Window::Window(std::optional<Vec2> size) : state(std::make_unique<State>(size)) {
@@ -100,7 +104,8 @@ Window::~Window() = default;
 void Window::ShareSize() const { state->FollowSize(); }
 
 void Window::State::FollowSize() {
-    shape = Measure(window.Get());
+    if (const WindowShape before = std::exchange(shape, Measure(window.Get())); before.pixels != shape.pixels)
+        mustPresent = true;
     if (shape.picture.Size() == Screen::Size()) return;
     lastResize = Clock::now();
     Screen::Resize(shape.picture.Size());
@@ -117,15 +122,21 @@ void Window::State::Handle(const SDL_Event& event, Application& application) {
         case SDL_WINDOWEVENT_RESTORED: return application.SetPaused(false);
         case SDL_WINDOWEVENT_FOCUS_GAINED: return application.SetFocused(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return application.SetFocused(false);
+        case SDL_WINDOWEVENT_EXPOSED: mustPresent = true; return;
     }
 }
 
 void Window::Run(Application& application, const std::function<void()>& afterFirstFrame) {
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
+    bool swapDue = false;
+    const auto swap = [&] {
+        if (std::exchange(swapDue, false)) SDL_GL_SwapWindow(state->window.Get());
+    };
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
         if (application.quitRequested) return;
         if (application.IsPaused()) {
+            swap();
             SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
             lastFrame = Clock::now();
             continue;
@@ -134,13 +145,25 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         const Clock::time_point now = Clock::now();
         application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         state->input.FollowTyping();
+        // The rasteriser has drawn the last picture while this frame ran.
+        swap();
         state->renderer.SetResizing(now - state->lastResize < kResizeRest);
-        state->renderer.Draw(state->shape.picture.min.x, state->shape.picture.min.y);
-        SDL_GL_SwapWindow(state->window.Get());
-        if (Time::FrameCount() == 1 && afterFirstFrame) afterFirstFrame();
+        // A picture like the last one is not shown again.
+        if (state->renderer.Draw() || state->mustPresent) {
+            const bool whole = std::exchange(state->mustPresent, false) || !state->window.KeepsBackBuffer();
+            state->renderer.Present(state->shape.picture.min.x, state->shape.picture.min.y, whole);
+            state->renderer.Submit();
+            swapDue = true;
+        }
+        if (Time::FrameCount() == 1) {
+            swap();
+            if (afterFirstFrame) afterFirstFrame();
+        }
 
         const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
         nextFrame = std::max(nextFrame + period, Clock::now() - period);
+        // A frame with time to spare is shown at once; a late one is shown once the next one has been made.
+        if (Clock::now() < nextFrame) swap();
         std::this_thread::sleep_until(nextFrame);
     }
 }

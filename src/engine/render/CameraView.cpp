@@ -92,17 +92,20 @@ bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
 }
 
 /// On software GL this takes a fraction of the time of a textured rectangle.
-void CopyToScreen(Painter& painter, const Gl::Target& picture) {
-    painter.DrawCustom([&] {
-        const glm::ivec2 size = picture.Size(), corner = painter.Viewport().min;
-        if (painter.state.clip.Contains(Screen::ToCanvas(Vec2(0.5f))) &&
-            painter.state.clip.Contains(Screen::ToCanvas(Screen::Size() - 0.5f)))
+void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
+    const GLuint framebuffer = picture.framebuffer.Id();
+    const glm::ivec2 corner = painter.Viewport().min;
+    painter.DrawOnPicture(
+        [&painter, framebuffer, corner] {
+            const Rect pixels = painter.Allowed();
+            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
             glDisable(GL_SCISSOR_TEST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer.Id());
-        glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        return 1;
-    });
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
+                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            return 1;
+        },
+        canvasRect, picture.color.Id(), {Vec2(0), Vec2(1)});
 }
 
 template <class T>
@@ -141,7 +144,7 @@ void RawImage::Paint(Painter& painter) {
         ShotCache& cache = painter.Resource<ShotCache>();
         const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
         if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter))
-            CopyToScreen(painter, picture);
+            CopyToScreen(painter, picture, area);
         else
             painter.DrawRect({picture.color.Id()}, GetNode().WorldMatrix(),
                              {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,

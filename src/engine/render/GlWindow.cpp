@@ -1,5 +1,6 @@
 #include "engine/render/GlWindow.h"
 
+#include <EGL/egl.h>
 #include <fmt/format.h>
 
 #include "engine/app/App.h"
@@ -33,10 +34,28 @@ GlWindow::GlWindow(const Video&, glm::ivec2 size, uint32_t flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window.reset(SDL_CreateWindow(std::string(App::kName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  size.x, size.y, flags | SDL_WINDOW_OPENGL));
-    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    const auto open = [&] {
+        context.reset();
+        window.reset(SDL_CreateWindow(std::string(App::kName).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.x, size.y, flags | SDL_WINDOW_OPENGL));
+        if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    };
+    open();
+    // A display without EGL may still offer GLES through GLX.
+    if (!context && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        const std::string reason = SDL_GetError();
+        window.reset();
+        SDL_GL_UnloadLibrary();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        open();
+        if (!context) SDL_SetError("%s", reason.c_str());
+    }
     if (!context) throw FatalError(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));
+    // Through EGL a window may be asked to keep its back buffer; otherwise a swap leaves it undefined.
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    keepsBackBuffer = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                      eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
 }
 
 }  // namespace orvandel

@@ -24,10 +24,13 @@ public:
     GlWindow(const Video& video, glm::ivec2 size, uint32_t flags);
 
     SDL_Window* Get() const { return window.get(); }
+    /// Whether what was drawn before a swap is still there after it, so that only what changed need be drawn.
+    bool KeepsBackBuffer() const { return keepsBackBuffer; }
 
 private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    bool keepsBackBuffer = false;
 };
 
 }  // namespace orvandel

@@ -4,6 +4,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batch.h"
+#include "engine/render/PictureRecord.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Screen.h"
 
@@ -60,9 +61,25 @@ Vec4 Premultiplied(Color color, const Painter::State& state, Blend blend) {
     return {(state.grey ? Vec3(Luma(rgb)) : rgb) * alpha, blend == Blend::Additive ? 0 : alpha};
 }
 
+/// Whether the corners, in any order, make an upright rectangle over which the texture coordinates run upright too.
+bool IsUpright(std::span<const Batch::Vertex> corners) {
+    if (corners.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Batch::Vertex &a = corners[i], &b = corners[(i + 1) % 4];
+        const bool alongY = a.position.x == b.position.x && a.uv.x == b.uv.x;
+        const bool alongX = a.position.y == b.position.y && a.uv.y == b.uv.y;
+        if (alongX == alongY) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-Painter::Painter() : batch(std::make_unique<Batch>()), atlas(std::make_unique<Atlas>([this] { Flush(); })) {}
+Painter::Painter()
+    : batch(std::make_unique<Batch>()),
+      record(std::make_unique<PictureRecord>()),
+      last(std::make_unique<PictureRecord>()),
+      atlas(std::make_unique<Atlas>([this] { Discarding(); })) {}
 Painter::~Painter() = default;
 
 Sprite Painter::GetSprite(std::string_view name, Vec2 pixels) {
@@ -106,8 +123,11 @@ void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, B
         const auto& [position, uv, color] = polygon.corners[i];
         vertices[i] = {position / halfCanvas, used.uv.min + used.uv.Size() * uv, color * 255.0f + 0.5f};
     }
-    batch->Add(std::span(vertices).first(polygon.count),
-               {.texture = used.texture, .blended = !(opaque && large), .filtered = used.needsFiltering || !large});
+    const std::span shape = std::span(vertices).first(polygon.count);
+    const Batch::Fill fill{
+        .texture = used.texture, .blended = !(opaque && large), .filtered = used.needsFiltering || !large};
+    if (offscreen == 0) record->AddShape(shape, fill, PixelsOf(shown), IsUpright(shape));
+    if (offscreen > 0 || drawingNow) batch->Add(shape, fill);
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color, Blend blend,
@@ -130,24 +150,108 @@ bool Painter::IsClippedAway(const Mat4& transform, const Rect& rect) const {
     return IsClippedAway(bounds);
 }
 
-void Painter::Flush() { batch->Flush(); }
+void Painter::Flush() {
+    if (offscreen > 0 || drawingNow) batch->Flush();
+}
 
-void Painter::DrawCustom(const std::function<int()>& draw) {
-    Flush();
+void Painter::DrawOffscreen(const std::function<int()>& draw) {
+    batch->Flush();
     const State before = state;
-    BindPicture();
+    ++offscreen;
+    struct Leave {
+        ~Leave() { --painter.offscreen; }
+        Painter& painter;
+    } leave{*this};
+    ResetGl();
     customDrawCalls += draw();
-    Flush();
+    batch->Flush();
     state = before;
     ResetGl();
 }
 
+void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv) {
+    auto onPicture = [this, draw = std::move(draw), drawnState = state] {
+        batch->Flush();
+        const State before = std::exchange(state, drawnState);
+        BindPicture();
+        const int drawCalls = draw();
+        batch->Flush();
+        state = before;
+        ResetGl();
+        return drawCalls;
+    };
+    if (offscreen > 0) return BindPicture(), void(customDrawCalls += onPicture());
+    const Rect pixels = PixelsOf(canvasRect.Intersection(state.clip));
+    if (pixels.Empty()) return;
+    if (drawingNow) customDrawCalls += onPicture();
+    record->AddCustom(std::move(onPicture), pixels, texture, uv);
+}
+
+void Painter::NoteChanged(unsigned texture, const Rect& uv) { record->NoteChanged(texture, uv); }
+
+Rect Painter::Allowed() const {
+    const Rect clip{glm::round(viewport.min + Screen::ToPixels(state.clip.min)),
+                    glm::round(viewport.min + Screen::ToPixels(state.clip.max))};
+    return clip.Intersection(allowed);
+}
+
 void Painter::BindPicture() {
     ResetGl();
-    const glm::ivec2 from = glm::round(viewport.min + Screen::ToPixels(state.clip.min));
-    const glm::ivec2 size = glm::ivec2(glm::round(viewport.min + Screen::ToPixels(state.clip.max))) - from;
+    const Rect pixels = Allowed();
+    const glm::ivec2 size = glm::max(glm::ivec2(pixels.Size()), 0);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(from.x, from.y, std::max(size.x, 0), std::max(size.y, 0));
+    glScissor(pixels.min.x, pixels.min.y, size.x, size.y);
+}
+
+Rect Painter::PixelsOf(const Rect& canvasRect) const {
+    const Vec2 scale = viewport.Size() / (2.0f * halfCanvas);
+    const Vec2 from = viewport.min + (canvasRect.min + halfCanvas) * scale;
+    const Vec2 to = viewport.min + (canvasRect.max + halfCanvas) * scale;
+    return Rect{glm::floor(from) - 1.0f, glm::ceil(to) + 1.0f}.Intersection(viewport);
+}
+
+void Painter::Replay(const Rect& pixels) {
+    const Rect before = std::exchange(allowed, pixels);
+    const auto scissor = [&] {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
+    };
+    ResetGl();
+    scissor();
+    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const PictureRecord::Step& step : record->Steps()) {
+        if (step.pixels.Intersection(pixels).Empty()) continue;
+        if (step.custom < 0) {
+            batch->Add(record->VerticesOf(step), step.fill);
+            continue;
+        }
+        customDrawCalls += record->CustomOf(step)();
+        scissor();
+    }
+    batch->Flush();
+    glDisable(GL_SCISSOR_TEST);
+    allowed = before;
+}
+
+void Painter::Discarding() {
+    batch->Flush();
+    lastIsShown = false;
+    if (drawingNow || !recording) return;
+    // Whatever the atlas is about to lose is drawn now, over the whole picture, and GL is left as it was found.
+    GLint framebufferBinding = 0, viewportBox[4], scissorBox[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebufferBinding);
+    glGetIntegerv(GL_VIEWPORT, viewportBox);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    const State before = state;
+    Replay(viewport);
+    state = before;
+    drawingNow = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebufferBinding);
+    glViewport(viewportBox[0], viewportBox[1], viewportBox[2], viewportBox[3]);
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
+    (scissored ? glEnable : glDisable)(GL_SCISSOR_TEST);
 }
 
 void Painter::ResetGl() {
@@ -163,14 +267,41 @@ void Painter::ResetGl() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin) {
+void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColor) {
+    // A picture that was never finished has left the framebuffer in some state between two.
+    if (std::exchange(recording, true)) lastIsShown = false;
+    const Rect area{origin, origin + Screen::Size()};
+    if (framebuffer != pictureFramebuffer || viewport != area || backdrop != backdropColor) lastIsShown = false;
     framebuffer = pictureFramebuffer;
-    viewport = {origin, origin + Screen::Size()};
+    viewport = allowed = area;
+    backdrop = backdropColor;
     halfCanvas = Screen::CanvasSize() / 2.0f;
     state = {.clip = {-halfCanvas, halfCanvas}};
     batch->drawCalls = customDrawCalls = 0;
+    offscreen = 0;
+    drawingNow = false;
+    record->Clear();
     ++pictureNumber;
     ResetGl();
+}
+
+std::vector<Rect> Painter::End() {
+    std::vector<Rect> changed;
+    if (drawingNow) {
+        batch->Flush();
+        changed = {viewport};
+    } else {
+        changed = lastIsShown ? record->DifferencesFrom(*last) : std::vector{viewport};
+        for (Rect& rect : changed) rect = rect.Intersection(viewport);
+        std::erase_if(changed, [](const Rect& rect) { return rect.Empty(); });
+        for (const Rect& rect : changed) Replay(rect);
+    }
+    ResetGl();
+    // After a discard the atlas may hold other texels where the last picture's shapes found theirs.
+    lastIsShown = !drawingNow;
+    recording = drawingNow = false;
+    std::swap(record, last);
+    return changed;
 }
 
 int Painter::DrawCalls() const { return batch->drawCalls + customDrawCalls; }

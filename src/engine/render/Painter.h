@@ -8,6 +8,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
@@ -16,6 +17,7 @@ namespace orvandel {
 
 class Atlas;
 class Batch;
+class PictureRecord;
 struct GlyphShape;
 
 /// A part of a GL texture with premultiplied alpha. The default is plain white.
@@ -72,16 +74,25 @@ public:
     bool IsClippedAway(const Rect& canvasRect) const { return state.clip.Intersection(canvasRect).Empty(); }
     bool IsClippedAway(const Mat4& transform, const Rect& rect) const;
 
-    /// Draws what has been gathered into the framebuffer and viewport that are bound, which stand for the whole screen.
+    /// Within `DrawOffscreen`, draws what has been gathered into the framebuffer and viewport that are bound, which
+    /// stand for the whole screen. The picture's own shapes wait for the end of the picture.
     void Flush();
-    /// Flushes, and runs GL code that gives the number of its draw calls. It starts on the picture's framebuffer (which
-    /// has a depth buffer, never cleared for it) and viewport, scissored to the clip, with premultiplied blending and
-    /// no depth test or culling. It may change any state, and may use `Draw` and `Flush`.
-    void DrawCustom(const std::function<int()>& draw);
-    /// Puts that starting state back, after a detour through other framebuffers.
+    /// Runs GL code that draws into framebuffers of its own, now, and gives the number of its draw calls. It may change
+    /// any state, and may use `Draw` and `Flush`, which then draw at once.
+    void DrawOffscreen(const std::function<int()>& draw);
+    /// Has GL code draw on the picture, where it differs from the last one, and give the number of its draw calls. It
+    /// shows the texels `uv` of `texture` over `canvasRect`, so that it is drawn again when those change. It starts on
+    /// the picture's framebuffer (which has a depth buffer, never cleared for it) and viewport, scissored to `Allowed`,
+    /// with premultiplied blending and no depth test or culling. It may change any state.
+    void DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv);
+    /// Those texels of a texture that the picture may show have changed since the last picture.
+    void NoteChanged(unsigned texture, const Rect& uv);
+    /// Puts the starting state of `DrawOnPicture` back, after a detour through other framebuffers.
     void BindPicture();
     /// Where the picture lies in its framebuffer, in pixels.
     const Rect& Viewport() const { return viewport; }
+    /// The pixels of the picture that the code of `DrawOnPicture` may draw on.
+    Rect Allowed() const;
 
     /// The painter's one `T`, made at first use and destroyed while the GL context is still there.
     template <class T>
@@ -92,7 +103,12 @@ public:
     }
 
     // For the renderer.
-    void Begin(unsigned pictureFramebuffer, Vec2 origin);
+    /// The picture is drawn over the last one, which the framebuffer still holds unless told otherwise.
+    void Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdrop);
+    /// Draws the picture where it differs from the last one, and gives those rectangles of pixels.
+    std::vector<Rect> End();
+    /// The framebuffer no longer holds the last picture.
+    void Forget() { lastIsShown = false; }
     /// Since `Begin`.
     int DrawCalls() const;
     /// Counts the calls of `Begin`.
@@ -104,8 +120,21 @@ public:
 
 private:
     void ResetGl();
+    Rect PixelsOf(const Rect& canvasRect) const;
+    /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels.
+    void Replay(const Rect& pixels);
+    /// The atlas is about to draw over texels that the shapes so far refer to.
+    void Discarding();
 
     std::unique_ptr<Batch> batch;
+    std::unique_ptr<PictureRecord> record, last;
+    /// Within `DrawOffscreen`, shapes go to the batch at once.
+    int offscreen = 0;
+    /// Once the atlas had to draw over texels in the middle of a picture, the rest of it is drawn as it comes.
+    bool drawingNow = false;
+    bool lastIsShown = false, recording = false;
+    Color backdrop;
+    Rect allowed;
     std::unique_ptr<Atlas> atlas;
     std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
     unsigned framebuffer = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureRecord.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -69,12 +70,12 @@ void OpenOffscreenContext() { [[maybe_unused]] static const HiddenWindow& window
 }  // namespace
 
 struct Renderer::State {
-    bool offscreen = false;
     std::optional<Gl::Target> target;
     Painter painter;
     std::vector<Stroke> strokes;
-
-    GLuint Framebuffer() const { return target ? target->framebuffer.Id() : 0; }
+    /// Of the picture, what changed since it was last shown, and where that was.
+    std::vector<Rect> unshown;
+    std::optional<glm::ivec2> shownAt;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -82,18 +83,18 @@ Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::Offscreen() {
     OpenOffscreenContext();
-    auto renderer = std::make_unique<Renderer>();
-    renderer->state->offscreen = true;
-    return renderer;
+    return std::make_unique<Renderer>();
 }
 
-void Renderer::Draw(int left, int bottom) {
-    auto& [offscreen, target, painter, strokes] = *state;
+bool Renderer::Draw() {
+    auto& [target, painter, strokes, unshown, shownAt] = *state;
     const glm::ivec2 size = Screen::Size();
-    if (offscreen && (!target || target->Size() != size)) target.emplace(size);
-    painter.Begin(state->Framebuffer(), Vec2(left, bottom));
-    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!target || target->Size() != size) {
+        target.emplace(size);
+        painter.Forget();
+        shownAt.reset();
+    }
+    painter.Begin(target->framebuffer.Id(), Vec2(0), kBackdrop);
 
     strokes.clear();
     for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), painter.state, strokes);
@@ -105,10 +106,38 @@ void Renderer::Draw(int left, int bottom) {
         painter.state = stroke.state;
         stroke.graphic->Paint(painter);
     }
-    painter.Flush();
+    const std::vector<Rect> changed = painter.End();
+    unshown.insert(unshown.end(), changed.begin(), changed.end());
+    unshown = Merged(std::move(unshown), 4);
+    return !changed.empty();
 }
 
+void Renderer::Present(int left, int bottom, bool whole) {
+    auto& [target, painter, strokes, unshown, shownAt] = *state;
+    if (!target) return;
+    const glm::ivec2 corner(left, bottom);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (whole || shownAt != corner) {
+        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        unshown = {Rect{Vec2(0), target->Size()}};
+    }
+    for (const Rect& rect : unshown) {
+        const glm::ivec2 from(rect.min), to(rect.max);
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + left, from.y + bottom, to.x + left, to.y + bottom,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    unshown.clear();
+    shownAt = corner;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Forget() { state->painter.Forget(); }
+
 void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resizing; }
+void Renderer::Submit() { glFlush(); }
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
 
@@ -116,7 +145,8 @@ Bitmap Renderer::LastPicture() {
     const Rect& area = state->painter.Viewport();
     Bitmap picture(area.Size());
     const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, state->Framebuffer());
+    if (!state->target) return {};
+    glBindFramebuffer(GL_FRAMEBUFFER, state->target->framebuffer.Id());
     glReadPixels(area.min.x, area.min.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     for (int y = 0; y < height / 2; ++y)
         std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + width, &picture.At(0, height - 1 - y));

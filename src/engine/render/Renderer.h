@@ -16,16 +16,23 @@ public:
     static std::unique_ptr<Renderer> Offscreen();
     ~Renderer();
 
-    /// The picture's bottom left corner lies at that pixel of the window; the rest of the window is dark.
-    void Draw(int left = 0, int bottom = 0);
+    /// Draws the picture where it differs from the last one, and says whether it does anywhere.
+    bool Draw();
+    /// Shows the picture in the window, with its bottom left corner at that pixel; the rest of the window is dark.
+    /// Unless told to show it whole, it copies only what changed since it was last shown there.
+    void Present(int left, int bottom, bool whole);
+    /// Draws the next picture whole.
+    void Forget();
     /// While the size keeps changing, backgrounds are stretched: rasterising them at each size would stutter.
     void SetResizing(bool resizing);
+    /// Hands the picture over to be drawn, while the caller goes on with the next frame.
+    void Submit();
     /// Waits until the picture is really there.
     void Finish();
     Bitmap LastPicture();
     /// Writes the last picture.
     bool SavePng(const std::filesystem::path& file);
-    /// Of the last picture.
+    /// Of the last `Draw`, which may have drawn only part of the picture, or nothing.
     int DrawCalls() const;
 
 private:

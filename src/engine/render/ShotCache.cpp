@@ -74,13 +74,15 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     picture.smooth = smooth;
     picture.hasUnderlay = underlay != nullptr;
     if (pixels.Empty()) return *picture.target;
-    painter.DrawCustom([&] {
+    painter.DrawOffscreen([&] {
         if (resized) {
             picture.target.emplace(size);
             picture.samples.reset();
         }
         return Draw(picture, pixels, underlay);
     });
+    const Rect redrawn = resized || picture.smooth ? Rect{Vec2(0), size} : pixels;
+    painter.NoteChanged(picture.target->color.Id(), {redrawn.min / Vec2(size), redrawn.max / Vec2(size)});
     return *picture.target;
 }
 

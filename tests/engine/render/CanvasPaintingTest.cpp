@@ -169,6 +169,39 @@ TEST_F(CanvasPaintingTest, AnAtlasThatFillsUpInTheMiddleOfAPictureLosesNothing) 
     EXPECT_THAT(At(0, 800), LooksLike(0x0000FF));
 }
 
+TEST_F(CanvasPaintingTest, APictureDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
+    Image& under = Place(*canvas, {-100, 300}, {300, 300}, kRed, "kit/disc");
+    Image& over = Place(*canvas, {0, 300}, {300, 300}, kWhite, "icon/heart");
+    Text& text = canvas->AddChild().Add<Text>();
+    text.SetText("10");
+    text.SetStyle({.size = 80});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"move",
+         [&] {
+             over.GetNode().SetAnchoredPosition({40, 320});
+         }},
+        {"text", [&] { text.SetText("9"); }},
+        {"order", [&] { under.GetNode().MoveToFront(); }},
+        {"colour", [&] { under.color = kBlue; }},
+        {"sprite", [&] { over.sprite = "icon/star"; }},
+        {"hide", [&] { under.GetNode().SetActive(false); }},
+    };
+    Draw();
+    for (const auto& [name, change] : changes) {
+        change();
+        game.Frame();
+        const bool drew = game.GetRenderer().Draw();
+        EXPECT_EQ(drew, name != std::string_view("nothing")) << name;
+        const Bitmap kept = game.GetRenderer().LastPicture();
+        game.GetRenderer().Forget();
+        Draw();
+        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+    }
+    EXPECT_FALSE(game.GetRenderer().Draw());
+    EXPECT_EQ(game.GetRenderer().DrawCalls(), 0);
+}
+
 TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
     EXPECT_EQ(Image("art/ribbon").NativeSize(), Vec2(900, 220));
     EXPECT_THROW(Image("no/such").NativeSize(), FatalError);

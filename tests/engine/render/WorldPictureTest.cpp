@@ -80,7 +80,7 @@ TEST_F(WorldPictureTest, ThePictureIsDrawnAgainExactlyWhenSomethingInItChanges) 
     Node& apple = Apple(first);
     EXPECT_EQ(HueAt(first), 'r');
     EXPECT_EQ(HueAt(second), 'b');
-    EXPECT_EQ(harness.GetRenderer().DrawCalls(), 1);
+    EXPECT_EQ(harness.GetRenderer().DrawCalls(), 0);
     apple.SetPosition(second);
     EXPECT_EQ(HueAt(second), 'r');
     apple.Get<MeshRenderer>()->color = kGreen;

@@ -1,0 +1,185 @@
+#include "engine/render/PictureRecord.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/Shot.h"
+
+namespace orvandel {
+namespace {
+
+/// Filtering reaches a texel beyond the changed ones, and rounding a pixel beyond a shape's corners.
+constexpr float kBleed = 2;
+
+struct Hasher {
+    void Add(uint32_t word) { value = (value ^ word) * 0x100000001B3u; }
+    void Add(float number) { Add(std::bit_cast<uint32_t>(number)); }
+    void Add(const Rect& rect) {
+        for (float number : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) Add(number);
+    }
+    uint64_t Value() const { return value ^ value >> 29; }
+
+    uint64_t value = 0xCBF29CE484222325u;
+};
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}; }
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// Of a step's pixels, those that show the changed texels.
+Rect Touched(const PictureRecord::Step& step, const Rect& changedUv) {
+    const Rect shown = Ordered(changedUv).Intersection(Ordered(step.uv));
+    if (shown.max.x < shown.min.x || shown.max.y < shown.min.y) return {};
+    if (!step.upright) return step.pixels;
+    const Vec2 span = step.uv.max - step.uv.min;
+    if (span.x == 0 || span.y == 0) return step.pixels;
+    const Vec2 from = (shown.min - step.uv.min) / span, to = (shown.max - step.uv.min) / span;
+    const Vec2 size = step.pixels.Size();
+    const Rect pixels = Ordered({step.pixels.min + from * size, step.pixels.min + to * size});
+    return Rect{glm::floor(pixels.min) - kBleed, glm::ceil(pixels.max) + kBleed}.Intersection(step.pixels);
+}
+
+/// Marks the members of a longest rising run of the values that are not negative.
+std::vector<bool> LongestRise(const std::vector<int>& values) {
+    std::vector<int> tails, tailAt, before(values.size(), -1);
+    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
+        if (values[i] < 0) continue;
+        const auto place = std::ranges::lower_bound(tails, values[i]);
+        const size_t length = place - tails.begin();
+        if (length > 0) before[i] = tailAt[length - 1];
+        if (place == tails.end()) {
+            tails.push_back(values[i]);
+            tailAt.push_back(i);
+        } else {
+            *place = values[i];
+            tailAt[length] = i;
+        }
+    }
+    std::vector<bool> member(values.size(), false);
+    for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = before[i]) member[i] = true;
+    return member;
+}
+
+}  // namespace
+
+void PictureRecord::Clear() {
+    steps.clear();
+    vertices.clear();
+    customs.clear();
+    changes.clear();
+}
+
+void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels,
+                             bool upright) {
+    Hasher hash;
+    hash.Add(fill.texture);
+    hash.Add(uint32_t{fill.blended} | uint32_t{fill.filtered} << 1);
+    Rect uv{Vec2(1e30f), Vec2(-1e30f)};
+    for (const Batch::Vertex& corner : corners) {
+        for (float number : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y}) hash.Add(number);
+        uint32_t color;
+        std::memcpy(&color, &corner.color, sizeof color);
+        hash.Add(color);
+        uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+    }
+    // An upright rectangle runs from its bottom left corner, whose texture coordinate may be the larger.
+    if (upright) uv = {corners[0].uv, corners[2].uv};
+    steps.push_back({hash.Value(), pixels, fill.texture, uv, fill, static_cast<uint32_t>(vertices.size()),
+                     static_cast<uint32_t>(corners.size()), -1, upright});
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+}
+
+void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv) {
+    Hasher hash;
+    hash.Add(~texture);
+    hash.Add(pixels);
+    hash.Add(uv);
+    steps.push_back({.key = hash.Value(),
+                     .pixels = pixels,
+                     .texture = texture,
+                     .uv = uv,
+                     .custom = static_cast<int>(customs.size()),
+                     .upright = true});
+    customs.push_back(std::move(draw));
+}
+
+void PictureRecord::NoteChanged(GLuint texture, const Rect& uv) { changes.emplace_back(texture, uv); }
+
+std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) const {
+    // Each step is matched with the first unmatched one of the same key before it.
+    std::vector<std::pair<uint64_t, int>> earlier;
+    earlier.reserve(before.steps.size());
+    for (int i = 0; i < static_cast<int>(before.steps.size()); ++i) earlier.emplace_back(before.steps[i].key, i);
+    std::ranges::sort(earlier);
+    std::unordered_map<uint64_t, size_t> next;
+    std::vector<int> match(steps.size(), -1);
+    std::vector<bool> kept(before.steps.size(), false);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const uint64_t key = steps[i].key;
+        auto [cursor, isNew] = next.try_emplace(key, 0);
+        if (isNew) cursor->second = std::ranges::lower_bound(earlier, std::pair(key, -1)) - earlier.begin();
+        if (cursor->second < earlier.size() && earlier[cursor->second].first == key) {
+            match[i] = earlier[cursor->second++].second;
+            kept[match[i]] = true;
+        }
+    }
+
+    // What kept its place among the rest looks the same, unless its texels have changed.
+    std::vector<Rect> differences;
+    const std::vector<bool> inOrder = LongestRise(match);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!inOrder[i]) {
+            differences.push_back(step.pixels);
+            continue;
+        }
+        for (const auto& [texture, uv] : changes)
+            if (texture == step.texture)
+                if (const Rect touched = Touched(step, uv); !touched.Empty()) differences.push_back(touched);
+    }
+    for (size_t i = 0; i < before.steps.size(); ++i)
+        if (!kept[i]) differences.push_back(before.steps[i].pixels);
+    std::erase_if(differences, [](const Rect& rect) { return rect.Empty(); });
+    return Merged(std::move(differences), 4);
+}
+
+std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
+    std::vector<Rect> merged;
+    const auto add = [&](Rect rect) {
+        for (auto other = merged.begin(); other != merged.end();) {
+            if (!Overlap(*other, rect)) {
+                ++other;
+                continue;
+            }
+            rect = Spanning(rect, *other);
+            merged.erase(other);
+            other = merged.begin();
+        }
+        merged.push_back(rect);
+    };
+    for (const Rect& rect : rects) {
+        add(rect);
+        if (merged.size() <= most) continue;
+        size_t a = 0, b = 1;
+        float waste = 1e30f;
+        for (size_t i = 0; i < merged.size(); ++i)
+            for (size_t j = i + 1; j < merged.size(); ++j)
+                if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
+                    extra < waste) {
+                    std::tie(a, b, waste) = std::tuple(i, j, extra);
+                }
+        const Rect both = Spanning(merged[a], merged[b]);
+        merged.erase(merged.begin() + b);
+        merged.erase(merged.begin() + a);
+        add(both);
+    }
+    return merged;
+}
+
+}  // namespace orvandel

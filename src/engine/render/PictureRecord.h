@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Batch.h"
+
+namespace orvandel {
+
+/// What a picture is made of, kept to tell where the next picture differs from it. A still screen then costs no
+/// drawing at all, and a small animation only the rectangle that it touches.
+///
+/// A shape is known by its corners and fill. Two pictures of the same shapes in the same order look the same, except
+/// where the texels of a texture that they show have changed meanwhile, which the painter notes.
+class PictureRecord {
+public:
+    /// Runs GL code that draws on the picture; it gives its number of draw calls.
+    using Custom = std::function<int()>;
+
+    struct Step {
+        uint64_t key;
+        /// In whole pixels of the picture.
+        Rect pixels;
+        /// The texture, and the part of it that is shown over `pixels`.
+        GLuint texture;
+        Rect uv;
+        Batch::Fill fill;
+        uint32_t first = 0, count = 0;
+        /// Of `customs`, or -1 for a shape.
+        int custom = -1;
+        /// Whether `uv` spans `pixels` as an upright rectangle, so that a change of part of it touches part of them.
+        bool upright = false;
+    };
+
+    void Clear();
+    /// A convex polygon.
+    void AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright);
+    void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv);
+    /// Those texels have changed since the last picture.
+    void NoteChanged(GLuint texture, const Rect& uv);
+
+    /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping.
+    std::vector<Rect> DifferencesFrom(const PictureRecord& before) const;
+
+    const std::vector<Step>& Steps() const { return steps; }
+    std::span<const Batch::Vertex> VerticesOf(const Step& step) const {
+        return std::span(vertices).subspan(step.first, step.count);
+    }
+    const Custom& CustomOf(const Step& step) const { return customs[step.custom]; }
+
+private:
+    std::vector<Step> steps;
+    std::vector<Batch::Vertex> vertices;
+    std::vector<Custom> customs;
+    std::vector<std::pair<GLuint, Rect>> changes;
+};
+
+/// Keeps the list short: overlapping rectangles become one, and beyond `most` the two whose union wastes least.
+std::vector<Rect> Merged(std::vector<Rect> rects, size_t most);
+
+}  // namespace orvandel
