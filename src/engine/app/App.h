@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/Version.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Event.h"
 #include "engine/storage/Preferences.h"
@@ -22,7 +23,7 @@ class WallClock;
 namespace App {
 
 inline constexpr std::string_view kName = "Orvandel";
-inline constexpr std::string_view kVersion = "1.5.0";
+// `kVersion` comes from engine/app/Version.h, which the build writes from CMakeLists.txt.
 
 Preferences& Prefs();
 DataFolder& Files();
