@@ -33,6 +33,24 @@ std::vector<int> VersionNumbers(std::string_view version) {
     return numbers;
 }
 
+QentCommonUtil::VersionComparisonResult Compare(const auto& a, const auto& b) {
+    using enum QentCommonUtil::VersionComparisonResult;
+    return a == b ? Equal : a < b ? Lesser : Greater;
+}
+
+enum class Over { Shorter, Longer };
+
+/// The one comparison of two versions: their numbers from the left, over as many as the shorter or the longer has,
+/// where a missing number counts as 0 and so does what is no number.
+QentCommonUtil::VersionComparisonResult CompareNumbers(std::string_view a, std::string_view b, Over over) {
+    std::vector<int> left = VersionNumbers(a), right = VersionNumbers(b);
+    const size_t length =
+        over == Over::Shorter ? std::min(left.size(), right.size()) : std::max(left.size(), right.size());
+    left.resize(length);
+    right.resize(length);
+    return Compare(left, right);
+}
+
 struct Release {
     explicit Release(std::string_view text) {
         constexpr std::string_view kBeta = "-beta";
@@ -46,11 +64,6 @@ struct Release {
     std::string_view version;
     std::optional<int> beta;
 };
-
-QentCommonUtil::VersionComparisonResult Compare(const auto& a, const auto& b) {
-    using enum QentCommonUtil::VersionComparisonResult;
-    return a == b ? Equal : a < b ? Lesser : Greater;
-}
 
 }  // namespace
 
@@ -112,9 +125,7 @@ void CommonUtil::RefreshTodayTimes(std::string_view key) {
 }
 
 bool CommonUtil::ContrastVersion(std::string_view oldVersion, std::string_view newVersion) {
-    const std::vector<int> older = VersionNumbers(oldVersion), newer = VersionNumbers(newVersion);
-    const auto [a, b] = std::ranges::mismatch(older, newer);
-    return a != older.end() && b != newer.end() && *a < *b;
+    return CompareNumbers(oldVersion, newVersion, Over::Shorter) == QentCommonUtil::VersionComparisonResult::Lesser;
 }
 
 bool CommonUtil::IsPad() {
@@ -164,11 +175,7 @@ std::string QentCommonUtil::FormatTime3(double seconds) {
 QentCommonUtil::VersionComparisonResult QentCommonUtil::CompareVersions(std::string_view a, std::string_view b) {
     const Release first(a), second(b);
     if (first.version == second.version) return Compare(first.Rank(), second.Rank());
-    std::vector<int> left = VersionNumbers(first.version), right = VersionNumbers(second.version);
-    const size_t length = std::max(left.size(), right.size());
-    left.resize(length);
-    right.resize(length);
-    return Compare(left, right);
+    return CompareNumbers(first.version, second.version, Over::Longer);
 }
 
 void QentCommonUtil::LogUnusableCopy(std::string_view filePath, std::string_view resFile) {

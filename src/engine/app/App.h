@@ -3,10 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "engine/app/Version.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Event.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Language.h"
+#include "engine/text/Localization.h"
 
 namespace orvandel {
 
@@ -22,7 +26,7 @@ class WallClock;
 namespace App {
 
 inline constexpr std::string_view kName = "Orvandel";
-inline constexpr std::string_view kVersion = "1.5.0";
+// `kVersion` comes from engine/app/Version.h, which the build writes from CMakeLists.txt.
 
 Preferences& Prefs();
 DataFolder& Files();
@@ -37,6 +41,13 @@ bool IsDeveloper();
 
 const Localization& Texts();
 std::string Translate(std::string_view term);
+/// The translation of `term` with "{0}", "{1}"… filled from `arguments`, as a `Text` fills a term: a translator's slip
+/// shows as written and never throws.
+template <typename... Arguments>
+requires(sizeof...(Arguments) > 0) std::string Translate(std::string_view term, const Arguments&... arguments) {
+    const std::string filled[] = {fmt::format("{}", arguments)...};
+    return FillSlots(Translate(term), filled);
+}
 Language CurrentLanguage();
 void SetLanguage(Language language);
 Event<>& LanguageChanged();

@@ -85,4 +85,18 @@ std::vector<Translation> Localization::ParseTable(std::string_view file, std::st
     return rows;
 }
 
+std::string FillSlots(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string result;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        if (const size_t index = isSlot ? pattern[i + 1] - '0' : -1; index < arguments.size()) {
+            result += arguments[index];
+            i += 2;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
 }  // namespace orvandel

@@ -45,4 +45,8 @@ private:
     mutable std::vector<std::string> missing;
 };
 
+/// Puts `arguments` into the slots "{0}", "{1}"… of a translation. What is not a slot with an argument, such as a
+/// translator's stray brace, stays as written; the pattern is read once, so that braces in an argument stay too.
+std::string FillSlots(std::string_view pattern, std::span<const std::string> arguments);
+
 }  // namespace orvandel

@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Node.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ShapedText.h"
@@ -19,21 +20,6 @@ PerRun<int> shapedCount;
 
 StyledText Read(std::string_view text, const TextStyle& style) {
     return style.richText ? ParseMarkup(text) : WithoutMarkup(text);
-}
-
-/// Reads the pattern once, so that braces in an argument stay as they are.
-std::string Fill(std::string_view pattern, const std::vector<std::string>& arguments) {
-    std::string result;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
-        if (const size_t index = isSlot ? pattern[i + 1] - '0' : -1; index < arguments.size()) {
-            result += arguments[index];
-            i += 2;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
 }
 
 float RoundTo(float value, float step) { return std::round(value / step) * step; }
@@ -107,7 +93,7 @@ void Text::SetTerm(std::string newTerm, std::vector<std::string> arguments) {
 }
 
 void Text::Localize() {
-    Show(Fill(App::Translate(term), termArguments));
+    Show(FillSlots(App::Translate(term), termArguments));
     // A listener may dress up the translation, which does not stop the text from following the language.
     std::string kept = term;
     onLocalized.Raise();

@@ -41,14 +41,6 @@ constexpr BoosterRules
     kWind  {&UserData::windCount,    &GameUserData::UseFan,     BuyHintType::fan,     4, "first_use_wind",    true};
 // clang-format on
 
-std::string UnlockNotice(int level) {
-    constexpr std::string_view kBlank = "{0}";
-    std::string notice = App::Translate("Complete level {0} to unlock!");
-    if (const size_t at = notice.find(kBlank); at != notice.npos)
-        notice.replace(at, kBlank.size(), std::to_string(level));
-    return notice;
-}
-
 }  // namespace
 
 void BasePropBtn::OnCreate() { OpenGamePanel::OnAllInited->Subscribe(Bind<&BasePropBtn::Init>(*this)); }
@@ -88,7 +80,7 @@ void BasePropBtn::Use() const { (GameUserData::Instance().*rules.use)(); }
 
 void BasePropBtn::Press() {
     if (CircleHelp::IsShowing()) return;
-    if (!IsUnlock()) return Popups().ShowToast(UnlockNotice(UnlcokLevel()), false);
+    if (!IsUnlock()) return Popups().ShowToast(App::Translate("Complete level {0} to unlock!", UnlcokLevel()), false);
     const GamePlay& play = GamePlay::Instance();
     if (!play.isPlaying || play.boardBuilder->allChess.empty()) return;
     if (PropCount() <= 0) return NotEnough();

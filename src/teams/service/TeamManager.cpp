@@ -266,8 +266,7 @@ bool TeamManager::CheckNeedEmptyTeam() {
 void TeamManager::Toast(std::string_view term) { Popups().ShowToast(term); }
 
 void TeamManager::ToastReachLimitLevel(int level) {
-    const std::string format = App::Translate("You have to reach level {0} to increase required level limit.");
-    Popups().ShowToast(fmt::format(fmt::runtime(format), level), false);
+    Popups().ShowToast(App::Translate("You have to reach level {0} to increase required level limit.", level), false);
 }
 
 void TeamManager::ShowLoading() const {

@@ -44,6 +44,17 @@ TEST(LocalizationTest, UnknownTermsComeBackAndAreNotedOnce) {
     EXPECT_THAT(texts.MissingTerms(), testing::ElementsAre("No such term"));
 }
 
+TEST(LocalizationTest, ATranslatorsSlipInASlotShowsAsWritten) {
+    const std::vector<std::string> arguments = {"7", "{0}"};
+    const struct {
+        std::string_view pattern, filled;
+    } cases[] = {
+        {"Level {0}", "Level 7"}, {"{1}{0}{0}", "{0}77"},     {"{0} of {2}", "7 of {2}"},
+        {"Level {0", "Level {0"}, {"{x} {} }{", "{x} {} }{"}, {"{-1}{9}{", "{-1}{9}{"},
+    };
+    for (const auto& [pattern, filled] : cases) EXPECT_EQ(FillSlots(pattern, arguments), filled) << pattern;
+}
+
 TEST(LocalizationTest, NoRowIsHiddenByAnotherOfTheSameTerm) {
     for (const Translation* previous = nullptr; const Translation& row : Localization::Entries()) {
         EXPECT_FALSE(previous && previous->term == row.term)

@@ -158,6 +158,7 @@ TEST_F(TextTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextReplacesIt) {
 
     text->SetTerm("{1}/{0}{2}", {"7", "{0}"});
     EXPECT_EQ(text->GetText(), "{0}/7{2}");
+    EXPECT_EQ(App::Translate("{1}/{0}{2}", 7, "{0}"), text->GetText());
 }
 
 TEST_F(TextTest, OnlyAChangeShapesAgainAndAsksForLayout) {
