@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "engine/scene/Event.h"
+#include "play/boosters/BoosterEffects.h"
 #include "play/cache/GameProgressManager.h"
 #include "play/catalogue/LevelModel.h"
 
@@ -62,19 +63,19 @@ public:
     int FailCoef() const;
     GameProgressManager::GameEventInfoData EventInfoData() const;
 
-    // Boosters and props, in play/boosters/BoosterEffects.cpp.
+    // Boosters and props, which the booster effects carry out.
     /// False when no triple can be completed.
-    bool AutoTip();
-    void Freeze();
-    void AddPlayTime(int seconds);
+    bool AutoTip() { return boosters.AutoTip(); }
+    void Freeze() { boosters.Freeze(); }
+    void AddPlayTime(int seconds) { boosters.AddPlayTime(seconds); }
     /// The wind.
-    bool ExplodTheItems();
+    bool ExplodTheItems() { return boosters.ExplodTheItems(); }
     /// The wind, after which the objects change places.
-    void ChangePositionWithBoom();
+    void ChangePositionWithBoom() { boosters.ChangePositionWithBoom(); }
     /// `isBegin` tells the magnet that was chosen before the level from a prop's.
-    void ShowMagent(bool isBegin);
-    void DoBeforeMagent();
-    void DoAfterMagent();
+    void ShowMagent(bool isBegin) { boosters.ShowMagent(isBegin); }
+    void DoBeforeMagent() { boosters.DoBeforeMagent(); }
+    void DoAfterMagent() { boosters.DoAfterMagent(); }
 
     // Tutorials, in play/tutorial/LevelGuide.cpp.
     void CheckHelpTip();
@@ -147,12 +148,10 @@ private:
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
 
-    Routine Force();
-    Routine ChangeAllItemPosition();
     void GuideFirstLevel();
 
+    BoosterEffects boosters{*this};
     bool firstBreak = true;
-    float forceTime = 0;
 };
 
 }  // namespace orvandel
