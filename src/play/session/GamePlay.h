@@ -8,6 +8,7 @@
 #include "play/boosters/BoosterEffects.h"
 #include "play/cache/GameProgressManager.h"
 #include "play/catalogue/LevelModel.h"
+#include "play/tutorial/LevelGuide.h"
 
 namespace orvandel {
 
@@ -77,10 +78,10 @@ public:
     void DoBeforeMagent() { boosters.DoBeforeMagent(); }
     void DoAfterMagent() { boosters.DoAfterMagent(); }
 
-    // Tutorials, in play/tutorial/LevelGuide.cpp.
-    void CheckHelpTip();
-    void CheckLightHelp();
-    void FinishLightHelp();
+    // Tutorials, which the level guide checks.
+    void CheckHelpTip() { guide.CheckHelpTip(); }
+    void CheckLightHelp() { guide.CheckLightHelp(); }
+    void FinishLightHelp() { guide.FinishLightHelp(); }
 
     // Effects.
     /// The burst of a triple, timed to meet its gathering.
@@ -148,9 +149,8 @@ private:
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
 
-    void GuideFirstLevel();
-
     BoosterEffects boosters{*this};
+    LevelGuide guide{*this};
     bool firstBreak = true;
 };
 
