@@ -88,14 +88,19 @@ public:
     Routine InsTheEffect(Vec3 pos);
     static void CommonShakeObj(Node& node);
 
-    bool isPlaying = false;
+    // Questions about the level being played.
     /// The last triple has gathered, so the clock can no longer end the level.
-    bool willPlayEnd = false;
+    bool WillPlayEnd() const { return willPlayEnd; }
+    /// A magnet, chosen before the level or from a prop, has been used in it.
+    bool IsUseMagnet() const { return isUseMagnet; }
+    /// The theme-switch tutorial is showing.
+    bool IsShowLightHelp() const { return isShowLightHelp; }
+    int UseFreezeCount() const { return useFreezeCount; }
+
+    bool isPlaying = false;
     /// The player holds an object.
     bool isTouching = false;
-    bool isUseMagnet = false;
-    bool isShowLightHelp = false;
-    int useTipCount = 0, useFreezeCount = 0, failCount = 0;
+    int useTipCount = 0;
     int successfulEliminationCount = 0;
     /// Null before the first level.
     SharedLevel levelData;
@@ -149,8 +154,15 @@ private:
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
 
+    // The session's own parts, which keep its state with it.
+    friend class BoosterEffects;
+    friend class LevelGuide;
     BoosterEffects boosters{*this};
     LevelGuide guide{*this};
+    bool willPlayEnd = false;
+    bool isUseMagnet = false;
+    bool isShowLightHelp = false;
+    int useFreezeCount = 0, failCount = 0;
     bool firstBreak = true;
 };
 
