@@ -163,7 +163,7 @@ TEST_F(BoosterShopTest, AMagnetBoughtBeforeALevelIsChosenAndUsed) {
     EXPECT_EQ(Player().magnetCount, 1);
     DoubleTap("startButton");
     EXPECT_EQ(Player().magnetCount, 0);
-    EXPECT_TRUE(GamePlay::Instance().isUseMagnet);
+    EXPECT_TRUE(GamePlay::Instance().IsUseMagnet());
 }
 
 using PiggyBankTest = HomeTest;

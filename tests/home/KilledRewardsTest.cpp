@@ -38,7 +38,7 @@ protected:
 
     static void Win(GameType type, int earned) {
         GamePlay& play = GamePlay::Instance();
-        play.levelData->type = type;
+        RetypeLevel(type);
         play.gamePlayUI->starCount = earned;
         play.gameTimer->leftTime = 0;
         play.OnGameOver(true);

@@ -30,8 +30,8 @@ protected:
 
     /// Opens the level-complete screen of the running level, as if it had earned that much.
     LevelPass& Complete(int earned, GameType type = GameType::normal, bool dial = false) {
-        Play().isPlaying = false;
-        Play().levelData->type = type;
+        StopLevel();
+        RetypeLevel(type);
         Play().gamePlayUI->starCount = earned;
         Hub().GamePass();
         dial ? Popups().ShowLevelSuccessNew() : Popups().ShowLevelSuccess();

@@ -20,6 +20,7 @@
 #include "engine/storage/Nrbf.h"
 #include "engine/ui/Canvas.h"
 #include "home/wallet/CoinsManager.h"
+#include "play/session/GamePlay.h"
 #include "social/tournament/ActivityManager.h"
 #include "test_server/TestServer.h"
 
@@ -89,6 +90,14 @@ void GameDriver::StartLevel(const StartState& state) {
     if (IsHome()) hub.GameStart();
     WaitUntil([&] { return !hub.homeLayoutUI->IsActive(); });
 }
+
+void GameDriver::ReachLevel(int level) { GameManager::Instance().maxLevelID = level; }
+
+void GameDriver::PlayAs(GameType type) { GamePlay::Instance().fakeGameType = type; }
+
+void GameDriver::RetypeLevel(GameType type) { GamePlay::Instance().levelData->type = type; }
+
+void GameDriver::StopLevel() { GamePlay::Instance().isPlaying = false; }
 
 void GameDriver::Restart() {
     Relaunch();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/Harness.h"
+#include "play/catalogue/GameType.h"
 
 namespace orvandel {
 
@@ -53,6 +54,16 @@ public:
     /// Whether home is shown in full and has come to rest; popups may lie over it.
     bool IsHome() const;
     bool WaitForHome(float maxSeconds = 10);
+
+    // The running game, as a test would have it be.
+    /// The highest level the player has reached, and so the next one to start.
+    static void ReachLevel(int level);
+    /// From now on every level is played as that variant, the running one included; `GameType::Null` ends it.
+    static void PlayAs(GameType type);
+    /// Gives the running level's entry of the catalogue that type.
+    static void RetypeLevel(GameType type);
+    /// Stops the running level as its end does, without a word to the player.
+    static void StopLevel();
 
     /// The template names of the listed popups, oldest first.
     std::vector<std::string> OpenPopups() const;

@@ -1,5 +1,7 @@
 // What the level session does to the board and the clock for a booster or a prop.
 
+#include "play/boosters/BoosterEffects.h"
+
 #include "core/audio/AudioManager.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
@@ -33,41 +35,41 @@ Vec3 Gust(float x) {
 
 }  // namespace
 
-bool GamePlay::AutoTip() {
-    gamePlayUI->StopJumpTip();
-    if (!bufferManager->AutoTip()) return false;
-    ++useTipCount;
+bool BoosterEffects::AutoTip() {
+    play.gamePlayUI->StopJumpTip();
+    if (!play.bufferManager->AutoTip()) return false;
+    ++play.useTipCount;
     return true;
 }
 
-void GamePlay::Freeze() {
-    ++useFreezeCount;
-    gameTimer->Freeze();
+void BoosterEffects::Freeze() {
+    ++play.useFreezeCount;
+    play.gameTimer->Freeze();
 }
 
-void GamePlay::AddPlayTime(int seconds) { gameTimer->AddPlayTime(seconds); }
+void BoosterEffects::AddPlayTime(int seconds) { play.gameTimer->AddPlayTime(seconds); }
 
-bool GamePlay::ExplodTheItems() {
-    ResetAutoTipTime();
-    gamePlayUI->StopJumpFan();
-    Node& wind = effectsT->Instantiate(fanAnimaObj);
+bool BoosterEffects::ExplodTheItems() {
+    play.ResetAutoTipTime();
+    play.gamePlayUI->StopJumpFan();
+    Node& wind = play.effectsT->Instantiate(play.fanAnimaObj);
     wind.SetPosition(kWindPlace);
     wind.SetLocalScale(0.5f);
     wind.Destroy(3);
     AudioManager::Instance().PlaySound("propFan");
-    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(boardBuilder.Get()))
+    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(play.boardBuilder.Get()))
         chain->After("ZuMaFanRemove", kPushSeconds, [chain] { chain->FanRemove(); });
     else
-        StartRoutine(Force());
+        play.StartRoutine(Force());
     return true;
 }
 
-Routine GamePlay::Force() {
+Routine BoosterEffects::Force() {
     while (true) {
         co_await NextPhysicsStep();
         forceTime += Time::kPhysicsStep;
         if (forceTime > kPushSeconds) break;
-        for (const Ref<ChessItem>& chess : boardBuilder->allChess) {
+        for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
             chess->OutTouch();
             if (auto* body = chess->GetNode().Get<Rigidbody>()) body->AddForce(Gust(chess->GetNode().Position().x));
         }
@@ -75,17 +77,17 @@ Routine GamePlay::Force() {
     forceTime = 0;
 }
 
-void GamePlay::ChangePositionWithBoom() {
+void BoosterEffects::ChangePositionWithBoom() {
     ExplodTheItems();
-    StartRoutine(ChangeAllItemPosition());
+    play.StartRoutine(ChangeAllItemPosition());
 }
 
-Routine GamePlay::ChangeAllItemPosition() {
+Routine BoosterEffects::ChangeAllItemPosition() {
     constexpr float kMoveSeconds = 1;
     co_await RealSeconds(kPushSeconds);
     std::vector<Ref<Collider>> moving;
     std::vector<Vec3> places;
-    for (const Ref<ChessItem>& chess : boardBuilder->allChess) {
+    for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
         if (!chess->CanBeTaken()) continue;
         moving.emplace_back(chess->GetNode().Get<Collider>());
         places.push_back(chess->GetNode().Position());
@@ -99,15 +101,15 @@ Routine GamePlay::ChangeAllItemPosition() {
     // Not left to each move's end: a tip cuts a move short, and its object may come back from the tray.
     co_await Seconds(kMoveSeconds);
     for (const Ref<Collider>& collider : moving)
-        if (collider && !collider->GetNode().IsInside(*effectsT)) collider->SetEnabled(true);
+        if (collider && !collider->GetNode().IsInside(*play.effectsT)) collider->SetEnabled(true);
 }
 
-void GamePlay::ShowMagent(bool isBegin) {
-    isUseMagnet = isBegin;
+void BoosterEffects::ShowMagent(bool isBegin) {
+    play.isUseMagnet = isBegin;
     ExDebug::Debug("准备显示磁铁的效果！");
-    const Vec3 start = gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
-    const Vec3 end = gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
-    Node& magnet = effectsT->Instantiate(magnetObj);
+    const Vec3 start = play.gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
+    const Vec3 end = play.gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
+    Node& magnet = play.effectsT->Instantiate(play.magnetObj);
     magnet.SetPosition(start);
     magnet.SetLocalEuler({15, 0, 180});
     magnet.SetLocalScale(1.8f);
@@ -124,14 +126,14 @@ void GamePlay::ShowMagent(bool isBegin) {
     flyTo((start + end) / 2.0f, [&magnet, leave] { magnet.Add<MagentChess>().MagentItem(leave); });
 }
 
-void GamePlay::DoBeforeMagent() {
+void BoosterEffects::DoBeforeMagent() {
     *RayCast::isCanClick = false;
-    gameTimer->isTimePause = true;
+    play.gameTimer->isTimePause = true;
 }
 
-void GamePlay::DoAfterMagent() {
+void BoosterEffects::DoAfterMagent() {
     *RayCast::isCanClick = true;
-    gameTimer->isTimePause = false;
+    play.gameTimer->isTimePause = false;
 }
 
 }  // namespace orvandel

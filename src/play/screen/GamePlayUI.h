@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PerRun.h"
+#include "play/tutorial/LevelTutorials.h"
 
 namespace orvandel {
 
@@ -69,23 +70,23 @@ public:
     /// land, until this is asked.
     int SettleWonStars();
 
-    // Tutorials and hints, in play/tutorial/LevelTutorials.cpp.
-    void ShowHelpTip1();
-    void ShowHelpTip2();
-    void CloseHelpTip();
+    // Tutorials and hints, which the level tutorials show.
+    void ShowHelpTip1() { tutorials.ShowHelpTip1(); }
+    void ShowHelpTip2() { tutorials.ShowHelpTip2(); }
+    void CloseHelpTip() { tutorials.CloseHelpTip(); }
     /// Points the hand at a position of the board, or of the canvas.
-    void HelpHandAnima(Vec3 pos);
-    void HelpHandAnima2(Vec3 pos);
-    void DisHelpHandAnima();
-    void ShowWindHelp();
-    void ShowTipHelp();
-    void CloseHelpBubble();
-    void LightHelp();
-    void FinishLightHelp();
-    void JumpTip();
-    void StopJumpTip();
-    void JumpFan();
-    void StopJumpFan();
+    void HelpHandAnima(Vec3 pos) { tutorials.HelpHandAnima(pos); }
+    void HelpHandAnima2(Vec3 pos) { tutorials.HelpHandAnima2(pos); }
+    void DisHelpHandAnima() { tutorials.DisHelpHandAnima(); }
+    void ShowWindHelp() { tutorials.ShowWindHelp(); }
+    void ShowTipHelp() { tutorials.ShowTipHelp(); }
+    void CloseHelpBubble() { tutorials.CloseHelpBubble(); }
+    void LightHelp() { tutorials.LightHelp(); }
+    void FinishLightHelp() { tutorials.FinishLightHelp(); }
+    void JumpTip() { tutorials.JumpTip(); }
+    void StopJumpTip() { tutorials.StopJumpTip(); }
+    void JumpFan() { tutorials.JumpFan(); }
+    void StopJumpFan() { tutorials.StopJumpFan(); }
 
     /// This level's stars, or on a coin level its coins.
     int starCount = 0;
@@ -143,12 +144,6 @@ private:
     static void LeaveWonLevel();
     static void ShowLevelComplete();
 
-    void ShowTip(std::string_view str);
-    void ShowBoosterHelp(std::string_view str, int step, const Component* button);
-    void DelayShowHand();
-    static void JumpAnimation(Node& t);
-    static void StopJump(Node& t);
-
     Vec3 wallOriginV{0};
     Color titleOutline;
     std::vector<Ref<Node>> starPool;
@@ -162,8 +157,9 @@ private:
     int starsInAir = 0;
     float averageTime = 0;
     int averageCount = 0;
-    bool isFanJump = false, isTipJump = false;
-    bool isFiristTip = true, lock1 = false, lock2 = false;
+    /// The screen's own part, which places the hand where the board is seen.
+    friend class LevelTutorials;
+    LevelTutorials tutorials{*this};
 };
 
 }  // namespace orvandel

@@ -106,7 +106,7 @@ void GamePlay::ClearLevel() {
     OwedReward::Continue.Cancel();
     StopAllRoutines();
     effectsT->DestroyChildren();
-    forceTime = 0;
+    boosters.StopPush();
     isTouching = false;
     playground->SetTint(kWhite);
     if (!boardBuilder) return;

@@ -5,8 +5,10 @@
 
 #include "core/Singleton.h"
 #include "engine/scene/Event.h"
+#include "play/boosters/BoosterEffects.h"
 #include "play/cache/GameProgressManager.h"
 #include "play/catalogue/LevelModel.h"
+#include "play/tutorial/LevelGuide.h"
 
 namespace orvandel {
 
@@ -62,38 +64,43 @@ public:
     int FailCoef() const;
     GameProgressManager::GameEventInfoData EventInfoData() const;
 
-    // Boosters and props, in play/boosters/BoosterEffects.cpp.
+    // Boosters and props, which the booster effects carry out.
     /// False when no triple can be completed.
-    bool AutoTip();
-    void Freeze();
-    void AddPlayTime(int seconds);
+    bool AutoTip() { return boosters.AutoTip(); }
+    void Freeze() { boosters.Freeze(); }
+    void AddPlayTime(int seconds) { boosters.AddPlayTime(seconds); }
     /// The wind.
-    bool ExplodTheItems();
+    bool ExplodTheItems() { return boosters.ExplodTheItems(); }
     /// The wind, after which the objects change places.
-    void ChangePositionWithBoom();
+    void ChangePositionWithBoom() { boosters.ChangePositionWithBoom(); }
     /// `isBegin` tells the magnet that was chosen before the level from a prop's.
-    void ShowMagent(bool isBegin);
-    void DoBeforeMagent();
-    void DoAfterMagent();
+    void ShowMagent(bool isBegin) { boosters.ShowMagent(isBegin); }
+    void DoBeforeMagent() { boosters.DoBeforeMagent(); }
+    void DoAfterMagent() { boosters.DoAfterMagent(); }
 
-    // Tutorials, in play/tutorial/LevelGuide.cpp.
-    void CheckHelpTip();
-    void CheckLightHelp();
-    void FinishLightHelp();
+    // Tutorials, which the level guide checks.
+    void CheckHelpTip() { guide.CheckHelpTip(); }
+    void CheckLightHelp() { guide.CheckLightHelp(); }
+    void FinishLightHelp() { guide.FinishLightHelp(); }
 
     // Effects.
     /// The burst of a triple, timed to meet its gathering.
     Routine InsTheEffect(Vec3 pos);
     static void CommonShakeObj(Node& node);
 
-    bool isPlaying = false;
+    // Questions about the level being played.
     /// The last triple has gathered, so the clock can no longer end the level.
-    bool willPlayEnd = false;
+    bool WillPlayEnd() const { return willPlayEnd; }
+    /// A magnet, chosen before the level or from a prop, has been used in it.
+    bool IsUseMagnet() const { return isUseMagnet; }
+    /// The theme-switch tutorial is showing.
+    bool IsShowLightHelp() const { return isShowLightHelp; }
+    int UseFreezeCount() const { return useFreezeCount; }
+
+    bool isPlaying = false;
     /// The player holds an object.
     bool isTouching = false;
-    bool isUseMagnet = false;
-    bool isShowLightHelp = false;
-    int useTipCount = 0, useFreezeCount = 0, failCount = 0;
+    int useTipCount = 0;
     int successfulEliminationCount = 0;
     /// Null before the first level.
     SharedLevel levelData;
@@ -147,12 +154,16 @@ private:
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
 
-    Routine Force();
-    Routine ChangeAllItemPosition();
-    void GuideFirstLevel();
-
+    // The session's own parts, which keep its state with it.
+    friend class BoosterEffects;
+    friend class LevelGuide;
+    BoosterEffects boosters{*this};
+    LevelGuide guide{*this};
+    bool willPlayEnd = false;
+    bool isUseMagnet = false;
+    bool isShowLightHelp = false;
+    int useFreezeCount = 0, failCount = 0;
     bool firstBreak = true;
-    float forceTime = 0;
 };
 
 }  // namespace orvandel

@@ -103,7 +103,7 @@ void GameTimerManager::TimeSub() {
 void GameTimerManager::CountIdleSecond() {
     GamePlay& play = GamePlay::Instance();
     const bool isBusy =
-        *PropBtnWind::isShowHelping || *PropBtnTipNew::isShowHelping || play.isShowLightHelp || play.isTouching;
+        *PropBtnWind::isShowHelping || *PropBtnTipNew::isShowHelping || play.IsShowLightHelp() || play.isTouching;
     if (!isBusy && autoTipTime < kOutlineTipSeconds && ++autoTipTime == kOutlineTipSeconds)
         play.boardBuilder->LightOutlineTip();
     if (!*PropBtnTipNew::isShowHelping && autoFanTime < kFanHintSeconds && ++autoFanTime == kFanHintSeconds &&

@@ -1,4 +1,4 @@
-// The level session's side of the tutorials: which of them is due, and where the hand points.
+#include "play/tutorial/LevelGuide.h"
 
 #include <algorithm>
 #include <set>
@@ -21,48 +21,48 @@ constexpr size_t kGuidedObjects = 7;
 
 }  // namespace
 
-void GamePlay::CheckHelpTip() {
+void LevelGuide::CheckHelpTip() {
     // The delayed check may come after its level was left.
-    if (!gamePlayUI->IsShown()) return;
-    if (GameManager::Instance().maxLevelID == 1 && levelData->Type() != GameType::zuma) GuideFirstLevel();
-    if (levelData->targets != 1) return;
-    if (boardBuilder->allChess.size() >= kGuidedObjects)
-        gamePlayUI->HelpHandAnima(boardBuilder->allChess.back()->GetNode().Position());
+    if (!play.gamePlayUI->IsShown()) return;
+    if (GameManager::Instance().maxLevelID == 1 && play.levelData->Type() != GameType::zuma) GuideFirstLevel();
+    if (play.levelData->targets != 1) return;
+    if (play.boardBuilder->allChess.size() >= kGuidedObjects)
+        play.gamePlayUI->HelpHandAnima(play.boardBuilder->allChess.back()->GetNode().Position());
     else
-        gamePlayUI->DisHelpHandAnima();
+        play.gamePlayUI->DisHelpHandAnima();
 }
 
-void GamePlay::GuideFirstLevel() {
-    gamePlayUI->ShowHelpTip1();
-    const auto& board = boardBuilder->allChess;
+void LevelGuide::GuideFirstLevel() {
+    play.gamePlayUI->ShowHelpTip1();
+    const auto& board = play.boardBuilder->allChess;
     std::set<int> kindsLeft;
     for (const Ref<ChessItem>& chess : board) kindsLeft.insert(chess->id);
     if (kindsLeft.size() < 3) {
-        gamePlayUI->DisHelpHandAnima();
-        gamePlayUI->ShowHelpTip2();
-        if (board.empty()) gamePlayUI->CloseHelpTip();
+        play.gamePlayUI->DisHelpHandAnima();
+        play.gamePlayUI->ShowHelpTip2();
+        if (board.empty()) play.gamePlayUI->CloseHelpTip();
         return;
     }
 
     BaseBufferManager::KindCount chosen{.id = board.front()->id, .count = 0, .isProp = false};
-    for (const auto& kind : bufferManager->CountKinds())
+    for (const auto& kind : play.bufferManager->CountKinds())
         if (kind.count >= chosen.count) chosen = kind;
     const auto next = std::ranges::find(board, chosen.id, [](const Ref<ChessItem>& chess) { return chess->id; });
-    if (next != board.end()) gamePlayUI->HelpHandAnima((*next)->GetNode().Position());
+    if (next != board.end()) play.gamePlayUI->HelpHandAnima((*next)->GetNode().Position());
 }
 
-void GamePlay::CheckLightHelp() {
-    if (App::Prefs().GetInt(LightHelpKey) > 0 || GameManager::Instance().currentLevelID < kFirstThemeHelpLevel ||
-        !GlobalConfig::GetGameConfig().show_light)
+void LevelGuide::CheckLightHelp() {
+    if (App::Prefs().GetInt(GamePlay::LightHelpKey) > 0 ||
+        GameManager::Instance().currentLevelID < kFirstThemeHelpLevel || !GlobalConfig::GetGameConfig().show_light)
         return;
-    isShowLightHelp = true;
-    gamePlayUI->LightHelp();
+    play.isShowLightHelp = true;
+    play.gamePlayUI->LightHelp();
 }
 
-void GamePlay::FinishLightHelp() {
-    isShowLightHelp = false;
-    gamePlayUI->FinishLightHelp();
-    App::Prefs().SetInt(LightHelpKey, 1);
+void LevelGuide::FinishLightHelp() {
+    play.isShowLightHelp = false;
+    play.gamePlayUI->FinishLightHelp();
+    App::Prefs().SetInt(GamePlay::LightHelpKey, 1);
 }
 
 }  // namespace orvandel

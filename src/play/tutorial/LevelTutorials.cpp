@@ -1,4 +1,4 @@
-// The level screen's side of the tutorials: bubble, hand, theme overlay and the bouncing booster icons.
+#include "play/tutorial/LevelTutorials.h"
 
 #include "commerce/analytics/EventManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -48,125 +48,127 @@ void HelpBubble::Close() {
     helpHandObj->SetLocalRotation(kNoRotation);
 }
 
-void GamePlayUI::ShowHelpTip1() {
+void LevelTutorials::ShowHelpTip1() {
     if (std::exchange(lock1, true)) return;
-    helpBubble->SetType(HelpBubble::BubbleType::level1);
+    ui.helpBubble->SetType(HelpBubble::BubbleType::level1);
     ShowTip("Tap three identical objects to match!");
     EventManager::EventHelpStar(HelpStep::kFirstTip);
 }
 
-void GamePlayUI::ShowHelpTip2() {
+void LevelTutorials::ShowHelpTip2() {
     if (std::exchange(lock2, true)) return;
     ShowTip("Match all objects to win the level!");
     EventManager::EventHelpEnd(HelpStep::kFirstTip);
     EventManager::EventHelpStar(HelpStep::kSecondTip);
 }
 
-void GamePlayUI::CloseHelpTip() { helpTip->SetActive(false); }
+void LevelTutorials::CloseHelpTip() { ui.helpTip->SetActive(false); }
 
-void GamePlayUI::ShowTip(std::string_view str) {
-    Text& text = *helpTip->GetInChildren<Text>();
+void LevelTutorials::ShowTip(std::string_view str) {
+    Text& text = *ui.helpTip->GetInChildren<Text>();
     Tween::KillAll(text);
     text.SetText(std::string(str));
     ExtensionMethod::Text_ChangeLanguage(text);
     const std::string translation = text.GetText();
     text.SetText("");
 
-    CanvasGroup& group = *helpTip->Get<CanvasGroup>();
-    if (!helpTip->IsActive()) group.alpha = 0;
-    helpTip->SetActive(true);
+    CanvasGroup& group = *ui.helpTip->Get<CanvasGroup>();
+    if (!ui.helpTip->IsActive()) group.alpha = 0;
+    ui.helpTip->SetActive(true);
     Tween::Type(text, translation, 0.5f).Delayed(0.5f).OnStart(group, [&group] { Tween::Fade(group, 1, 0.5f); });
 }
 
-void GamePlayUI::HelpHandAnima(Vec3 pos) {
+void LevelTutorials::HelpHandAnima(Vec3 pos) {
     DisHelpHandAnima();
-    if (!IsInView(pos)) return;
-    helpHead->SetLocalPosition(World2UI(GetNode(), pos));
+    if (!ui.IsInView(pos)) return;
+    ui.helpHead->SetLocalPosition(ui.World2UI(ui.GetNode(), pos));
     if (std::exchange(isFiristTip, false))
-        After(kShowHandCall, 1, [this] { DelayShowHand(); });
+        ui.After(kShowHandCall, 1, [this] { DelayShowHand(); });
     else
         DelayShowHand();
 }
 
-void GamePlayUI::HelpHandAnima2(Vec3 pos) {
+void LevelTutorials::HelpHandAnima2(Vec3 pos) {
     DisHelpHandAnima();
-    helpHead->SetPosition(pos);
-    After(kShowHandCall, 1, [this] { DelayShowHand(); });
+    ui.helpHead->SetPosition(pos);
+    ui.After(kShowHandCall, 1, [this] { DelayShowHand(); });
 }
 
-void GamePlayUI::DelayShowHand() {
-    helpHead->SetActive(true);
-    Tween::KillAll(*helpHead);
-    helpHead->SetLocalScale(0.7f);
-    Tween::Scale(*helpHead, 0.85f, 0.5f).Looped(Tween::kForever, Loop::Yoyo);
+void LevelTutorials::DelayShowHand() {
+    ui.helpHead->SetActive(true);
+    Tween::KillAll(*ui.helpHead);
+    ui.helpHead->SetLocalScale(0.7f);
+    Tween::Scale(*ui.helpHead, 0.85f, 0.5f).Looped(Tween::kForever, Loop::Yoyo);
 }
 
-void GamePlayUI::DisHelpHandAnima() {
-    CancelDelayed(kShowHandCall);
-    Tween::KillAll(*helpHead);
-    helpHead->SetActive(false);
+void LevelTutorials::DisHelpHandAnima() {
+    ui.CancelDelayed(kShowHandCall);
+    Tween::KillAll(*ui.helpHead);
+    ui.helpHead->SetActive(false);
 }
 
-void GamePlayUI::ShowWindHelp() { ShowBoosterHelp("Shuffle objects.", HelpStep::kWind, btnList2->propBtnWind.Get()); }
-
-void GamePlayUI::ShowTipHelp() {
-    ShowBoosterHelp("Auto match 3 same objects.", HelpStep::kNewTip, btnList2->btnTipNew.Get());
+void LevelTutorials::ShowWindHelp() {
+    ShowBoosterHelp("Shuffle objects.", HelpStep::kWind, ui.btnList2->propBtnWind.Get());
 }
 
-void GamePlayUI::ShowBoosterHelp(std::string_view str, int step, const Component* button) {
-    if (helpTip->IsActive()) return;
+void LevelTutorials::ShowTipHelp() {
+    ShowBoosterHelp("Auto match 3 same objects.", HelpStep::kNewTip, ui.btnList2->btnTipNew.Get());
+}
+
+void LevelTutorials::ShowBoosterHelp(std::string_view str, int step, const Component* button) {
+    if (ui.helpTip->IsActive()) return;
     ShowTip(str);
-    helpBubble->SetType(step == HelpStep::kWind ? HelpBubble::BubbleType::wind : HelpBubble::BubbleType::tip);
+    ui.helpBubble->SetType(step == HelpStep::kWind ? HelpBubble::BubbleType::wind : HelpBubble::BubbleType::tip);
     if (button) HelpHandAnima2(button->GetNode().Position());
     EventManager::EventHelpStar(step);
 }
 
-void GamePlayUI::CloseHelpBubble() {
-    helpBubble->Close();
+void LevelTutorials::CloseHelpBubble() {
+    ui.helpBubble->Close();
     DisHelpHandAnima();
 }
 
-void GamePlayUI::LightHelp() {
+void LevelTutorials::LightHelp() {
     if (IsThemeUntried()) EventManager::EventHelpStar(HelpStep::kTheme);
-    lightHelpRoot->GetInChildren<Button>()->GetNode().SetPosition(pauseBtn->GetNode().Position());
-    lightHelpRoot->SetActive(true);
+    ui.lightHelpRoot->GetInChildren<Button>()->GetNode().SetPosition(ui.pauseBtn->GetNode().Position());
+    ui.lightHelpRoot->SetActive(true);
 }
 
-void GamePlayUI::FinishLightHelp() {
+void LevelTutorials::FinishLightHelp() {
     if (IsThemeUntried()) EventManager::EventHelpEnd(HelpStep::kTheme);
-    lightHelpRoot->SetActive(false);
+    ui.lightHelpRoot->SetActive(false);
 }
 
-void GamePlayUI::JumpTip() {
-    if (!btnList2->btnTipNew || isTipJump) return;
-    JumpAnimation(IconOf(*btnList2->btnTipNew));
+void LevelTutorials::JumpTip() {
+    if (!ui.btnList2->btnTipNew || isTipJump) return;
+    JumpAnimation(IconOf(*ui.btnList2->btnTipNew));
     isTipJump = true;
     StopJumpFan();
 }
 
-void GamePlayUI::StopJumpTip() {
-    if (btnList2->btnTipNew) StopJump(IconOf(*btnList2->btnTipNew));
+void LevelTutorials::StopJumpTip() {
+    if (ui.btnList2->btnTipNew) StopJump(IconOf(*ui.btnList2->btnTipNew));
     isTipJump = false;
     GamePlay::Instance().ResetAutoTipTime();
 }
 
-void GamePlayUI::JumpFan() {
-    if (!btnList2->propBtnWind || isFanJump || isTipJump) return;
+void LevelTutorials::JumpFan() {
+    if (!ui.btnList2->propBtnWind || isFanJump || isTipJump) return;
     isFanJump = true;
-    JumpAnimation(IconOf(*btnList2->propBtnWind));
+    JumpAnimation(IconOf(*ui.btnList2->propBtnWind));
 }
 
-void GamePlayUI::StopJumpFan() {
+void LevelTutorials::StopJumpFan() {
     isFanJump = false;
-    if (btnList2->propBtnWind) StopJump(IconOf(*btnList2->propBtnWind));
+    if (ui.btnList2->propBtnWind) StopJump(IconOf(*ui.btnList2->propBtnWind));
 }
 
-void GamePlayUI::JumpAnimation(Node& t) {
+void LevelTutorials::JumpAnimation(Node& t) {
     StopJump(t);
     Tween::LocalJump(t, Vec3(0), 40, 1, 0.75f).Delayed(0.4f).Eased(Ease::Linear).Looped(Tween::kForever, Loop::Yoyo);
 }
 
-void GamePlayUI::StopJump(Node& t) {
+void LevelTutorials::StopJump(Node& t) {
     Tween::KillAll(t);
     t.SetLocalPosition(Vec3(0));
 }

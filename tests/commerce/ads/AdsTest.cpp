@@ -39,7 +39,7 @@ TEST_F(AdsTest, TheGateWeighsLevelWaitAndPurchases) {
         bool member, allowed;
     } cases[] = {{3, 999, false, false}, {4, 120, false, false}, {4, 121, false, true}, {40, 999, true, false}};
     for (const auto& [level, secondsSinceAd, member, allowed] : cases) {
-        Hub().maxLevelID = level;
+        ReachLevel(level);
         CommonUtil::NoteDatetime(clock.Now().AddSeconds(-secondsSinceAd), "last_ad_time");
         GameUserData::Instance().RefreshVip(member);
         EXPECT_EQ(AdManager::ShouldShowInterstitialAd(120), allowed) << level << " " << secondsSinceAd;
@@ -51,7 +51,7 @@ TEST_F(AdsTest, TestGroupsStartLaterAndSkipTheFirstAdOfEachDay) {
     Start({.level = 8, .interstitials = true});
     const auto ask = [] { return AdManager::ShouldShowInterstitialAd(0); };
     EXPECT_THAT((std::vector{ask(), ask()}), ElementsAre(false, false));
-    Hub().maxLevelID = 9;
+    ReachLevel(9);
     EXPECT_THAT((std::vector{ask(), ask()}), ElementsAre(false, true));
     Skip(24 * 3600);
     EXPECT_THAT((std::vector{ask(), ask()}), ElementsAre(false, true));

@@ -99,8 +99,8 @@ TEST_F(GameProgressTest, SomeLevelsSaveOnlyTheirCounters) {
                                                      {3, rewardCoin, false}, {3, zuma, false},     {1, normal, false}};
     for (const auto& [level, type, savesBoard] : cases) {
         for (std::string_view file : {kBoardFile, kCountersFile}) files.Delete(file);
-        Hub().maxLevelID = level;
-        GamePlay::Instance().fakeGameType = type;
+        ReachLevel(level);
+        PlayAs(type);
         Cache().SaveGame();
         EXPECT_EQ(files.Exists(kBoardFile), savesBoard) << NameOf(type);
         EXPECT_TRUE(files.Exists(kCountersFile));

@@ -42,7 +42,7 @@ TEST_F(CatalogueTest, TheFullListReplacesTheFirstOnceAndRepeatsFromLevel101) {
     const std::pair<int, int> cases[] = {{1, 1}, {110, 110}, {209, 209}, {210, 101}, {319, 210}, {320, 101}};
     for (const auto& [level, entry] : cases) EXPECT_EQ(EntryOf(level), entry) << level;
 
-    Hub().maxLevelID = 9;
+    ReachLevel(9);
     EXPECT_EQ(LevelDataManager::LastLevelModel()->level, 8);
     EXPECT_EQ(LevelDataManager::LastLevelModel()->levelFileChess, "[sea:16]");
     LevelDataManager::CurrentModel()->amount = 77;
@@ -137,7 +137,7 @@ TEST_F(CatalogueTest, DigitsAndLettersAreRationed) {
     Start();
     GameUserData::Instance().data.unlockChess = 199;
     const auto symbolsAmong = [](Purpose purpose, int level, size_t first) {
-        Hub().maxLevelID = level;
+        ReachLevel(level);
         const ModelList pick = PickEnableChess(purpose);
         return std::count_if(pick.begin(), pick.begin() + std::min(first, pick.size()), IsSymbol);
     };
@@ -152,7 +152,7 @@ TEST_F(CatalogueTest, PropsLeadThePickByTheOddsOfItsPurpose) {
     Start();
     const auto shareWithProps = [](Purpose purpose, int level) {
         constexpr int kBoards = 200;
-        Hub().maxLevelID = level;
+        ReachLevel(level);
         int boards = 0;
         for (int i = 0; i < kBoards; ++i) {
             const ModelList pick = PickEnableChess(purpose);

@@ -43,7 +43,7 @@ TEST_F(DifficultyTest, AClearWinTakesTheStepForItsDefeats) {
 TEST_F(DifficultyTest, TheDynamicListGivesTheClassAndWeightOfTheLevelJustWon) {
     StartWithTable(R"({"Easy": {"0": 0.2}, "2": {"1": 1}})");
     GlobalConfig::Instance().data.gameConfig.level_use_dyamic = true;
-    Hub().maxLevelID = 30;
+    ReachLevel(30);
     EXPECT_FLOAT_EQ(AfterWin(1, 0), 1.1f) << "level 1 is easy and weighs a half";
     EXPECT_FLOAT_EQ(AfterWin(1, 1), 2) << "level 30 is hard";
     EXPECT_FLOAT_EQ(AfterWin(1, 0), 1);

@@ -248,7 +248,7 @@ TEST_F(BoosterTest, APropGrantsWhetherOrNotItsIconCanFly) {
         EXPECT_THAT(Ui().starCount, testing::AllOf(testing::Ge(10), testing::Le(20)));
         EXPECT_EQ(Record().windCount + Record().autoTipCount, boosters + 1);
         EXPECT_GE(Clock().leftTime, 129);
-        EXPECT_EQ(Play().useFreezeCount, 1);
+        EXPECT_EQ(Play().UseFreezeCount(), 1);
     }
 }
 

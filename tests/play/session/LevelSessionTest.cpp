@@ -293,12 +293,12 @@ TEST_F(SessionTest, TheTopWallGivesWayToTheTargetPanelAndComesBack) {
     Begin();
     const Node& wall = *Play().gamePlane->topWall;
     const float top = wall.Position().z;
-    Play().fakeGameType = GameType::findObj;
+    PlayAs(GameType::findObj);
     Play().levelData->targets = 3;
     StartAgain();
     StartAgain();
     EXPECT_NEAR(wall.Position().z, top - 0.555f, 0.01f);
-    Play().fakeGameType = GameType::Null;
+    PlayAs(GameType::Null);
     StartAgain();
     EXPECT_FLOAT_EQ(wall.Position().z, top);
 }

@@ -38,7 +38,7 @@ Reach OverLevel(int level, void (PopUpManager::*open)()) {
 Reach Won(int level, void (PopUpManager::*open)(), GameType type = GameType::normal) {
     return [=](GameDriver& game) {
         EnterLevel(game, level);
-        GamePlay::Instance().levelData->type = type;
+        GameDriver::RetypeLevel(type);
         GameManager::Instance().GamePass();
         (Popups().*open)();
     };
