@@ -83,6 +83,24 @@ TEST_F(LevelEndTest, AWinLeadsThroughThePiggyBankToOneClaimAndHome) {
     EXPECT_EQ(Events("level_reward_claim").size(), 1u);
 }
 
+TEST_F(LevelEndTest, AWinEarnsItsModelsProgressOnceWhetherItIsClaimedOrKilled) {
+    for (const bool claims : {true, false}) {
+        SCOPED_TRACE(claims ? "claimed" : "killed");
+        Quit();
+        StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
+        const int stars = Record().starCount;
+        Play().gamePlayUI->starCount = 12;
+        Play().gameTimer->leftTime = 0;
+        Play().OnGameOver(true);
+        ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
+        if (claims) DoubleTap("claimButton");
+        KillAndRestart();
+        KillAndRestart();
+        EXPECT_EQ(Record().unlockChessProgress, 25);
+        EXPECT_EQ(Record().starCount, stars + 12);
+    }
+}
+
 TEST_F(LevelEndTest, ThePointerChoosesTheFactorThatAnAdPays) {
     StartLevel({.level = 9, .prepare = [] { App::Prefs().SetInt(LevelPass::noAdCountKey, 3); }});
     LevelPass& pass = Complete(12);
