@@ -206,21 +206,22 @@ constexpr PaymentPath kPaths[] = {
      .reach = [](GameDriver& game) { OpenChest(game, "purpleTreasureButton"); },
      .pay = [](GameDriver& game) { Press(game, "openButton"); }},
     {.name = "won-level",
-     .promise = "level 13",
+     .promise = "models to unlock +17, stars +, level 13",
      .start = AtHome,
      .reach = EnterLevel,
      .pay = Win,
      .finish = [](GameDriver& game) { Press(game, "claimButton"); },
      .wins = true},
     {.name = "won-level-ad",
-     .promise = "level 13",
+     .promise = "models to unlock +17, stars +, level 13",
      .start = AtHome,
      .reach = EnterLevel,
      .pay = [](GameDriver& game) { WinThenPress(game, "watchADButton"); },
      .finish = [](GameDriver& game) { game.WaitForHome(); },
-     .wins = true},
+     .wins = true,
+     .orAsMuchAs = "won-level"},
     {.name = "reward-coin-level",
-     .promise = "coins +",
+     .promise = "coins +, models to unlock +10, level 82",
      .start = AtRewardCoinLevel,
      .reach = EnterLevel,
      .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
@@ -293,5 +294,10 @@ constexpr PaymentPath kPaths[] = {
 }  // namespace
 
 std::span<const PaymentPath> PaymentPaths() { return kPaths; }
+
+const PaymentPath* FindPaymentPath(std::string_view name) {
+    const auto found = std::ranges::find(kPaths, name, &PaymentPath::name);
+    return found == std::end(kPaths) ? nullptr : found;
+}
 
 }  // namespace orvandel
