@@ -1,7 +1,5 @@
 #include "support/RewardTest.h"
 
-#include <fmt/format.h>
-
 #include "commerce/ads/MaxBannerAd.h"
 #include "commerce/analytics/EventManager.h"
 #include "commerce/shop/Purchaser.h"
@@ -17,7 +15,6 @@
 #include "home/lives/LifeManager.h"
 #include "home/unlock/ShowMedalModels.h"
 #include "play/builders/BaseBoardBuilder.h"
-#include "play/cache/GameProgressManager.h"
 #include "play/chess/ChessItem.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
@@ -265,37 +262,27 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
     EXPECT_EQ(Play().gameTimer->leftTime, 300);
 }
 
-TEST_F(LevelEndTest, ACoinContinueIsRepaidOnceOnlyWhenItsLevelCannotComeBack) {
-    enum class Ending { Killed, Paused, Quit, Won, Lost };
-    // Level 12 keeps its board over a pause; level 9, a find-the-objects level, keeps none.
+TEST_F(LevelEndTest, ACoinContinueIsRepaidOnceWhenItsLevelIsCutShort) {
+    enum class Ending { Killed, Quit, Won, Lost };
     const struct {
-        int level;
         Ending ending;
         int coins;
-        bool boardKept;
-    } cases[] = {
-        {12, Ending::Killed, 200, false}, {12, Ending::Paused, 100, true}, {12, Ending::Quit, 100, true},
-        {12, Ending::Won, 100, false},    {12, Ending::Lost, 100, false},  {9, Ending::Quit, 200, false},
-    };
-    for (const auto& [level, ending, coins, boardKept] : cases) {
-        SCOPED_TRACE(fmt::format("level {}, ending {}", level, static_cast<int>(ending)));
+    } cases[] = {{Ending::Killed, 200}, {Ending::Quit, 200}, {Ending::Won, 100}, {Ending::Lost, 100}};
+    for (const auto& [ending, coins] : cases) {
+        SCOPED_TRACE(static_cast<int>(ending));
         Quit();
-        StartLevel({.level = level, .coins = 200, .prepare = [] { App::Files().Delete(GameProgressManager::path); }});
+        StartLevel({.level = 12, .coins = 200});
         RunOutOfTime();
         DoubleTap("PressCoins");
         ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
         ASSERT_EQ(Coins(), 100);
-        if (ending == Ending::Paused) {
-            Pause();
-            Resume();
-        }
+        // A quit in order saves the board, which no start brings back.
         if (ending == Ending::Quit) Restart();
         if (ending == Ending::Won || ending == Ending::Lost) Play().OnGameOver(ending == Ending::Won);
-        // A kill in the middle of the level saves no board; the second start must not repay again.
+        // The second start must not repay again.
         KillAndRestart();
         KillAndRestart();
         EXPECT_EQ(Coins(), coins);
-        EXPECT_EQ(App::Files().Exists(GameProgressManager::path), boardKept);
     }
 }
 

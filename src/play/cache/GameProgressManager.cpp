@@ -1,7 +1,6 @@
 #include "play/cache/GameProgressManager.h"
 
 #include "core/GameManager.h"
-#include "core/data/OwedReward.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -70,9 +69,7 @@ void GameProgressManager::SaveGameInfo() {
             if (chess) board.list.push_back(chess->ToCache());
         }
     }
-    // A continue bought with coins comes back with its board, so its price stays paid; only a level that no board
-    // brings back gives the price back at the next start.
-    if (App::Files().Write(path, ToNrbf(board))) OwedReward::Continue.Cancel();
+    App::Files().Write(path, ToNrbf(board));
 }
 
 void GameProgressManager::SaveEventInfo() {
