@@ -138,6 +138,14 @@ void WinThenPress(GameDriver& game, std::string_view button) {
     Press(game, button);
 }
 
+/// Plays the continued level to a win and claims it: the continue has served, and its price stays paid. Cut short, the
+/// level cannot come back, and its price does.
+void WinContinuedLevel(GameDriver& game) {
+    Win(game);
+    game.Wait(3);
+    Press(game, "claimButton");
+}
+
 /// A won level with its stars claimed, back home.
 void WinAndClaim(GameDriver& game) {
     EnterLevel(game);
@@ -280,15 +288,17 @@ constexpr PaymentPath kPaths[] = {
                                                    R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
     ServerAward<"teamChestBtn", "PressOpen">("team-chest", "coins +", "{}"),
     {.name = "continue-box-full",
-     .promise = "coins -100, level to go on with 12",
+     .promise = "coins -100, level 13",
      .start = AtHome,
      .reach = FillTrayThrice,
-     .pay = [](GameDriver& game) { Press(game, "PressContinueByCoins"); }},
+     .pay = [](GameDriver& game) { Press(game, "PressContinueByCoins"); },
+     .finish = WinContinuedLevel},
     {.name = "continue-time-up",
-     .promise = "coins -100, level to go on with 12",
+     .promise = "coins -100, level 13",
      .start = AtHome,
      .reach = RunOutOfTime,
-     .pay = [](GameDriver& game) { Press(game, "PressCoins"); }},
+     .pay = [](GameDriver& game) { Press(game, "PressCoins"); },
+     .finish = WinContinuedLevel},
 };
 
 }  // namespace
