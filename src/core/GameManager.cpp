@@ -138,6 +138,9 @@ void GameManager::GameBack() {
 void GameManager::GamePass() {
     if (gamePlay->levelData && gamePlay->levelData->Type() == GameType::zuma) return;
     SetMaxLevel(maxLevelID + 1);
+    // The progress toward new models is earned with the level, not with the screens that present it afterwards.
+    GameUserData& player = GameUserData::Instance();
+    if (player.data.unlockChess < std::ssize(chessModels)) player.AddUnlockChess();
     BaseEventManager::TDSet("level", maxLevelID);
     OnLevelPassed->Raise();
     Leaderboard::Instance().ReportScore(maxLevelID);

@@ -36,6 +36,21 @@ TEST(KillTrialTest, ACostIsLostUnlessWhatItBoughtCameWithIt) {
     EXPECT_EQ(Judge(before, promised, With(300, 0, "none"), true), Verdict::Undone);
 }
 
+TEST(KillTrialTest, AnAdCutShortMayLeaveThePlainPaymentButNoLessAndNoMore) {
+    // A won level: 12 stars claimed plainly, 48 with the ad that multiplies them.
+    const Holdings before = With(100, 0, "12"), plain = With(100, 12, "13"), full = With(100, 48, "13");
+    using enum Verdict;
+    const struct {
+        Holdings after;
+        Verdict verdict;
+    } cases[] = {
+        {With(100, 48, "13"), Kept}, {With(100, 12, "13"), KeptLess},  {With(100, 6, "13"), Lost},
+        {With(100, 24, "13"), Lost}, {With(100, 60, "13"), PaidTwice}, {With(100, 0, "13"), Lost},
+    };
+    for (const auto& [after, verdict] : cases)
+        EXPECT_EQ(NameOf(Judge(before, full, plain, after, false)), NameOf(verdict)) << Difference(before, after);
+}
+
 TEST(KillTrialTest, HoldingsTravelAsALine) {
     const Holdings holdings = With(7, 1, "2025-06-11 12:00:02");
     EXPECT_EQ(Parse(Describe(holdings)), holdings);

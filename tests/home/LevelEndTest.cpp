@@ -83,6 +83,24 @@ TEST_F(LevelEndTest, AWinLeadsThroughThePiggyBankToOneClaimAndHome) {
     EXPECT_EQ(Events("level_reward_claim").size(), 1u);
 }
 
+TEST_F(LevelEndTest, AWinEarnsItsModelsProgressOnceWhetherItIsClaimedOrKilled) {
+    for (const bool claims : {true, false}) {
+        SCOPED_TRACE(claims ? "claimed" : "killed");
+        Quit();
+        StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
+        const int stars = Record().starCount;
+        Play().gamePlayUI->starCount = 12;
+        Play().gameTimer->leftTime = 0;
+        Play().OnGameOver(true);
+        ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
+        if (claims) DoubleTap("claimButton");
+        KillAndRestart();
+        KillAndRestart();
+        EXPECT_EQ(Record().unlockChessProgress, 25);
+        EXPECT_EQ(Record().starCount, stars + 12);
+    }
+}
+
 TEST_F(LevelEndTest, ThePointerChoosesTheFactorThatAnAdPays) {
     StartLevel({.level = 9, .prepare = [] { App::Prefs().SetInt(LevelPass::noAdCountKey, 3); }});
     LevelPass& pass = Complete(12);
@@ -242,6 +260,30 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
     DoubleTap("PressCoins");
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Play().gameTimer->leftTime, 300);
+}
+
+TEST_F(LevelEndTest, ACoinContinueIsRepaidOnceWhenItsLevelIsCutShort) {
+    enum class Ending { Killed, Quit, Won, Lost };
+    const struct {
+        Ending ending;
+        int coins;
+    } cases[] = {{Ending::Killed, 200}, {Ending::Quit, 200}, {Ending::Won, 100}, {Ending::Lost, 100}};
+    for (const auto& [ending, coins] : cases) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        Quit();
+        StartLevel({.level = 12, .coins = 200});
+        RunOutOfTime();
+        DoubleTap("PressCoins");
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+        ASSERT_EQ(Coins(), 100);
+        // A quit in order saves the board, which no start brings back.
+        if (ending == Ending::Quit) Restart();
+        if (ending == Ending::Won || ending == Ending::Lost) Play().OnGameOver(ending == Ending::Won);
+        // The second start must not repay again.
+        KillAndRestart();
+        KillAndRestart();
+        EXPECT_EQ(Coins(), coins);
+    }
 }
 
 TEST_F(LevelEndTest, TheCooldownShrinksForOldPlayersWhoDoNotPay) {

@@ -216,7 +216,7 @@ bool GameUserData::AddUnlockChess() {
     data.unlockChessProgress += GameManager::EachLevelUnlockChessProgress(GameManager::Instance().currentLevelID);
     SaveToLocal();
     OnUnlockChessUpdated->Raise();
-    return data.unlockChessProgress >= kFullUnlockProgress;
+    return IsUnlockDue();
 }
 
 void GameUserData::UnlockChess(int count) {

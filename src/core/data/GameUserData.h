@@ -63,6 +63,8 @@ public:
     void OpenStar(int star);
     /// Adds the progress of the level just won; true when a batch of models is due.
     bool AddUnlockChess();
+    /// Whether the progress has come to a batch of models that waits for its showcase.
+    bool IsUnlockDue() const { return data.unlockChessProgress >= kFullUnlockProgress; }
     void UnlockChess(int count);
     /// The names of the models that the next unlock adds.
     std::vector<std::string> NextUnlockChess() const;

@@ -30,8 +30,8 @@ public:
     static const OwedReward Level;
     /// A lucky spin's prize and its stage bonus, from the spin until they fly.
     static const OwedReward Spin;
-    /// The price of a continue bought with coins, while the continued level lasts: a board is not brought back after
-    /// a kill, so its price is.
+    /// The price of a continue bought with coins, while the continued level lasts: no start brings a board back, so a
+    /// level cut short by a kill or a quit gives back its price.
     static const OwedReward Continue;
 
     /// Adds to the debt.

@@ -42,12 +42,12 @@ size_t DialZone(float degrees) {
     return angle > 7 ? 0 : angle > -36 ? 1 : 2;
 }
 
-/// Home, unless this level completes the progress toward new models, which are then presented first.
+/// Home, unless the win completed the progress toward new models, which are then presented first.
 void LeaveLevel() {
     GameUserData& user = GameUserData::Instance();
     GameManager& hub = GameManager::Instance();
     const bool hasLockedModels = user.data.unlockChess < std::ssize(hub.chessModels);
-    if (!hasLockedModels || !user.AddUnlockChess()) return hub.GameBack();
+    if (!hasLockedModels || !user.IsUnlockDue()) return hub.GameBack();
     Popups().ShowShowSlider({hub, [] { Popups().ShowMedalModels(GameUserData::Instance().NextUnlockChess()); }});
 }
 

@@ -203,7 +203,7 @@ void GamePlayUI::LeaveWonLevel() {
     GameManager& hub = GameManager::Instance();
     if (IsOpeningLevel()) {
         hub.GameBack();
-        if (!GameUserData::Instance().AddUnlockChess()) return;
+        if (!GameUserData::Instance().IsUnlockDue()) return;
         Log::Info("解锁棋子");
         return GameUserData::Instance().UnlockChess(GameUserData::kUnlockBatch);
     }

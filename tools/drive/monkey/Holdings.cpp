@@ -95,8 +95,15 @@ Verdict Judge(const Holdings& before, const Holdings& promised, const Holdings& 
     return sourceBack && paid && !short_ ? Verdict::PaidTwice : Verdict::Lost;
 }
 
+Verdict Judge(const Holdings& before, const Holdings& promised, const Holdings& lesser, const Holdings& after,
+              bool undoable) {
+    const Verdict verdict = Judge(before, promised, after, undoable);
+    if (verdict != Verdict::Kept && Judge(before, lesser, after, undoable) == Verdict::Kept) return Verdict::KeptLess;
+    return verdict;
+}
+
 std::string_view NameOf(Verdict verdict) {
-    constexpr std::string_view kNames[] = {"kept", "undone", "LOST", "PAID TWICE"};
+    constexpr std::string_view kNames[] = {"kept", "undone", "LOST", "PAID TWICE", "kept less"};
     return kNames[static_cast<int>(verdict)];
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <ranges>
 
 #include "drive/Subcommands.h"
 #include "drive/TeamWorld.h"
@@ -131,26 +132,49 @@ std::vector<float> Moments(int count) {
     return moments;
 }
 
+/// What an uninterrupted player holds after the payment, with what it pays; or why the path cannot be tried.
+struct Promise {
+    std::optional<Holdings> holdings;
+    std::string pays;
+};
+
+/// Whether every change that the promise lists, such as "coins +" or "level 13", is among those paid.
+bool Keeps(std::string_view pays, std::string_view promise) {
+    for (const auto part : std::views::split(promise, std::string_view(", ")))
+        if (pays.find(std::string_view(part.begin(), part.end())) == pays.npos) return false;
+    return true;
+}
+
+Promise Uninterrupted(const PaymentPath& path, const Invocation& invocation) {
+    const ScratchServerFolder data, server;
+    const Setting setting{path, data.Path(), server.Path(), invocation.options.seed};
+    const Payment whole = Pay(setting, invocation.options, std::nullopt);
+    if (!whole.fault.empty()) return {.pays = whole.fault};
+    // The uninterrupted player comes back a minute later.
+    const std::optional<Holdings> promised = StartAgain(setting, invocation.options, whole.paidAt + 60);
+    if (!promised) return {.pays = "the game does not start again"};
+    const std::string pays = Difference(whole.before, *promised);
+    if (!Keeps(pays, path.promise)) return {.pays = fmt::format("it pays \"{}\", not \"{}\"", pays, path.promise)};
+    return {promised, pays};
+}
+
 /// One row: the uninterrupted payment, and then a kill at each moment.
 bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::vector<float>& moments) {
+    const Promise whole = Uninterrupted(path, invocation);
+    // What a lesser path pays, where a kill may soundly leave that instead.
+    Promise plain;
+    if (!path.orAsMuchAs.empty()) {
+        const PaymentPath* lesser = FindPaymentPath(path.orAsMuchAs);
+        plain = lesser ? Uninterrupted(*lesser, invocation) : Promise{.pays = "its lesser path is unknown"};
+    }
+    if (!whole.holdings || (!path.orAsMuchAs.empty() && !plain.holdings)) {
+        fmt::print("{:<18} FAULT {}\n", path.name, whole.holdings ? plain.pays : whole.pays);
+        return false;
+    }
+    const Holdings& promised = *whole.holdings;
     const auto fresh = [&](const ScratchServerFolder& data, const ScratchServerFolder& server) {
         return Setting{path, data.Path(), server.Path(), invocation.options.seed};
     };
-    const ScratchServerFolder data, server;
-    const Setting setting = fresh(data, server);
-    const Payment whole = Pay(setting, invocation.options, std::nullopt);
-    // The uninterrupted player comes back a minute later.
-    const std::optional<Holdings> promised =
-        whole.fault.empty() ? StartAgain(setting, invocation.options, whole.paidAt + 60) : std::nullopt;
-    if (!promised) {
-        fmt::print("{:<18} FAULT {}\n", path.name, whole.fault.empty() ? "the game does not start again" : whole.fault);
-        return false;
-    }
-    const std::string pays = Difference(whole.before, *promised);
-    if (pays.find(path.promise) == pays.npos) {
-        fmt::print("{:<18} FAULT it pays \"{}\", not \"{}\"\n", path.name, pays, path.promise);
-        return false;
-    }
 
     std::vector<std::string> results;
     bool sound = true;
@@ -163,10 +187,12 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
             result = payment.fault;
             sound = false;
         } else if (const auto after = StartAgain(killed, invocation.options, payment.paidAt + moment + 0.5)) {
-            const Verdict verdict = Judge(payment.before, *promised, *after, !path.wins);
+            const Verdict verdict = plain.holdings
+                                        ? Judge(payment.before, promised, *plain.holdings, *after, !path.wins)
+                                        : Judge(payment.before, promised, *after, !path.wins);
             result = std::string(NameOf(verdict));
             if (verdict == Verdict::Lost || verdict == Verdict::PaidTwice) {
-                result += fmt::format(" ({})", Difference(*promised, *after));
+                result += fmt::format(" ({})", Difference(promised, *after));
                 sound = false;
             }
         } else {
@@ -175,7 +201,7 @@ bool TryPath(const PaymentPath& path, const Invocation& invocation, const std::v
         }
         results.push_back(fmt::format("{:.2g}s {}", moment, result));
     }
-    fmt::print("{:<18} {:<6} pays {}; killed at {}\n", path.name, sound ? "sound" : "FAULT", pays,
+    fmt::print("{:<18} {:<6} pays {}; killed at {}\n", path.name, sound ? "sound" : "FAULT", whole.pays,
                fmt::join(results, ", "));
     return sound;
 }

@@ -138,6 +138,14 @@ void WinThenPress(GameDriver& game, std::string_view button) {
     Press(game, button);
 }
 
+/// Plays the continued level to a win and claims it: the continue has served, and its price stays paid. Cut short, the
+/// level cannot come back, and its price does.
+void WinContinuedLevel(GameDriver& game) {
+    Win(game);
+    game.Wait(3);
+    Press(game, "claimButton");
+}
+
 /// A won level with its stars claimed, back home.
 void WinAndClaim(GameDriver& game) {
     EnterLevel(game);
@@ -206,21 +214,22 @@ constexpr PaymentPath kPaths[] = {
      .reach = [](GameDriver& game) { OpenChest(game, "purpleTreasureButton"); },
      .pay = [](GameDriver& game) { Press(game, "openButton"); }},
     {.name = "won-level",
-     .promise = "level 13",
+     .promise = "models to unlock +17, stars +, level 13",
      .start = AtHome,
      .reach = EnterLevel,
      .pay = Win,
      .finish = [](GameDriver& game) { Press(game, "claimButton"); },
      .wins = true},
     {.name = "won-level-ad",
-     .promise = "level 13",
+     .promise = "models to unlock +17, stars +, level 13",
      .start = AtHome,
      .reach = EnterLevel,
      .pay = [](GameDriver& game) { WinThenPress(game, "watchADButton"); },
      .finish = [](GameDriver& game) { game.WaitForHome(); },
-     .wins = true},
+     .wins = true,
+     .orAsMuchAs = "won-level"},
     {.name = "reward-coin-level",
-     .promise = "coins +",
+     .promise = "coins +, models to unlock +10, level 82",
      .start = AtRewardCoinLevel,
      .reach = EnterLevel,
      .pay = [](GameDriver& game) { WinThenPress(game, "claimButton"); },
@@ -279,19 +288,26 @@ constexpr PaymentPath kPaths[] = {
                                                    R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
     ServerAward<"teamChestBtn", "PressOpen">("team-chest", "coins +", "{}"),
     {.name = "continue-box-full",
-     .promise = "coins -100, level to go on with 12",
+     .promise = "coins -100, level 13",
      .start = AtHome,
      .reach = FillTrayThrice,
-     .pay = [](GameDriver& game) { Press(game, "PressContinueByCoins"); }},
+     .pay = [](GameDriver& game) { Press(game, "PressContinueByCoins"); },
+     .finish = WinContinuedLevel},
     {.name = "continue-time-up",
-     .promise = "coins -100, level to go on with 12",
+     .promise = "coins -100, level 13",
      .start = AtHome,
      .reach = RunOutOfTime,
-     .pay = [](GameDriver& game) { Press(game, "PressCoins"); }},
+     .pay = [](GameDriver& game) { Press(game, "PressCoins"); },
+     .finish = WinContinuedLevel},
 };
 
 }  // namespace
 
 std::span<const PaymentPath> PaymentPaths() { return kPaths; }
+
+const PaymentPath* FindPaymentPath(std::string_view name) {
+    const auto found = std::ranges::find(kPaths, name, &PaymentPath::name);
+    return found == std::end(kPaths) ? nullptr : found;
+}
 
 }  // namespace orvandel

@@ -13,7 +13,8 @@ class TeamWorld;
 /// next to take all of it.
 struct PaymentPath {
     std::string_view name;
-    /// What an uninterrupted payment changes, at least, so that a path that never came to its payment fails.
+    /// What an uninterrupted payment changes, at least, so that a path that never came to its payment fails: changes
+    /// as the trial writes them, each as a whole or as its start ("coins +").
     std::string_view promise;
     StartState (*start)();
     void (*reach)(GameDriver& game);
@@ -24,11 +25,15 @@ struct PaymentPath {
     void (*populate)(const TeamWorld& world) = nullptr;
     /// Whether the payment follows a won level, which no kill can undo.
     bool wins = false;
+    /// Another path whose uninterrupted outcome a kill may also leave, soundly: an ad cut short pays nothing extra.
+    std::string_view orAsMuchAs;
     /// For a source that the server keeps: whether the game still offers it, found by taps from where it starts.
     bool (*offers)(GameDriver& game) = nullptr;
 };
 
 /// Every kind of payment that the game makes, each as a player comes to it by taps.
 std::span<const PaymentPath> PaymentPaths();
+/// The path of that name; none for another name.
+const PaymentPath* FindPaymentPath(std::string_view name);
 
 }  // namespace orvandel
