@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kTests[] = {"remove_ad_desc", "is_item_first", "turntable_nopop_pop",  "multiple_old_new",
                                   "inter_00_47",    "inter_3_10",    "inter_first_pop_nopop"};
-constexpr std::string_view kStoredFinishedTests = "firebase_ab_finish";
+constexpr std::string_view kStoredFinishedTests = StoredKeys::FinishedTests;
 
 AppAnalyticsService& Service() { return *Services::Current().appAnalytics; }
 
