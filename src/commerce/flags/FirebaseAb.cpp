@@ -19,12 +19,12 @@ constexpr std::string_view kStoredFinishedTests = StoredKeys::FinishedTests;
 
 AppAnalyticsService& Service() { return *Services::Current().appAnalytics; }
 
-std::string ResultKey(const std::string& key) { return "ABResult_" + key; }
+std::string ResultKey(const std::string& key) { return std::string(StoredKeys::TestResultPrefix) + key; }
 
 bool IsGroup(std::string_view value) { return !value.empty() && value != FirebaseAb::def; }
 
 void ReportEntryOnce(const std::string& key) {
-    const std::string reported = "IsFirstAB_" + key;
+    const std::string reported = std::string(StoredKeys::TestEnteredPrefix) + key;
     if (App::Prefs().HasKey(reported)) return;
     App::Prefs().SetInt(reported, 1);
     BaseEventManager::TrackThinkingData("enter_ab", Pairs{"key", key});

@@ -119,6 +119,9 @@ inline constexpr std::string_view TwoHourInDay = "TWO_HOUR_IN_DAY";
 inline constexpr std::string_view OneHalfHourInDay = "ONE_HALF_HOUR_IN_DAY";
 inline constexpr std::string_view OneHourInDay = "ONE_HOUR_IN_DAY";
 inline constexpr std::string_view FinishedTests = "firebase_ab_finish";
+/// Prefixes: an experiment's key follows them.
+inline constexpr std::string_view TestResultPrefix = "ABResult_";
+inline constexpr std::string_view TestEnteredPrefix = "IsFirstAB_";
 
 // Settings.
 inline constexpr std::string_view Sound = "isSoundEnabled";
@@ -307,6 +310,9 @@ inline constexpr std::array kAll{
     LevelCachePath,
 };
 
+/// The stems that a variable part follows; no whole key may begin with one.
+inline constexpr std::array kPrefixes{TestResultPrefix, TestEnteredPrefix};
+
 constexpr bool AllDistinct() {
     for (std::size_t i = 0; i < kAll.size(); ++i)
         for (std::size_t j = i + 1; j < kAll.size(); ++j)
@@ -314,5 +320,16 @@ constexpr bool AllDistinct() {
     return true;
 }
 static_assert(AllDistinct(), "two stored keys share a text, so one would overwrite the other");
+
+constexpr bool NoneBeginsWithAPrefix() {
+    for (std::string_view prefix : kPrefixes)
+        for (std::string_view key : kAll)
+            if (key.starts_with(prefix)) return false;
+    for (std::size_t i = 0; i < kPrefixes.size(); ++i)
+        for (std::size_t j = 0; j < kPrefixes.size(); ++j)
+            if (i != j && kPrefixes[i].starts_with(kPrefixes[j])) return false;
+    return true;
+}
+static_assert(NoneBeginsWithAPrefix(), "a stored key begins with a prefix, so an experiment's key could overwrite it");
 
 }  // namespace orvandel::StoredKeys

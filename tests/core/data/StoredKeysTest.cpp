@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -155,6 +156,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
     std::ranges::sort(stored);
     std::ranges::sort(registry);
     EXPECT_EQ(registry, stored);
+    EXPECT_EQ(StoredKeys::kPrefixes, (std::array<std::string_view, 2>{"ABResult_", "IsFirstAB_"}));
 }
 
 }  // namespace
