@@ -95,6 +95,7 @@ inline constexpr std::string_view InterClickCount = "Inter_Cilck_Count";
 inline constexpr std::string_view InterTodayFirst = "Inter_Today_First";
 inline constexpr std::string_view BannerCount = "Banner_Count";
 inline constexpr std::string_view LastAdTime = "last_ad_time";
+inline constexpr std::string_view RewardShowCount = "Reward_Show_Count";
 inline constexpr std::string_view RewardCount = "Reward_Count";
 inline constexpr std::string_view RewardFailCount = "Reward_Fail_Count";
 inline constexpr std::string_view RewardClickCount = "Reward_Cilck_Count";
@@ -245,6 +246,7 @@ inline constexpr std::array kAll{
     InterTodayFirst,
     BannerCount,
     LastAdTime,
+    RewardShowCount,
     RewardCount,
     RewardFailCount,
     RewardClickCount,

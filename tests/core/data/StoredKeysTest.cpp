@@ -88,6 +88,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
         "Inter_Today_First",
         "Banner_Count",
         "last_ad_time",
+        "Reward_Show_Count",
         "Reward_Count",
         "Reward_Fail_Count",
         "Reward_Cilck_Count",
