@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "core/ui/CountryFullNameTool.h"
 
 namespace orvandel {
@@ -22,7 +23,7 @@ struct CommonUpdateModel;
 /// through it, and finishes its own set-up when the loading panel says that loading is done.
 class GameManager final : public Singleton<GameManager> {
 public:
-    static constexpr std::string_view kLevelKey = "Level-Index";
+    static constexpr std::string_view kLevelKey = StoredKeys::LevelIndex;
 
     /// At once, and then every second of game time.
     static inline StaticEvent<> OnCountDownOne;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
 #include "engine/scene/PerRun.h"
 
 namespace orvandel {
@@ -14,10 +15,10 @@ struct AdInfo;
 /// Starts the ad service, and holds what the three kinds of ad share.
 class MaxBaseAdManager {
 public:
-    static constexpr std::string_view interCountKey = "Inter_Count";
-    static constexpr std::string_view bannerCountKey = "Banner_Count";
-    static constexpr std::string_view lastAdTimeKey = "last_ad_time";
-    static constexpr std::string_view todayFirst = "Inter_Today_First";
+    static constexpr std::string_view interCountKey = StoredKeys::InterCount;
+    static constexpr std::string_view bannerCountKey = StoredKeys::BannerCount;
+    static constexpr std::string_view lastAdTimeKey = StoredKeys::LastAdTime;
+    static constexpr std::string_view todayFirst = StoredKeys::InterTodayFirst;
 
     static PerRun<TaiChiEvenetManager> taichiManager;
 

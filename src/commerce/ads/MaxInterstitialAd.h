@@ -4,6 +4,7 @@
 
 #include "commerce/ads/FullScreenAd.h"
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -19,9 +20,9 @@ struct AdFinishCallBack {
 /// Keeps an interstitial loaded and shows it, with game time stopped. The game asks `AdManager`, which has the rules.
 class MaxInterstitialAd final : public Singleton<MaxInterstitialAd> {
 public:
-    static constexpr std::string_view interCountKey = "Inter_Count";
-    static constexpr std::string_view interFailCountKey = "Inter_Fail_Count";
-    static constexpr std::string_view interCilckCountKey = "Inter_Cilck_Count";
+    static constexpr std::string_view interCountKey = StoredKeys::InterCount;
+    static constexpr std::string_view interFailCountKey = StoredKeys::InterFailCount;
+    static constexpr std::string_view interCilckCountKey = StoredKeys::InterClickCount;
 
     /// An interstitial has closed.
     static inline StaticEvent<> OnAdHidden;

@@ -4,6 +4,7 @@
 #include "commerce/analytics/EventManager.h"
 #include "commerce/shop/Purchaser.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 
@@ -77,7 +78,7 @@ bool MaxRewardedAd::ShowAd(OnRewarded completion, RewardedAdReward reward) {
 
 void MaxRewardedAd::OnDisplayed(const AdInfo& info) {
     ad.Log("rewarded_ad_show");
-    const int count = MaxBaseAdManager::Count("Reward_Show_Count");
+    const int count = MaxBaseAdManager::Count(StoredKeys::RewardShowCount);
     const auto seconds = static_cast<int64_t>(CommonUtil::SubTime(EventManager::ThisOpenTime));
     BaseEventManager::TrackThinkingData("rewarded_ad_show", Pairs{"network", info.networkName, "reward",
                                                                   NameOf(rewardType), "count", count, "time", seconds});

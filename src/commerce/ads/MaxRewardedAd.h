@@ -2,6 +2,7 @@
 
 #include "commerce/ads/FullScreenAd.h"
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -28,9 +29,9 @@ public:
     /// the grant, which reaches the screen through a `Ref`.
     using OnRewarded = Callback<>;
 
-    static constexpr std::string_view countKey = "Reward_Count";
-    static constexpr std::string_view rewardFailCountKey = "Reward_Fail_Count";
-    static constexpr std::string_view rewardCilckCountKey = "Reward_Cilck_Count";
+    static constexpr std::string_view countKey = StoredKeys::RewardCount;
+    static constexpr std::string_view rewardFailCountKey = StoredKeys::RewardFailCount;
+    static constexpr std::string_view rewardCilckCountKey = StoredKeys::RewardClickCount;
 
     /// The minutes for which a reward taken for an ad is barred afterwards: the longer a player has stayed without
     /// paying, the fewer. A newcomer or a recent payer waits `longest`.

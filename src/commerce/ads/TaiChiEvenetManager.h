@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
 #include "engine/storage/OrderedMap.h"
 
 namespace orvandel {
@@ -13,9 +14,9 @@ struct AdInfo;
 /// remote configuration sets for the player's country. Amounts are US dollars.
 class TaiChiEvenetManager {
 public:
-    static constexpr std::string_view totalKey = "TotalRevenueKey";
-    static constexpr std::string_view currentKey = "CurrentRevenueKey";
-    static constexpr std::string_view markOneDayKey = "TaiChiDayKey";
+    static constexpr std::string_view totalKey = StoredKeys::TotalRevenue;
+    static constexpr std::string_view currentKey = StoredKeys::CurrentRevenue;
+    static constexpr std::string_view markOneDayKey = StoredKeys::RevenueDay;
 
     /// A day ends only here, so a run that goes on past midnight keeps adding to the old one.
     void Init();

@@ -9,6 +9,7 @@
 #include "core/data/AppInfo.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -71,7 +72,7 @@ Value BaseEventManager::DynamicProp::GetDynamicSuperProperties() {
     return {{"ab_firebase_version", ToValue(*FirebaseAb::enterAbDic)},
             {"max_level", maxLevel > 0 ? maxLevel : prefs.GetInt(GameManager::kLevelKey, 1)},
             {"victory_fail_number", prefs.GetInt(GameConfigKey::kEventPassFailCount)},
-            {"whether_pay", prefs.GetInt("Is_Pay_User")},
+            {"whether_pay", prefs.GetInt(StoredKeys::PayCount)},
             {"event_gold_stock", CoinsManager::Instance().Coins()},
             {"event_tip_stock", player.autoTipCount},
             {"event_fan_stock", player.windCount}};

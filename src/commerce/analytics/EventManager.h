@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commerce/analytics/BaseEventManager.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -8,17 +9,17 @@ namespace orvandel {
 class EventManager : public BaseEventManager {
 public:
     // Preference keys. The names of the last three do not match their thresholds of 10, 30 and 60 minutes.
-    static constexpr std::string_view LastOpenTime = "LAST_OPEN_TIME";
-    static constexpr std::string_view InstallTime = "INSTALL_TIME";
-    static constexpr std::string_view TodayFirstOpenTime = "TODAY_FIRST_OPEN_TIME";
-    static constexpr std::string_view ThisOpenTime = "THIS_OPEN_TIME";
-    static constexpr std::string_view TodayOpenTimes = "TODAY_OPEN_TIMES";
-    static constexpr std::string_view AllOpenTimes = "All_OPEN_TIMES";
-    static constexpr std::string_view TodayStayTime = "TODAY_STAY_TIME";
-    static constexpr std::string_view SevenAlready = "SEVEN_ALREADY";
-    static constexpr std::string_view TwoHourInDay = "TWO_HOUR_IN_DAY";
-    static constexpr std::string_view OneHalfHourInDay = "ONE_HALF_HOUR_IN_DAY";
-    static constexpr std::string_view OneHourInDay = "ONE_HOUR_IN_DAY";
+    static constexpr std::string_view LastOpenTime = StoredKeys::LastOpenTime;
+    static constexpr std::string_view InstallTime = StoredKeys::InstallTime;
+    static constexpr std::string_view TodayFirstOpenTime = StoredKeys::TodayFirstOpenTime;
+    static constexpr std::string_view ThisOpenTime = StoredKeys::ThisOpenTime;
+    static constexpr std::string_view TodayOpenTimes = StoredKeys::TodayOpenTimes;
+    static constexpr std::string_view AllOpenTimes = StoredKeys::AllOpenTimes;
+    static constexpr std::string_view TodayStayTime = StoredKeys::TodayStayTime;
+    static constexpr std::string_view SevenAlready = StoredKeys::SevenAlready;
+    static constexpr std::string_view TwoHourInDay = StoredKeys::TwoHourInDay;
+    static constexpr std::string_view OneHalfHourInDay = StoredKeys::OneHalfHourInDay;
+    static constexpr std::string_view OneHourInDay = StoredKeys::OneHourInDay;
 
     /// `Track` with "level" as text.
     static void TrackWithLevel(std::string_view eventName);

@@ -3,6 +3,7 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Json.h"
@@ -14,16 +15,16 @@ namespace {
 
 constexpr const char* kTests[] = {"remove_ad_desc", "is_item_first", "turntable_nopop_pop",  "multiple_old_new",
                                   "inter_00_47",    "inter_3_10",    "inter_first_pop_nopop"};
-constexpr std::string_view kStoredFinishedTests = "firebase_ab_finish";
+constexpr std::string_view kStoredFinishedTests = StoredKeys::FinishedTests;
 
 AppAnalyticsService& Service() { return *Services::Current().appAnalytics; }
 
-std::string ResultKey(const std::string& key) { return "ABResult_" + key; }
+std::string ResultKey(const std::string& key) { return std::string(StoredKeys::TestResultPrefix) + key; }
 
 bool IsGroup(std::string_view value) { return !value.empty() && value != FirebaseAb::def; }
 
 void ReportEntryOnce(const std::string& key) {
-    const std::string reported = "IsFirstAB_" + key;
+    const std::string reported = std::string(StoredKeys::TestEnteredPrefix) + key;
     if (App::Prefs().HasKey(reported)) return;
     App::Prefs().SetInt(reported, 1);
     BaseEventManager::TrackThinkingData("enter_ab", Pairs{"key", key});

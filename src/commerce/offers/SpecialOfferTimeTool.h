@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
 #include "engine/device/DateTime.h"
 
 namespace orvandel {
@@ -13,11 +14,11 @@ enum class ShowGift { None, Common, NoADS };
 /// between them until it is bought; then the advance offer does. Each purchase is followed by a longer silence.
 class SpecialOfferTimeTool {
 public:
-    static constexpr std::string_view ShowNewGiftTime = "Gift_ShowNewGiftTime";
-    static constexpr std::string_view ShowAdvanceGiftTime = "Gift_ShowAdvanceGiftTime";
-    static constexpr std::string_view BuyNewComeTime = "Gift_BuyNewComeTime";
-    static constexpr std::string_view BuyAdvanceTime = "Gift_BuyAdvanceTime";
-    static constexpr std::string_view ShowCount = "Gift_ShowCount";
+    static constexpr std::string_view ShowNewGiftTime = StoredKeys::ShowNewGiftTime;
+    static constexpr std::string_view ShowAdvanceGiftTime = StoredKeys::ShowAdvanceGiftTime;
+    static constexpr std::string_view BuyNewComeTime = StoredKeys::BuyNewComeTime;
+    static constexpr std::string_view BuyAdvanceTime = StoredKeys::BuyAdvanceTime;
+    static constexpr std::string_view ShowCount = StoredKeys::GiftShowCount;
 
     static SpecialOfferTimeTool& Instance();
 

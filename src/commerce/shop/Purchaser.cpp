@@ -5,6 +5,7 @@
 #include "commerce/shop/ShopPanel.h"
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 #include "home/page/HomeUI.h"
@@ -128,7 +129,7 @@ void Purchaser::BuySubscriptionSuccess(const Product* product) {
 void Purchaser::OnPiggySucceedBuy(const IAPItem& item) {
     if (IAPConfig::SuffixOf(item.productID) != "piggybank") return;
     CoinsManager::Instance().AddAndClearPiggyBank();
-    App::Prefs().SetInt("IsOpenPiggyAnimCount", 0);
+    App::Prefs().SetInt(StoredKeys::PiggyShowings, 0);
     if (HomeUI* home = Home()) home->RefreshPiggyFull();
     CollectCoins(0);
 }

@@ -2,6 +2,7 @@
 
 #include "commerce/shop/IAPConfig.h"
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -11,8 +12,8 @@ enum class ReslutType { ReslutType_Success, ReslutType_Failed, ReslutType_Cancel
 /// Sends the player to the store, grants what was bought and reports the outcome.
 class Purchaser final : public Singleton<Purchaser> {
 public:
-    static constexpr std::string_view kPayCountKey = "Is_Pay_User";
-    static constexpr std::string_view kLastPayTimeKey = "Last_Pay_Time";
+    static constexpr std::string_view kPayCountKey = StoredKeys::PayCount;
+    static constexpr std::string_view kLastPayTimeKey = StoredKeys::LastPayTime;
 
     /// Both are raised after each grant but that of the membership.
     static inline StaticEvent<const IAPItem&> OnBuySucceedCallBack;

@@ -5,6 +5,7 @@
 #include "commerce/offers/OfferViews.h"
 #include "commerce/shop/ShopPanel.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "core/util/QentCommonUtil.h"
 #include "engine/app/App.h"
 #include "home/wallet/CoinsManager.h"
@@ -12,8 +13,8 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kFreeCoinTimeKey = "canPickFreeCoinTime";
-constexpr std::string_view kResetDayKey = "lastLoginDay";
+constexpr std::string_view kFreeCoinTimeKey = StoredKeys::FreeCoinTime;
+constexpr std::string_view kResetDayKey = StoredKeys::ShopLastLoginDay;
 
 }  // namespace
 

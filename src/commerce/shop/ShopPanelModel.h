@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
 #include "engine/device/DateTime.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +18,7 @@ class ShopPanelModel final : public Component {
 public:
     static constexpr int kFreeCoins = 20, kFreeCoinHours = 6;
     static constexpr int kAdCoins = 10, kAdsADay = 10, kAdPauseSeconds = 120;
-    static constexpr std::string_view adCDTimeKey = "Shop_Ad_Time_key";
+    static constexpr std::string_view adCDTimeKey = StoredKeys::ShopAdTime;
     static constexpr std::string_view Formact = "yyyy-MM-dd-HH-mm-ss";
 
     static bool CanPickFreeCoins();

@@ -1,5 +1,6 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Log.h"
@@ -10,9 +11,9 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kSoundKey = "isSoundEnabled";
-constexpr std::string_view kMusicKey = "isMusicEnabled";
-constexpr std::string_view kVibrationKey = "isVibrationEnabled";
+constexpr std::string_view kSoundKey = StoredKeys::Sound;
+constexpr std::string_view kMusicKey = StoredKeys::Music;
+constexpr std::string_view kVibrationKey = StoredKeys::Vibration;
 
 bool IsOn(std::string_view key) { return App::Prefs().GetInt(key, 1) == 1; }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
+
 /// The application's constants. Those written as functions come from the settings file, and are empty without it.
 namespace orvandel::GameConfigKey {
 
@@ -93,25 +95,16 @@ inline constexpr int TeamMaxMemberCount = 50;
 inline constexpr int AvatarCount = 13;
 inline constexpr int FrameCount = 13;
 
-// Preference keys.
-inline constexpr std::string_view LOCALKEY_COINS = "LOCAL_COINS";
-inline constexpr std::string_view LOCALKEY_LAST_LEVEL = "LEVEL_PLAYED";
-inline constexpr std::string_view LOCALKEY_VIP = "VIP_CACHEKEY";
-inline constexpr std::string_view LOCALKEY_SOUNDON = "SOUND_ON";
-inline constexpr std::string_view LOCALKEY_REMOVE_ADS = "REMOVE_ADS";
-inline constexpr std::string_view LOCALKEY_LevelBox = "CanPick-Level";
-inline constexpr std::string_view NotFirstPlay = "FirstPlay";
-inline constexpr std::string_view TodayCanPickCoinsCount = "TodayCanPickCoinsCount";
-inline constexpr std::string_view RestartByAD_BoxOutKey = "RestartByAD_BoxOutKey_New";
-inline constexpr std::string_view RestartByAD_TimeOutKey = "RestartByAD_TimeOutKey_New";
-inline constexpr std::string_view kAppsflyerFirstLogFlag = "kUDKAppsflyerFirstLogFlag";
-inline constexpr std::string_view kAppsflyerStatus = "kUDKAppsflyerStatus";
-inline constexpr std::string_view kAppsflyerMedia = "kUDKAppsflyerMedia";
-inline constexpr std::string_view kAppsflyerFinished = "kUDKAppsflyerFinished";
-inline constexpr std::string_view kPlayCount = "kPlayCount";
-inline constexpr std::string_view kNewSeasonAlertTime = "kNewSeasonAlertTime";
-inline constexpr std::string_view kLeaderboardRefreshTime = "kLeaderboardRefreshTime";
-inline constexpr std::string_view kFirstTreasure = "kFirstTreasure";
+// Preference keys, kept with every other stored key in `StoredKeys`.
+inline constexpr std::string_view LOCALKEY_LevelBox = StoredKeys::LevelBox;
+using StoredKeys::NotFirstPlay;
+using StoredKeys::TodayCanPickCoinsCount;
+inline constexpr std::string_view RestartByAD_BoxOutKey = StoredKeys::RestartByAdBoxOut;
+inline constexpr std::string_view RestartByAD_TimeOutKey = StoredKeys::RestartByAdTimeOut;
+inline constexpr std::string_view kAppsflyerFirstLogFlag = StoredKeys::AppsflyerFirstLogFlag;
+inline constexpr std::string_view kAppsflyerStatus = StoredKeys::AppsflyerStatus;
+inline constexpr std::string_view kAppsflyerMedia = StoredKeys::AppsflyerMedia;
+inline constexpr std::string_view kAppsflyerFinished = StoredKeys::AppsflyerFinished;
 
 /// What `LOCALKEY_LevelBox` reads as until it is stored: the level of the first level chest.
 inline constexpr int kFirstLevelBox = 5;
@@ -120,24 +113,24 @@ inline constexpr int kFirstLevelBox = 5;
 inline constexpr std::string_view kEventAppsflyerTrackStatus = "appsflyer_track_status";
 inline constexpr std::string_view kEventAppsflyerTrackTime = "appsflyer_track_time";
 inline constexpr std::string_view kEventFirstViewParams = "first_view_params";
-inline constexpr std::string_view kEventPassFailCount = "pass_fail_count";
+/// Reports the win or loss streak that is stored under the same name.
+inline constexpr std::string_view kEventPassFailCount = StoredKeys::PassFailCount;
 inline constexpr std::string_view kEventLoadingTime = "loading_time";
 
 // Files in the data folder.
-inline constexpr std::string_view PlayInfoPath = "/userInfo.dat";
-inline constexpr std::string_view GlobalConfigPath = "/GlobalConfig.dat";
-inline constexpr std::string_view ActivityCachePath = "/ActivityCache.dat";
-inline constexpr std::string_view GameCachePath = "/data/GamePreviousSessionData.dat";
-inline constexpr std::string_view GameInfoPath = "/data/GameEventInfoData.dat";
-inline constexpr std::string_view DynamicDifficultyCachePath = "/data/DynamicDifficultyRemote";
-inline constexpr std::string_view LoopLevelCachePath = "/data/LoopLevelRemote";
-inline constexpr std::string_view LevelCachePath = "/data/LevelRemote";
-inline constexpr std::string_view GuideConfigPath = "/GuideConfig.dat";
-inline constexpr std::string_view BuffCachePath = "/BuffCache.dat";
-inline constexpr std::string_view TaskCachePath = "/TaskCache.dat";
-inline constexpr std::string_view MapCachePath = "/MapCache.dat";
-inline constexpr std::string_view AvatarCachePath = "/AvatarCache.dat";
-inline constexpr std::string_view BattlePassCachePath = "/BattlePassCache.dat";
-inline constexpr std::string_view LeaderboardCachePath = "/LeaderboardCache.dat";
+using StoredKeys::ActivityCachePath;
+using StoredKeys::AvatarCachePath;
+using StoredKeys::BattlePassCachePath;
+using StoredKeys::BuffCachePath;
+using StoredKeys::DynamicDifficultyCachePath;
+using StoredKeys::GameCachePath;
+using StoredKeys::GameInfoPath;
+using StoredKeys::GlobalConfigPath;
+using StoredKeys::GuideConfigPath;
+using StoredKeys::LeaderboardCachePath;
+using StoredKeys::LoopLevelCachePath;
+using StoredKeys::MapCachePath;
+using StoredKeys::PlayInfoPath;
+using StoredKeys::TaskCachePath;
 
 }  // namespace orvandel::GameConfigKey

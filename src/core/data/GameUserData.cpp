@@ -9,6 +9,7 @@
 #include "core/data/AppInfo.h"
 #include "core/data/CommonConfig.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "home/wallet/CoinsManager.h"
 #include "social/tournament/ActivityManager.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr int kStartingBoosters = 6;
 constexpr int kStartingMagnets = 3;
 
-constexpr std::string_view kTipStock = "current_tip_stock";
-constexpr std::string_view kFreezeStock = "current_freeze_stock";
-constexpr std::string_view kFanStock = "current_fan_stock";
-constexpr std::string_view kMagnetStock = "current_magnet_stock";
+constexpr std::string_view kTipStock = StoredKeys::TipStock;
+constexpr std::string_view kFreezeStock = StoredKeys::FreezeStock;
+constexpr std::string_view kFanStock = StoredKeys::FanStock;
+constexpr std::string_view kMagnetStock = StoredKeys::MagnetStock;
 
 PerRun<GameUserData> instance;
 
@@ -76,7 +77,7 @@ void GameUserData::ReadFromLocal() {
 void GameUserData::SaveToLocal() { file.Write(data); }
 
 void GameUserData::CheckTeamOnce() {
-    constexpr std::string_view kChecked = "CheckTeam";
+    constexpr std::string_view kChecked = StoredKeys::CheckTeam;
     if (App::Prefs().HasKey(kChecked)) return;
     App::Prefs().SetInt(kChecked, 1);
     data.showedTeam = HasLogin();

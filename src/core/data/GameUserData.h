@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/CommonRewardModel.h"
+#include "core/data/StoredKeys.h"
 #include "core/data/UserData.h"
 #include "core/data/UserDataFile.h"
 #include "engine/scene/Event.h"
@@ -97,9 +98,9 @@ public:
     UserData data;
 
 private:
-    static constexpr std::string_view MarkSetName = "MarkSetTeamName";
+    static constexpr std::string_view MarkSetName = StoredKeys::MarkSetName;
     /// Set while a lost record waits for the server's copy of the player's progress.
-    static constexpr std::string_view RestoreDue = "RestoreFromServer";
+    static constexpr std::string_view RestoreDue = StoredKeys::RestoreDue;
 
     void CheckTeamOnce();
     void Migrate();

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/storage/Json.h"
 #include "home/page/HomeUI.h"
@@ -27,10 +28,10 @@ void Pay(const OwedReward::Debt& debt) {
 
 }  // namespace
 
-const OwedReward OwedReward::Activity{"activity_owed_reward"};
-const OwedReward OwedReward::Level{"level_owed_reward"};
-const OwedReward OwedReward::Spin{"spin_owed_prize"};
-const OwedReward OwedReward::Continue{"continue_owed_price"};
+const OwedReward OwedReward::Activity{StoredKeys::ActivityOwedReward};
+const OwedReward OwedReward::Level{StoredKeys::LevelOwedReward};
+const OwedReward OwedReward::Spin{StoredKeys::SpinOwedPrize};
+const OwedReward OwedReward::Continue{StoredKeys::ContinueOwedPrice};
 
 void OwedReward::Owe(const Debt& debt) const {
     const Preferences::Batch together(App::Prefs());

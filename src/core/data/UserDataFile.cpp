@@ -1,6 +1,7 @@
 #include "core/data/UserDataFile.h"
 
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -10,8 +11,8 @@ namespace orvandel {
 namespace {
 
 constexpr std::string_view localPath = GameConfigKey::PlayInfoPath;
-constexpr std::string_view kCopyPath = "/userInfo.dat.bak";
-constexpr std::string_view kDamagedPath = "/userInfo.dat.bad";
+constexpr std::string_view kCopyPath = StoredKeys::PlayInfoCopyPath;
+constexpr std::string_view kDamagedPath = StoredKeys::PlayInfoDamagedPath;
 
 void WriteIfChanged(std::string_view path, const std::string& bytes, std::string& onDisk) {
     if (bytes != onDisk && App::Files().Write(path, bytes)) onDisk = bytes;

@@ -12,6 +12,7 @@
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 #include "engine/app/App.h"
@@ -31,7 +32,7 @@ void Note(std::string_view line) { Log::Info(fmt::format("[popconfig]{}", line))
 
 bool IsOnOffer(ItemPopType type) {
     switch (type) {
-        case VipDaily: return GameUserData::Instance().data.isVip && CommonUtil::CheckIsNewDay("VIPPickDay");
+        case VipDaily: return GameUserData::Instance().data.isVip && CommonUtil::CheckIsNewDay(StoredKeys::VipPickDay);
         case GiftNewCome: return SpecialOfferTimeTool::Instance().ShowGiftType() == ShowGift::Common;
         case GiftAdvance: return SpecialOfferTimeTool::Instance().ShowGiftType() == ShowGift::NoADS;
         case Piggy: return CoinsManager::Instance().piggyBankCount >= GameConfigKey::PiggyBankMaxCoins;
@@ -132,12 +133,12 @@ void PopConfigManager::ListEvent(std::string_view itemPopType, std::string_view 
     Value& parameters = *nowDic = Value::Object{};
     if (itemPopType == NameOf(GiftNewCome) || itemPopType == NameOf(GiftAdvance)) {
         parameters["star"] = SpecialOfferTimeTool::Instance().GetCanBuyTime().TotalSeconds();
-        parameters["previous_number"] = App::Prefs().GetInt("Gift_ShowCount", 1);
+        parameters["previous_number"] = App::Prefs().GetInt(StoredKeys::GiftShowCount, 1);
     }
     parameters["from"] = comeFrom;
     parameters["type"] = itemPopType;
-    parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime("THIS_OPEN_TIME"));
-    parameters["count"] = App::Prefs().GetInt("Inter_Count", 0);
+    parameters["time"] = static_cast<int64_t>(CommonUtil::SubTime(StoredKeys::ThisOpenTime));
+    parameters["count"] = App::Prefs().GetInt(StoredKeys::InterCount, 0);
     parameters["config_version"] = GlobalConfig::Instance().data.configVersion;
     BaseEventManager::TrackThinkingData("commodity_open", parameters);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -8,7 +9,7 @@ namespace orvandel {
 class InitManager final : public Singleton<InitManager> {
 public:
     /// The preference that holds the date of the last launch.
-    static constexpr std::string_view LastInitTime = "LAST_INIT_TIME";
+    static constexpr std::string_view LastInitTime = StoredKeys::LastInitTime;
 
     /// Acts once a run.
     void Init();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 
 namespace orvandel {
@@ -13,7 +14,7 @@ class Text;
 class BuyProp final : public Component {
 public:
     /// The moment from which the ad offer is back.
-    static constexpr std::string_view AdButtonKey = "AdButtonKey";
+    static constexpr std::string_view AdButtonKey = StoredKeys::BoosterAdButton;
 
     static bool CanShowAd();
 

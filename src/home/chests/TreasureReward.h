@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/StoredKeys.h"
 #include "home/level_end/PopupScreen.h"
 
 namespace orvandel {
@@ -13,7 +14,7 @@ class Text;
 /// A chest of coins and a pair of boosters. Its one button first opens it and then claims what it holds.
 class TreasureReward final : public Component {
 public:
-    static constexpr std::string_view lastRewardIndexKey = "lastRewardIndexKey";
+    static constexpr std::string_view lastRewardIndexKey = StoredKeys::LastRewardIndex;
 
     /// Turns the level chest into the star chest. Call it before the first frame.
     void ChangeToPurple();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/StoredKeys.h"
 #include "home/legacy/NextLevel.h"
 
 namespace orvandel {
@@ -8,9 +9,9 @@ namespace orvandel {
 /// place of `NextLevel` in the popup table.
 class NextLevel_New final : public UnlockBarScreen {
 public:
-    static constexpr std::string_view starLastKey = "CanPick-Star-Last";
-    static constexpr std::string_view leveLastProgress = "CanPick-Level-Last-Progress";
-    static constexpr std::string_view levelKey = "CanPick-Level";
+    static constexpr std::string_view starLastKey = StoredKeys::StarBoxLast;
+    static constexpr std::string_view leveLastProgress = StoredKeys::LevelBoxLastProgress;
+    static constexpr std::string_view levelKey = StoredKeys::LevelBox;
 
     /// The percentage of players that a win with that many seconds to spare is said to beat.
     static int BeatenShare(int secondsLeft, int levelSeconds, int triples);

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/StoredKeys.h"
 #include "home/level_end/PopupScreen.h"
 
 namespace orvandel {
@@ -63,7 +64,7 @@ private:
 /// The tray is full. The first two times ever, going on is free.
 class LevelBoxOut final : public ContinueScreen {
 public:
-    static constexpr std::string_view FaildCountKey = "FaildCountKey";
+    static constexpr std::string_view FaildCountKey = StoredKeys::FailedCount;
 
     LevelBoxOut();
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/StoredKeys.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -18,8 +19,8 @@ class Text;
 /// on which a swinging pointer stopped. The first layout's pointer slides along a bar, the second's turns over a dial.
 class LevelPass final : public Component {
 public:
-    static constexpr std::string_view noAdCountKey = "NO_AD_COUNT";
-    static constexpr std::string_view LookAdsTodyDoubleStar = "LookAdsTodyDoubleStar";
+    static constexpr std::string_view noAdCountKey = StoredKeys::NoAdCount;
+    static constexpr std::string_view LookAdsTodyDoubleStar = StoredKeys::LookAdsTodayDoubleStar;
     /// The seconds of one swing.
     static constexpr float timer = 0.8f;
     /// How far the bar's pointer swings to either side.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "engine/device/DateTime.h"
 
 namespace orvandel {
@@ -12,8 +13,8 @@ namespace orvandel {
 /// while the game is closed.
 class LifeManager final : public Singleton<LifeManager> {
 public:
-    static constexpr std::string_view CountKey = "user_left_count";
-    static constexpr std::string_view FullTimeKey = "user_left_full_time";
+    static constexpr std::string_view CountKey = StoredKeys::LifeCount;
+    static constexpr std::string_view FullTimeKey = StoredKeys::LifeFullTime;
     static constexpr int maxCount = 5;
     /// Minutes for one life.
     static constexpr int lifeTime = 30;

@@ -6,6 +6,7 @@
 
 #include "commerce/ads/MaxRewardedAd.h"
 #include "core/GameManager.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
@@ -17,7 +18,7 @@ namespace orvandel {
 namespace {
 
 /// Holds the day, "!" and the free plays left on it.
-constexpr std::string_view PlayZuMaDay = "PlayZuMaDay";
+constexpr std::string_view PlayZuMaDay = StoredKeys::PlayZumaDay;
 constexpr int kFreePlays = 3;
 
 std::string TodaysPrefix() { return CommonUtil::Now().Format("yyyy-MM-dd") + "!"; }

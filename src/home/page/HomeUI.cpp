@@ -7,6 +7,7 @@
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "core/util/ExDebug.h"
@@ -26,7 +27,7 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kPiggyShownKey = "isFirstCanBuyPiggyBank";
+constexpr std::string_view kPiggyShownKey = StoredKeys::PiggyShown;
 /// The last level before which a hand points at the play button, and that step's number in the tutorial.
 constexpr int kGuidedLevel = 2;
 constexpr int kPlayGuideStep = 5;

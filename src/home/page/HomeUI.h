@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/StoredKeys.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Component.h"
 #include "home/settings/LightController.h"
@@ -83,8 +84,8 @@ public:
     int canPickLevel = 0, canPickStar = 0;
 
 private:
-    static constexpr std::string_view starKey = "CanPick-Star";
-    static constexpr std::string_view firstPartyKey = "IsFirstUnlockParty";
+    static constexpr std::string_view starKey = StoredKeys::StarBox;
+    static constexpr std::string_view firstPartyKey = StoredKeys::FirstUnlockParty;
 
     /// How a ready chest is being shown.
     struct ReadyLook {

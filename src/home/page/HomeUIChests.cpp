@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/app/App.h"
@@ -26,7 +27,7 @@ constexpr int kFlyingIcons = 4;
 
 /// Set once the icons have flown into the chest, so that they do so once for each threshold.
 std::string_view AnnouncedKey(HomeUI::TreasureType type) {
-    return type == Level ? "isFirstCanOpenLevelTreasure" : "isFirstCanOpenStarTreasure";
+    return type == Level ? StoredKeys::LevelBoxAnnounced : StoredKeys::StarBoxAnnounced;
 }
 
 void ShowReady(Node& readyButton, bool ready) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/CommonRewardModel.h"
+#include "core/data/StoredKeys.h"
 #include "engine/scene/Component.h"
 
 namespace orvandel {
@@ -10,7 +11,7 @@ class Button;
 /// A member's reward, once each calendar day.
 class VipMedal final : public Component {
 public:
-    static constexpr std::string_view dailyKey = "VIPPickDay";
+    static constexpr std::string_view dailyKey = StoredKeys::VipPickDay;
     static constexpr CommonRewardModel kReward{.coins = 100, .tip = 1, .freeze = 1};
 
     /// Shown while today's reward waits, and once it has been claimed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -22,7 +23,7 @@ struct LightCell {
 /// Keeps the player's choice between the light and the dark theme, and applies it to the board and to home.
 class LightController final : public Singleton<LightController> {
 public:
-    static constexpr std::string_view LightKey = "LightControllerLightKey";
+    static constexpr std::string_view LightKey = StoredKeys::Light;
 
     /// Always, while the configuration offers no choice.
     static bool isLight();

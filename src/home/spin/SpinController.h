@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "engine/device/DateTime.h"
 
 namespace orvandel {
@@ -18,11 +19,11 @@ enum class SpinPrize { coin_5, surprise, coin_20, fan, coin_50, tip };
 /// The rules of the lucky spin. The day's count starts afresh only at a launch, never in the middle of a run.
 class SpinController final : public Singleton<SpinController> {
 public:
-    static constexpr std::string_view FirstKey = "SpinControllerFiristKey";
-    static constexpr std::string_view LastLoginDayKey = "LastLoginDayKey";
-    static constexpr std::string_view TodaySpinCountKey = "TodaySpinCountKey";
-    static constexpr std::string_view AllSpinCountKey = "AllSpinCountKey";
-    static constexpr std::string_view HasSurprisedUpKey = "HasSurprisedUpKey";
+    static constexpr std::string_view FirstKey = StoredKeys::SpinFirst;
+    static constexpr std::string_view LastLoginDayKey = StoredKeys::SpinLastLoginDay;
+    static constexpr std::string_view TodaySpinCountKey = StoredKeys::TodaySpinCount;
+    static constexpr std::string_view AllSpinCountKey = StoredKeys::AllSpinCount;
+    static constexpr std::string_view HasSurprisedUpKey = StoredKeys::HasSurprisedUp;
     static constexpr int UnlockLevel = 8;
     static constexpr int MaxSpinCount = 6;
     static constexpr int FreeSpinCount = 1;

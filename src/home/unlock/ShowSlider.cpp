@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/ExDebug.h"
 #include "engine/app/App.h"
@@ -15,7 +16,7 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kLastValuesKey = "lastValues";
+constexpr std::string_view kLastValuesKey = StoredKeys::SliderLastValues;
 constexpr float kVisibleAlpha = 0.95f;
 
 float EmptiedWhenFull(float fill) { return fill >= 1 ? 0 : fill; }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -33,9 +34,9 @@ enum class CoinsChangeReason {
 /// held back from what the coin displays show, so they count up as before while the balance is already saved.
 class CoinsManager final : public Singleton<CoinsManager> {
 public:
-    static constexpr std::string_view LOCALKEY_COINS = "LOCALKEY_COINS";
-    static constexpr std::string_view LOCALKEY_TOTAL_COINS = "LOCALKEY_TOTAL_COINS";
-    static constexpr std::string_view LOCALKEY_PIGGYBANK_COINS = "LOCALKEY_PIGGYBANK_COINS";
+    static constexpr std::string_view LOCALKEY_COINS = StoredKeys::Coins;
+    static constexpr std::string_view LOCALKEY_TOTAL_COINS = StoredKeys::TotalCoins;
+    static constexpr std::string_view LOCALKEY_PIGGYBANK_COINS = StoredKeys::PiggyBankCoins;
 
     /// Carries the balance that the displays show.
     static inline StaticEvent<int> CoinsUpdated;

@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
 #include "engine/app/App.h"
@@ -34,11 +35,11 @@ namespace {
 
 // clang-format off
 constexpr BoosterRules
-    kTip   {&UserData::autoTipCount, &GameUserData::UseAutoTip, BuyHintType::tip,     5, "first_use_tip",     false},
-    kTipNew{&UserData::autoTipCount, &GameUserData::UseAutoTip, BuyHintType::tip,     7, "first_use_tip_new", true},
-    kFreeze{&UserData::freezeCount,  &GameUserData::UseFreeze,  BuyHintType::freeze, 10, "first_use_freeze",  false},
-    kRecall{&UserData::recallCount,  &GameUserData::UseRecall,  BuyHintType::recall,  0, "first_use_recall",  false},
-    kWind  {&UserData::windCount,    &GameUserData::UseFan,     BuyHintType::fan,     4, "first_use_wind",    true};
+    kTip   {&UserData::autoTipCount, &GameUserData::UseAutoTip, BuyHintType::tip,     5, StoredKeys::FirstUseTip,    false},
+    kTipNew{&UserData::autoTipCount, &GameUserData::UseAutoTip, BuyHintType::tip,     7, StoredKeys::FirstUseTipNew, true},
+    kFreeze{&UserData::freezeCount,  &GameUserData::UseFreeze,  BuyHintType::freeze, 10, StoredKeys::FirstUseFreeze, false},
+    kRecall{&UserData::recallCount,  &GameUserData::UseRecall,  BuyHintType::recall,  0, StoredKeys::FirstUseRecall, false},
+    kWind  {&UserData::windCount,    &GameUserData::UseFan,     BuyHintType::fan,     4, StoredKeys::FirstUseWind,   true};
 // clang-format on
 
 }  // namespace

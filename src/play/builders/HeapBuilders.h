@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/StoredKeys.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/tray/BaseBufferManager.h"
 
@@ -18,7 +19,7 @@ private:
 class RewardCoinsBuilder final : public BaseBoardBuilder {
 public:
     /// The preference that says whether the player has been told how a coin level works.
-    static constexpr std::string_view kFirstCoinKey = "FirstCoin";
+    static constexpr std::string_view kFirstCoinKey = StoredKeys::FirstCoin;
 
     /// The first coin level stays empty until its tip popup calls `CreatChessMethord`.
     void CreatChess() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 
 namespace orvandel {
 
@@ -92,8 +93,8 @@ public:
     };
 
     /// In the data folder.
-    static constexpr std::string_view path = "/data/GamePreviousSessionData.dat";
-    static constexpr std::string_view eventPath = "/data/GameEventInfoData.dat";
+    static constexpr std::string_view path = StoredKeys::GameCachePath;
+    static constexpr std::string_view eventPath = StoredKeys::GameInfoPath;
 
     /// Does nothing unless a level is being played.
     void SaveGame();

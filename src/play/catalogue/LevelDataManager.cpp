@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/StoredKeys.h"
 #include "core/util/QentCommonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/storage/ContentFile.h"
@@ -43,7 +44,7 @@ void LevelDataManager::LoadCommonList() {
 
 void LevelDataManager::LoadDynamicList() {
     const std::string copy =
-        fmt::format("/data/LoopLevelRemote{}.json", GlobalConfig::GetGameConfig().loop_level_json_version);
+        fmt::format("{}{}.json", StoredKeys::LoopLevelCachePath, GlobalConfig::GetGameConfig().loop_level_json_version);
     LevelInfo list = LevelContent::ReadDynamicList(LevelContent::Open("LoopLevel"));
     if (App::Files().Exists(copy)) {
         auto replacement = QentCommonUtil::ReadLoacalText<LevelInfo>(copy, LevelContent::PathOf("LoopLevel"));

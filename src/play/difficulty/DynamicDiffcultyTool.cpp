@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/StoredKeys.h"
 #include "core/util/ExDebug.h"
 #include "core/util/TimeInfo.h"
 #include "engine/app/App.h"
@@ -19,8 +20,8 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view levelCoefficientKey = "levelCoefficientKey";
-constexpr std::string_view levelMessageKey = "levelMessageKey";
+constexpr std::string_view levelCoefficientKey = StoredKeys::LevelCoefficient;
+constexpr std::string_view levelMessageKey = StoredKeys::LevelMessage;
 constexpr std::string_view kBuiltInTable = "CoefficientConfig";
 constexpr float playerLevelCoefficient_Min = 0.5f;
 constexpr float playerLevelCoefficient_Max = 10;
@@ -48,7 +49,8 @@ bool IsTable(const std::string& text) try {
 /// The table's text: the data folder's copy when it has a sound one.
 std::string GetJson() {
     const int version = GlobalConfig::GetGameConfig().coefficient_config_version;
-    if (const auto copy = App::Files().Read(fmt::format("/data/DynamicDifficultyRemote{}.json", version))) {
+    if (const auto copy =
+            App::Files().Read(fmt::format("{}{}.json", StoredKeys::DynamicDifficultyCachePath, version))) {
         Note("下载的动态难度存在 使用下载的数据");
         if (IsTable(*copy)) return *copy;
         Log::Error("解析CoefficientConfig失败,使用resources的数据！");

@@ -8,6 +8,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/data/GameUserData.h"
 #include "core/data/OwedReward.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -30,7 +31,7 @@ constexpr int kFullPiggyBank = 600, kPiggyCoinsPerLevel = 50;
 /// A bank that stays full is shown after this many more wins.
 constexpr int kFullPiggyShowings = 5;
 constexpr const char* adPlacementKey = "GameSuccessAd";
-constexpr std::string_view kPiggyShowingsKey = "IsOpenPiggyAnimCount";
+constexpr std::string_view kPiggyShowingsKey = StoredKeys::PiggyShowings;
 
 float LaunchInterval(int starNum) { return 0.2f * std::pow(0.8f, std::min(starNum, 15) - 1); }
 

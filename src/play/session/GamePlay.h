@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "engine/scene/Event.h"
 #include "play/boosters/BoosterEffects.h"
 #include "play/cache/GameProgressManager.h"
@@ -27,8 +28,8 @@ enum class PropType;
 /// tray, hears of every tap and triple, and ends the level once.
 class GamePlay final : public Singleton<GamePlay> {
 public:
-    static constexpr std::string_view LightHelpKey = "LightHelpKey";
-    static constexpr std::string_view ResurgenceTimeKey = "ResurgenceTimeKey";
+    static constexpr std::string_view LightHelpKey = StoredKeys::LightHelp;
+    static constexpr std::string_view ResurgenceTimeKey = StoredKeys::ResurgenceTime;
 
     /// A win or a full tray, with whether the level was won. A time-up does not raise it.
     static inline StaticEvent<bool> OnGameOverAction;

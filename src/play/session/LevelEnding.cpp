@@ -7,6 +7,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/OwedReward.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/ExDebug.h"
 #include "core/util/TimeInfo.h"
@@ -24,7 +25,7 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kStreakKey = "pass_fail_count";
+constexpr std::string_view kStreakKey = StoredKeys::PassFailCount;
 constexpr int kFirstLevelWithLives = 11;
 constexpr int kContinueSeconds = 300;
 /// A player who has come this far has really tried.

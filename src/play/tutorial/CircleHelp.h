@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "engine/motion/Tween.h"
 
 namespace orvandel {
@@ -14,8 +15,8 @@ class RayCast;
 /// object onto another. Meanwhile nothing can be collected and the boosters rest.
 class CircleHelp final : public Singleton<CircleHelp> {
 public:
-    static constexpr std::string_view CircleHelpKey = "CircleHelpKey";
-    static constexpr std::string_view CircleHelpLogEventTimeKey = "CircleHelpLogEventTimeKey";
+    static constexpr std::string_view CircleHelpKey = StoredKeys::CircleHelp;
+    static constexpr std::string_view CircleHelpLogEventTimeKey = StoredKeys::CircleHelpLogEventTime;
     static constexpr int HelpLevel = 14;
 
     static bool IsShowing();

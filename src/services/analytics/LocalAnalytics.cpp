@@ -5,11 +5,12 @@
 #include "engine/app/App.h"
 #include "engine/device/WallClock.h"
 #include "engine/storage/Json.h"
+#include "services/ServiceKeys.h"
 
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kInstallIdKey = "LocalAttribution.InstallId";
+constexpr std::string_view kInstallIdKey = ServiceKeys::InstallId;
 
 void AnswerLater(auto callback, auto answer) {
     App::Post({App::Owner(), [callback, answer] { callback(answer); }});

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Value.h"
+#include "services/ServiceKeys.h"
 #include "services/ServiceScreen.h"
 #include "widgets/Kit.h"
 
@@ -10,7 +11,7 @@ namespace orvandel {
 namespace {
 
 /// A text, because the preferences' integers are too narrow for a score.
-constexpr std::string_view kBestScoreKey = "LocalGames.BestScore";
+constexpr std::string_view kBestScoreKey = ServiceKeys::BestScore;
 
 void Succeed(Callback<bool> done) {
     App::Post({App::Owner(), [done = std::move(done)] { done(true); }});

@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/base/Split.h"
 #include "engine/storage/Preferences.h"
+#include "services/ServiceKeys.h"
 #include "services/ServiceScreen.h"
 #include "widgets/Kit.h"
 
@@ -17,7 +18,7 @@ namespace {
 using enum PurchaseOutcome::Status;
 
 /// The products that were paid for and not yet handed to the game, one a line.
-constexpr std::string_view kUngrantedKey = "PretendStoreUngranted";
+constexpr std::string_view kUngrantedKey = ServiceKeys::StoreUngranted;
 
 std::vector<std::string> Ungranted() {
     const std::string list = App::Prefs().GetString(kUngrantedKey);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "core/data/StoredKeys.h"
 #include "social/activities/ActivityRequest.h"
 
 namespace orvandel {
@@ -14,7 +15,7 @@ class Text;
 /// Only the home layout with teams has any. Reach it as `GameManager::activityManager`.
 class ActivitySystemManager {
 public:
-    static constexpr std::string_view LocalActivityListKey = "LocalActivityListKey";
+    static constexpr std::string_view LocalActivityListKey = StoredKeys::LocalActivityList;
     static inline PerRun<ActivityRequest> activityRequest;
 
     static bool HasEnded(const ActivityModel& activity);

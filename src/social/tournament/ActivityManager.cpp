@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
 #include "core/util/ExDebug.h"
@@ -17,7 +18,7 @@
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kShowActivityKey = "isShowActivity";
+constexpr std::string_view kShowActivityKey = StoredKeys::ShowActivity;
 constexpr int kEndHour = 8;
 constexpr int kRestDays = 7;
 constexpr int kLastRewardedPlace = 100;

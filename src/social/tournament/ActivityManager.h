@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "engine/scene/Event.h"
 
 namespace orvandel {
@@ -53,12 +54,12 @@ public:
     /// Coins, tips and freezes.
     using RewardList = std::array<int, 3>;
 
-    static constexpr std::string_view endTimeKey = "activity_end_time";
+    static constexpr std::string_view endTimeKey = StoredKeys::ActivityEndTime;
     /// Stored from the start of a tournament until the rest after it is over.
-    static constexpr std::string_view versionKey = "activity_show";
+    static constexpr std::string_view versionKey = StoredKeys::ActivityShow;
     /// When that rest is over.
-    static constexpr std::string_view refreshKey = "activity_refresh_mark";
-    static constexpr std::string_view localPath = "/ActivityCache.dat";
+    static constexpr std::string_view refreshKey = StoredKeys::ActivityRefreshMark;
+    static constexpr std::string_view localPath = StoredKeys::ActivityCachePath;
     static constexpr int ActivityTime = 2;
     static constexpr int ActivityLimitLevel = 15;
     /// The last place whose reward is fixed and shown in the table.

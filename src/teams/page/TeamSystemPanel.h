@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "teams/page/StatusView.h"
 #include "teams/service/TeamManager.h"
 
@@ -22,7 +23,7 @@ public:
     /// The first five are the sub-panels. `TeamSystem` names the page itself in the log.
     enum class TeamPanel { RandomTeamsPanel, CreatePanel, SearchPanel, ChatPanel, MyTeamPanel, TeamSystem, NullPanel };
     static constexpr size_t kPanelCount = 5;
-    static constexpr std::string_view GetPlayerTeamKey = "GetPlayerTeamKey";
+    static constexpr std::string_view GetPlayerTeamKey = StoredKeys::PlayerTeam;
 
     // The team service's state; see `TeamManager`.
     static inline PerRun<MyTeam>& teamSystem = TeamManager::teamSystem;

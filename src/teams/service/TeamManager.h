@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "core/data/StoredKeys.h"
 #include "teams/protocol/TeamRequest.h"
 #include "teams/service/MyTeam.h"
 
@@ -24,9 +25,9 @@ public:
     static inline PerRun<std::optional<TeamMemberData>> myData;
     static inline PerRun<bool> PlayerIsHaveTeam;
 
-    static constexpr std::string_view WaitingKey = "MarkWattingKey";
-    static constexpr std::string_view LastRequestTimeKey = "LastRequestTimeKey";
-    static constexpr std::string_view LastChatTimeKey = "LastChatTimeKey";
+    static constexpr std::string_view WaitingKey = StoredKeys::TeamWaiting;
+    static constexpr std::string_view LastRequestTimeKey = StoredKeys::TeamLastRequestTime;
+    static constexpr std::string_view LastChatTimeKey = StoredKeys::TeamLastChatTime;
 
     /// In characters. The first holds for a team's name and for a search key.
     static constexpr size_t kShortestName = 3, kLongestName = 12, kLongestDescription = 60;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GameConfigModel.h"
+#include "core/data/StoredKeys.h"
 #include "drive/gallery/Gallery.h"
 #include "engine/app/App.h"
 #include "play/boosters/GamePropManager.h"
@@ -34,10 +35,11 @@ void Collect(GameDriver& game, std::string_view letters) {
 
 /// A level of a player who has been through the tutorials, once its heap has settled.
 void Settled(GameDriver& game, int level, std::function<void(GameConfigModel&)> config = {}) {
-    game.StartLevel({.level = level, .config = std::move(config), .prepare = [] {
-                         for (const char* key : {"first_use_wind", "first_use_tip_new", "LightHelpKey"})
-                             App::Prefs().SetInt(key, 1);
-                     }});
+    game.StartLevel(
+        {.level = level, .config = std::move(config), .prepare = [] {
+             for (std::string_view key : {StoredKeys::FirstUseWind, StoredKeys::FirstUseTipNew, StoredKeys::LightHelp})
+                 App::Prefs().SetInt(key, 1);
+         }});
     game.Wait(2);
 }
 

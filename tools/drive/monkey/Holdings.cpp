@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
@@ -46,7 +47,7 @@ Holdings Weigh() {
                          {"membership", player.isVip}},
             .marks = {{"level", std::to_string(GameManager::Instance().maxLevelID)},
                       {"level chest", std::to_string(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox))},
-                      {"star chest", std::to_string(App::Prefs().GetInt("CanPick-Star"))},
+                      {"star chest", std::to_string(App::Prefs().GetInt(StoredKeys::StarBox))},
                       {"free coins", ShopPanelModel::CanPickFreeCoins() ? "due" : "waiting"},
                       {"spins", std::to_string(SpinController::Instance().GetAllSpinCount())},
                       {"membership day", App::Prefs().GetString(VipMedal::dailyKey)},

@@ -8,6 +8,7 @@
 #include "core/config/GameConfigModel.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/StoredKeys.h"
 #include "drive/TeamWorld.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Assets.h"
@@ -181,7 +182,7 @@ void RunOutOfTime(GameDriver& game) {
 
 StartState FreeCoinsDue() {
     StartState state = AtHome();
-    state.prepare = [] { App::Prefs().SetString("canPickFreeCoinTime", "2025-01-01 00:00:00"); };
+    state.prepare = [] { App::Prefs().SetString(StoredKeys::FreeCoinTime, "2025-01-01 00:00:00"); };
     return state;
 }
 
