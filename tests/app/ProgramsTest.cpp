@@ -88,6 +88,22 @@ TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
+TEST_F(ProgramsTest, AnInstalledGameFindsItsAssetsAndADesktopFindsTheGame) {
+    const Outcome outcome = RunScript(R"(
+        cmake --install "$bin/.." --prefix "$PWD/usr" >install.log || { cat install.log; exit 1; }
+        entry=usr/share/applications/orvandel.desktop
+        ! command -v desktop-file-validate >/dev/null || desktop-file-validate $entry || exit 1
+        grep -qx Exec=orvandel $entry && grep -qx Icon=orvandel $entry && grep -qx Terminal=false $entry || exit 1
+        grep -qs '<svg' usr/share/icons/hicolor/scalable/apps/orvandel.svg || { echo no icon; exit 1; }
+        SDL_VIDEODRIVER=offscreen usr/bin/orvandel --data data --size 135x240 &
+        game=$!
+        until grep -qs loadind_start data/analytics/product.jsonl; do kill -0 $game || exit 1; sleep 0.1; done
+        kill -TERM $game
+        wait $game
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
 TEST_F(ProgramsTest, TheDriveToolAnswersEachLineAndSurvivesBadOnes) {
     const std::pair<std::string_view, bool> dialogue[] = {
         {"screen", true},          {"wait 1.5", true},     {"skip -60", true},     {"press 5 5", true},
