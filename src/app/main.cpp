@@ -34,7 +34,8 @@ void CheckAssets() {
             throw FatalError(fmt::format("The asset {} is missing.", path.string()));
 }
 
-void Play(const GameOptions& options) {
+/// `started` turns true with the first frame.
+void Play(const GameOptions& options, bool& started) {
     const Value settings = options.Settings();
     const std::optional<Language> language = options.ChosenLanguage();
     const std::optional<Vec2> size = options.Size();
@@ -53,6 +54,7 @@ void Play(const GameOptions& options) {
     BuildStartScene();
     std::jthread modelBuilder;
     window.Run(application, [&] {
+        started = true;
         Log::Info("The first frame is shown.");
         // While the loading bar fills, so that no level has to wait for its models.
         modelBuilder = std::jthread(ModelLibrary::BuildAhead);
@@ -68,14 +70,17 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", fmt::format("{} {}", App::kName, App::kVersion));
     GameOptions options;
     options.Declare(commandLine);
+    bool started = false;
     try {
         commandLine.parse(argc, argv);
-        Play(options);
+        Play(options, started);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // Started from a desktop's menu, the game has nobody to read that line.
+        if (!started) Window::TellWhyItCannotStart(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -23,8 +23,10 @@ protected:
     Outcome RunScript(std::string_view script, std::string_view launcher = "") {
         scratch.files.Write("script", script);
         // The graphics driver keeps its memory to the end, which the leak checker would hold against the game.
+        // A failing game would wait for its message box to be closed on a display that the launcher does not bring.
         const std::string command = fmt::format(
-            "cd '{}' && bin='{}' ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 {} timeout 120 sh script >output 2>&1",
+            "cd '{}' && bin='{}' ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 env -u DISPLAY -u WAYLAND_DISPLAY {} "
+            "timeout 120 sh script >output 2>&1",
             scratch.files.Path().string(), std::filesystem::canonical("/proc/self/exe").parent_path().string(),
             launcher);
         const int status = std::system(command.c_str());
@@ -85,6 +87,59 @@ TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
         wait $game
     )",
                                       "xvfb-run -a -s '-screen 0 1280x1024x24'");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+// Started from a desktop's menu, the game has no terminal: the reason is in a box, which it waits for.
+TEST_F(ProgramsTest, AGameThatCannotStartSaysWhyInABoxWhereThereIsADisplay) {
+    const struct {
+        std::string_view setUp, options, reason;
+    } cases[] = {
+        {R"(SDL_VIDEODRIVER=offscreen $bin/orvandel --data data --size 135x240 2>/dev/null &
+            first=$!
+            until grep -qs loadind_start data/analytics/product.jsonl; do kill -0 $first || exit 1; sleep 0.1; done)",
+         "--data data", "already running"},
+        {"touch file", "--data file/data", "file/data"},
+        {"echo '{\"api_url\":' >broken.json", "--settings broken.json", "broken.json"},
+    };
+    for (const auto& [setUp, options, reason] : cases) {
+        const Outcome outcome = RunScript(fmt::format(R"(
+            {}
+            $bin/orvandel {} 2>log &
+            game=$!
+            until box=$(xwininfo -root -tree | awk '/Orvandel cannot start/ {{ print $1 }}'); [ -n "$box" ]; do
+                kill -0 $game || {{ echo no box; exit 1; }}
+                sleep 0.1
+            done
+            sleep 0.5
+            kill -0 $game || {{ echo gone before the box was closed; exit 1; }}
+            xdotool key --window $box Return 2>/dev/null
+            wait $game
+            echo "exit $?"
+            cat log
+            [ -z "${{first:-}}" ] || {{ kill -TERM $first; wait $first; }}
+        )",
+                                                      setUp, options),
+                                          "xvfb-run -a -s '-screen 0 800x600x24'");
+        EXPECT_EQ(outcome.exitCode, 0) << options << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("exit 1")) << options;
+        EXPECT_THAT(outcome.output, HasSubstr(std::string(reason))) << options;
+    }
+}
+
+TEST_F(ProgramsTest, AnInstalledGameFindsItsAssetsAndADesktopFindsTheGame) {
+    const Outcome outcome = RunScript(R"(
+        cmake --install "$bin/.." --prefix "$PWD/usr" >install.log || { cat install.log; exit 1; }
+        entry=usr/share/applications/orvandel.desktop
+        ! command -v desktop-file-validate >/dev/null || desktop-file-validate $entry || exit 1
+        grep -qx Exec=orvandel $entry && grep -qx Icon=orvandel $entry && grep -qx Terminal=false $entry || exit 1
+        grep -qs '<svg' usr/share/icons/hicolor/scalable/apps/orvandel.svg || { echo no icon; exit 1; }
+        SDL_VIDEODRIVER=offscreen usr/bin/orvandel --data data --size 135x240 &
+        game=$!
+        until grep -qs loadind_start data/analytics/product.jsonl; do kill -0 $game || exit 1; sleep 0.1; done
+        kill -TERM $game
+        wait $game
+    )");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 

@@ -229,6 +229,22 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
     EXPECT_EQ(Events("level_fail_revive").size(), 3u);
 }
 
+TEST_F(LevelEndTest, TheBalanceTakesThePlaceOfTheLevelsTitleWhileItIsUp) {
+    StartLevel({.level = 20, .coins = 250});
+    const std::string title = Play().gamePlayUI->levelText->PlainText();
+    ASSERT_TRUE(Shows(title));
+    FillTray();
+    EXPECT_FALSE(Shows(title)) << "box full";
+    DoubleTap("SecondClick");
+    Wait(1.5f);
+    EXPECT_TRUE(Shows(title)) << "playing on";
+    RunOutOfTime();
+    EXPECT_FALSE(Shows(title)) << "time up";
+    ASSERT_TRUE(TapWhenReady("PressClose"));
+    Wait(1);
+    EXPECT_TRUE(Shows(title)) << "the fail screen shows no balance";
+}
+
 TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelWasLeft) {
     for (const bool leaves : {true, false}) {
         StartLevel({.level = 9});

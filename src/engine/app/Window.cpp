@@ -1,10 +1,15 @@
 #include "engine/app/Window.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
+#include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/WindowInput.h"
 #include "engine/render/GlWindow.h"
@@ -63,6 +68,12 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+bool HasDisplay() {
+    const std::string_view driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy") return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 WindowShape Measure(SDL_Window* window) {
     glm::ivec2 points, pixels;
     SDL_GetWindowSize(window, &points.x, &points.y);
@@ -100,6 +111,13 @@ Window::Window(std::optional<Vec2> size) : state(std::make_unique<State>(size)) 
 }
 
 Window::~Window() = default;
+
+void Window::TellWhyItCannotStart(const std::string& reason) {
+    if (!HasDisplay()) return;
+    const std::string title = fmt::format("{} cannot start", App::kName);
+    // A display that cannot be reached gives no box, and the terminal's line is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
 
 void Window::ShareSize() const { state->FollowSize(); }
 

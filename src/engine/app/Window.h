@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/base/Math.h"
 
@@ -21,6 +22,10 @@ public:
     void ShareSize() const;
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
     void Run(Application& application, const std::function<void()>& afterFirstFrame = {});
+
+    /// Says why the game cannot start in a message box, and returns once the player has closed it. A game started
+    /// from a desktop's menu has no terminal to print to. Without a display, or on an off-screen one, it does nothing.
+    static void TellWhyItCannotStart(const std::string& reason);
 
 private:
     struct State;

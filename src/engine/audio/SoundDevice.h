@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/base/Notes.h"
 
 namespace orvandel {
 
@@ -61,8 +62,8 @@ public:
         float pitch = 1;
     };
 
-    std::vector<Played> played;
-    std::vector<std::string> stopped;
+    Notes<Played> played;
+    Notes<std::string> stopped;
     std::string music;
     bool musicPlaying = false;
     float musicVolume = 1;
@@ -75,9 +76,9 @@ public:
     }
 
     void Play(std::string_view name, float volume = 1, float pitch = 1) override {
-        if (!suspended) played.push_back({std::string(name), volume, pitch});
+        if (!suspended) played.Add({std::string(name), volume, pitch});
     }
-    void Stop(std::string_view name) override { stopped.emplace_back(name); }
+    void Stop(std::string_view name) override { stopped.Add(std::string(name)); }
     void PlayMusic(std::string_view name) override {
         music = name;
         musicPlaying = true;

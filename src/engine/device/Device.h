@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Notes.h"
 #include "engine/text/Language.h"
 
 namespace orvandel {
@@ -74,7 +75,7 @@ public:
     bool reachable = true;
 
     std::vector<std::string> openedUrls;
-    std::vector<Haptic> haptics;
+    Notes<Haptic> haptics;
 
     std::string UniqueId() const override { return uniqueId; }
     std::string AdvertisingId() const override { return advertisingId; }
@@ -87,7 +88,7 @@ public:
     void OpenUrl(std::string_view url) override {
         if (!url.empty()) openedUrls.emplace_back(url);
     }
-    void PlayHaptic(Haptic haptic) override { haptics.push_back(haptic); }
+    void PlayHaptic(Haptic haptic) override { haptics.Add(haptic); }
 };
 
 }  // namespace orvandel

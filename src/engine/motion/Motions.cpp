@@ -223,6 +223,9 @@ public:
     }
     void Apply(float progress, int) override {
         int left = RoundToInt(Clamp01(progress) * characters);
+        // Until its first character is due the text keeps what it shows, so that one message gives way to the next
+        // without a blank between them.
+        if (left == 0 && progress < 1) return;
         std::string typed;
         Walk([&](std::string_view piece, bool isTag) {
             if (isTag || left-- > 0) typed += piece;

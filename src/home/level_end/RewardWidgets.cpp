@@ -1,8 +1,11 @@
 #include "home/level_end/RewardWidgets.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "home/level_end/BaseChangeHard.h"
 #include "home/wallet/BalanceTemplate.h"
+#include "play/screen/GamePlayUI.h"
+#include "play/session/GamePlay.h"
 
 namespace orvandel {
 namespace {
@@ -19,6 +22,20 @@ private:
     }
 
     float delay;
+};
+
+/// The balance stands where a level's header shows its title, and a title that peeps out beside it reads as
+/// fragments; so the title makes way for as long as a balance is up.
+class InPlaceOfTitle final : public Component {
+    void OnShow() override { TitleAlpha(0); }
+    void OnHide() override { TitleAlpha(1); }
+    void OnDestroy() override { TitleAlpha(1); }
+
+    static void TitleAlpha(float alpha) {
+        const GamePlay* play = GamePlay::Existing();
+        if (!play || !play->gamePlayUI || !play->gamePlayUI->levelText) return;
+        play->gamePlayUI->levelText->GetNode().GetOrAdd<CanvasGroup>().alpha = alpha;
+    }
 };
 
 Widget StarCrown() {
@@ -39,7 +56,7 @@ Widget Backdrop(float alpha) { return Wash(Color::Hex(0x0D1030, alpha)).Named("B
 
 Widget PoppingIn(Widget widget, float delay) { return std::move(widget).With<PopIn>(delay); }
 
-Widget CoinCounter() { return Balance().Pin(Edge::kTopLeft, 70, -40); }
+Widget CoinCounter() { return Balance().Pin(Edge::kTopLeft, 70, -40).With<InPlaceOfTitle>(); }
 
 Widget VictoryPanel(std::string term, float width, float height) {
     return Group(Sunburst(1500).CenterOn(Edge::kTop, 0, 60), StarCrown().CenterOn(Edge::kTop, 0, 190),

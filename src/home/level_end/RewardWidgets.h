@@ -11,7 +11,7 @@ class BaseChangeHard;
 Widget Backdrop(float alpha = 0.82f);
 /// Springs from nothing to its size, that long after it is shown.
 Widget PoppingIn(Widget widget, float delay);
-/// The balance, in the top left corner of the screen. Part: "Icon".
+/// The balance, in the top left corner of the screen, where over a level it takes the place of its title. Part: "Icon".
 Widget CoinCounter();
 
 /// A framed sheet under a ribbon crowned with stars, amid rays and confetti, for children that place themselves.

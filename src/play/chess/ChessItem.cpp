@@ -9,6 +9,7 @@
 #include "play/field/FieldLayers.h"
 #include "play/field/GamePlane.h"
 #include "play/session/GamePlay.h"
+#include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {
 namespace {
@@ -19,6 +20,21 @@ constexpr float kMaxSquaredSpeed = 20, kBraking = 1.1f;
 constexpr float kLiftedMass = 1.2f;
 constexpr Vec3 kTrayTilt{-15, 0, 0};
 constexpr float kDropHeight = 2, kWallMargin = 0.5f, kLostBelow = -5;
+
+/// How wide an object may grow as it turns in its tray slot: the slot's picture less a little air, as a share of the
+/// pitch between two slots.
+constexpr float kWidestInTray = 0.86f * BaseBufferManager::chessW;
+
+/// The share of `scale` at which a mesh, turning about the upright in its display rotation, keeps to its slot. Long
+/// and flat models reach farthest from that axis.
+float TrayFit(const Mesh& mesh, Quat display, float scale) {
+    float reach = 0;
+    for (const MeshVertex& vertex : mesh.vertices) {
+        const Vec3 point = display * vertex.position;
+        reach = std::max(reach, std::hypot(point.x, point.z));
+    }
+    return reach > 0 ? std::min(1.0f, kWidestInTray / (2 * reach * scale)) : 1;
+}
 
 /// The floor between the walls, with the world's z as its y.
 Rect FieldArea() {
@@ -175,13 +191,14 @@ void ChessItem::Tobuffer() {
     DisOutline();
     statusType = StatusType::buffer;
     isShowTipsAnimation = isFallingBack = false;
-    Tween::Scale(node, bufferScale, 0.2f);
+    const Quat display = FromEuler(GetRotationTool::Instance().GetRotation(copy.name));
+    Tween::Scale(node, bufferScale * TrayFit(*node.Get<MeshRenderer>()->mesh, display, bufferScale.x), 0.2f);
     Disable();
 
     copy.SetPosition(node.Position());
     copy.SetEuler(kTrayTilt);
     node.SetLocalPosition(Vec3(0));
-    node.SetLocalEuler(GetRotationTool::Instance().GetRotation(copy.name));
+    node.SetLocalRotation(display);
     EndPlayerTouch();
 }
 

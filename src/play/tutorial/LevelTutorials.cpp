@@ -67,13 +67,15 @@ void LevelTutorials::CloseHelpTip() { ui.helpTip->SetActive(false); }
 void LevelTutorials::ShowTip(std::string_view str) {
     Text& text = *ui.helpTip->GetInChildren<Text>();
     Tween::KillAll(text);
+    CanvasGroup& group = *ui.helpTip->Get<CanvasGroup>();
+    if (!ui.helpTip->IsActive()) group.alpha = 0;
+    // A banner that is up keeps its message until the next one is typed over it, rather than stand empty meanwhile.
+    const std::string shown = group.alpha > 0 ? text.GetText() : std::string();
     text.SetText(std::string(str));
     ExtensionMethod::Text_ChangeLanguage(text);
     const std::string translation = text.GetText();
-    text.SetText("");
+    text.SetText(shown);
 
-    CanvasGroup& group = *ui.helpTip->Get<CanvasGroup>();
-    if (!ui.helpTip->IsActive()) group.alpha = 0;
     ui.helpTip->SetActive(true);
     Tween::Type(text, translation, 0.5f).Delayed(0.5f).OnStart(group, [&group] { Tween::Fade(group, 1, 0.5f); });
 }

@@ -65,6 +65,15 @@ TEST(DeviceTest, EachInstallKeepsAPrivateIdentifierOfItsOwn) {
     EXPECT_EQ(std::filesystem::status(mine.PathOf("device-id")).permissions(), std::filesystem::perms{0600});
 }
 
+TEST(DeviceTest, TheStandInNotesOnlyTheLatestHapticsOfALongRun) {
+    FakeDevice device;
+    const auto pattern = [](size_t i) { return static_cast<Haptic>(i % 3); };
+    for (size_t i = 0; i < 3 * Notes<Haptic>::kMost + 2; ++i) device.PlayHaptic(pattern(i));
+    ASSERT_EQ(device.haptics.size(), Notes<Haptic>::kMost);
+    EXPECT_EQ(*device.haptics.begin(), pattern(2 * Notes<Haptic>::kMost + 2));
+    EXPECT_EQ(*std::prev(device.haptics.end()), pattern(3 * Notes<Haptic>::kMost + 1));
+}
+
 TEST(RandomTest, RangesAndShufflesReachEveryOutcomeAndNoOther) {
     Random random(1);
     std::set<int> numbers;

@@ -212,11 +212,18 @@ TEST_F(TweenTest, AShakeSwingsBothWaysAndLeavesNoTrace) {
     EXPECT_EQ(App::Rng().Next(), untouched.Next());
 }
 
-TEST_F(TweenTest, TypingKeepsCharactersAndMarkupWhole) {
+TEST_F(TweenTest, TypingKeepsCharactersAndMarkupWholeAndTheOldTextUntilTheFirstOne) {
     Text& text = node->Add<Text>();
+    text.SetText("old");
     Tween::Type(text, "1<<color=#FF0000>日本語</color>!", 1).Eased(Ease::Linear);
-    Wait(0.5f);
+    Wait(0.05f);
+    EXPECT_EQ(text.GetText(), "old");
+    Wait(0.45f);
     EXPECT_EQ(text.GetText(), "1<<color=#FF0000>日</color>");
+    Tween::KillAll(text);
+    Tween::Type(text, "", 0.2f);
+    Wait(0.3f);
+    EXPECT_EQ(text.GetText(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "play/boosters/GamePropManager.h"
 #include "play/boosters/PropBtnList.h"
 #include "play/tutorial/CircleHelp.h"
@@ -89,7 +90,12 @@ TEST_F(TapTest, TheFirstLevelIsGuidedGivesNoStarsAndLeadsHome) {
     EXPECT_LT(glm::distance(handPixel(), PixelOf(OnBoard('B'))), 1);
     TapAt(handPixel());
     TapAt(handPixel());
-    Wait(1.2f);
+    // The first message stays until the second is typed over it.
+    const Text& tip = *Ui().helpTip->GetInChildren<Text>();
+    for (int frame = 0; frame < 72; ++frame) {
+        Wait(1 / 60.0f);
+        ASSERT_TRUE(Shows("Tap three identical objects to match!") || tip.PlainText().starts_with("Ma")) << frame;
+    }
     EXPECT_TRUE(Shows("Match all objects to win the level!"));
     EXPECT_FALSE(Ui().helpHead->IsActive());
     EXPECT_EQ(Ui().starCount, 0);

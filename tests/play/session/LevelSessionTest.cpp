@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 #include "core/config/GlobalConfig.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -49,6 +50,38 @@ TEST_F(TrayTest, ObjectsAreSeenInTheirSlotsOnEveryScreenAndAfterATriple) {
             const Vec2 slot = Screen::ToPixels(Play().playground->slots[i]->GetNode().Position());
             EXPECT_LT(glm::distance(PixelOf(*Play().bufferManager->chessList[i]), slot), 1) << size.x << ' ' << i;
         }
+    }
+}
+
+// The widest of the models once they stand in their display rotation, among them a tall one and a flat one.
+TEST_F(TrayTest, ObjectsTurnWithinTheirSlots) {
+    Begin({},
+          {.time = 120, .amount = 6, .levelFileChess = "[handbag:1][puzzle:1][milk:1][toucan:1][train:1][donut:1]"});
+    Collect("ABCDEF");
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1536, 2048)}) {
+        Screen::Resize(size);
+        Wait(0.5f);
+        // The narrowest margin that any object leaves in its slot, as a share of the slot.
+        float closest = 1;
+        // A whole turn takes 360 / 55 seconds.
+        for (int frame = 0; frame < 7 * 30; ++frame) {
+            Wait(1 / 30.0f);
+            for (int i = 0; i < 6; ++i) {
+                const Node& object = Play().bufferManager->chessList[i]->GetNode();
+                float left = 1e9f, right = -1e9f;
+                for (const MeshVertex& vertex : object.Get<MeshRenderer>()->mesh->vertices) {
+                    const float x = Hub().playCamera->WorldToScreen(object.ToWorld(vertex.position)).x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+                const Rect slot = Play().playground->slots[i]->GetNode().WorldRect();
+                const float slotLeft = Screen::ToPixels(slot.min).x, slotRight = Screen::ToPixels(slot.max).x;
+                closest = std::min(closest, std::min(left - slotLeft, slotRight - right) / (slotRight - slotLeft));
+                ASSERT_TRUE(slotLeft <= left && right <= slotRight)
+                    << object.Parent()->name << " at " << size.x << " wide, frame " << frame;
+            }
+        }
+        EXPECT_LT(closest, 0.05f) << "a wide object fills its slot at " << size.x;
     }
 }
 
