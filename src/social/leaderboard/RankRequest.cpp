@@ -1,10 +1,13 @@
 #include "social/leaderboard/RankRequest.h"
 
 #include "core/data/GameUserData.h"
+#include "protocol/Paths.h"
 #include "social/standings/Reply.h"
 
 namespace orvandel {
 namespace {
+
+namespace path = protocol::path;
 
 struct RankPlayerDetailResponse {
     int id = -1;
@@ -138,7 +141,7 @@ using RankResponse = Reply<RankClassResponse>;
 }  // namespace
 
 void RankRequest::RequestAllLeaderboardList(LeaderboardCallback callback) const {
-    requestManager.Get("/v1/leaderboards", {},
+    requestManager.Get(path::kLeaderboards, {},
                        RankResponse::Into(std::move(callback), &RankClassResponse::ToLeaderBoardModel));
 }
 
