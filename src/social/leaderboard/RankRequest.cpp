@@ -2,6 +2,7 @@
 
 #include "core/data/GameUserData.h"
 #include "protocol/Paths.h"
+#include "protocol/Records.h"
 #include "social/standings/Reply.h"
 
 namespace orvandel {
@@ -9,17 +10,8 @@ namespace {
 
 namespace path = protocol::path;
 
-struct RankPlayerDetailResponse {
-    int id = -1;
-    std::string nickname;
-    std::string country_code;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("nickname", self.nickname);
-        visit("country_code", self.country_code);
-    }
-};
+/// A row is the player's own by its "uid"; this id is read and not used.
+using RankPlayerDetailResponse = protocol::PlayerRecord<-1>;
 
 /// The server says more about a team, which no row shows.
 struct RankTeamDetailResponse {
