@@ -11,6 +11,7 @@
 #include "engine/device/WallClock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Nrbf.h"
+#include "protocol/Paths.h"
 
 namespace orvandel {
 namespace {
@@ -80,8 +81,9 @@ void GlobalConfig::Request() {
     isRequesting = true;
     const Value query = {{"media", App::Prefs().GetString(GameConfigKey::kAppsflyerMedia)},
                          {"status", App::Prefs().GetString(GameConfigKey::kAppsflyerStatus)}};
-    RequestApiManager::Instance().Request(RequestApiManager::MethodType::GET, GameConfigKey::kAPIURL() + "/configs",
-                                          query, {}, Bind<&GlobalConfig::OnReply>(*this));
+    RequestApiManager::Instance().Request(RequestApiManager::MethodType::GET,
+                                          GameConfigKey::kAPIURL() + std::string(protocol::path::kConfigs), query, {},
+                                          Bind<&GlobalConfig::OnReply>(*this));
 }
 
 void GlobalConfig::OnReply(bool success, const std::string& text) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelDataManager.h"
+#include "protocol/Paths.h"
 #include "teams/protocol/TeamModels.h"
 
 namespace orvandel {
@@ -41,7 +42,7 @@ void OnClassicRegistration(bool success, const std::string& text) {
 void RegisterClassically() {
     Value player = TeamUserData().ToParma();
     player["device_id"] = AppInfo::Instance().kDeviceMd5;
-    RequestApiManager::Instance().Post(GameConfigKey::kTeamAPIURL() + "/v1/user/register", player,
+    RequestApiManager::Instance().Post(GameConfigKey::kTeamAPIURL() + std::string(protocol::path::kRegister), player,
                                        {App::Owner(), OnClassicRegistration});
 }
 

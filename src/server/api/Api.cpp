@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "protocol/Paths.h"
 #include "server/features/Activities.h"
 #include "server/features/Chat.h"
 #include "server/features/Leaderboards.h"
@@ -23,41 +24,43 @@ struct Route {
 
 namespace {
 
+namespace path = protocol::path;
+
 Answer GetRemoteConfig(Call& call) { return {.data = JsonText::Raw(call.config.remoteConfig)}; }
 
 constexpr Route kRoutes[] = {
-    {"GET", "/configs", GetRemoteConfig, Access::Anyone},
+    {"GET", path::kConfigs, GetRemoteConfig, Access::Anyone},
 
-    {"POST", "/v1/user/register", RegisterPlayer, Access::Anyone},
-    {"POST", "/v1/user/modify", ModifyPlayer},
-    {"GET", "/v1/users/0", ViewSelf},
+    {"POST", path::kRegister, RegisterPlayer, Access::Anyone},
+    {"POST", path::kModifyPlayer, ModifyPlayer},
+    {"GET", path::kSelf, ViewSelf},
 
-    {"GET", "/v1/users/teams", ViewOwnTeam},
-    {"GET", "/v1/team/view", ViewTeam},
-    {"GET", "/v1/team/list", OfferTeams},
-    {"GET", "/v1/team/search", SearchTeams},
-    {"POST", "/v1/team/create", CreateTeam},
-    {"POST", "/v1/team/update", UpdateTeam},
+    {"GET", path::kOwnTeam, ViewOwnTeam},
+    {"GET", path::kViewTeam, ViewTeam},
+    {"GET", path::kOfferTeams, OfferTeams},
+    {"GET", path::kSearchTeams, SearchTeams},
+    {"POST", path::kCreateTeam, CreateTeam},
+    {"POST", path::kUpdateTeam, UpdateTeam},
 
-    {"POST", "/v1/users/team/join", JoinTeam},
-    {"POST", "/v1/users/team/approve", ApproveApplication},
-    {"POST", "/v1/users/team/reject", RejectApplication},
-    {"POST", "/v1/users/team/leave", LeaveTeam},
-    {"POST", "/v1/users/team/kick", KickMember},
-    {"POST", "/v1/users/team/job", ChangeJob},
+    {"POST", path::kJoinTeam, JoinTeam},
+    {"POST", path::kApprove, ApproveApplication},
+    {"POST", path::kReject, RejectApplication},
+    {"POST", path::kLeaveTeam, LeaveTeam},
+    {"POST", path::kKickMember, KickMember},
+    {"POST", path::kChangeJob, ChangeJob},
 
-    {"GET", "/v1/users/messages", ListMessages},
-    {"POST", "/v1/users/messages", AskForBooster},
-    {"POST", "/v1/users/helps", HelpTeammate},
-    {"GET", "/v1/users/help-records", ListGifts},
-    {"POST", "/v1/users/help-record/receive", ReceiveGift},
-    {"POST", "/v1/users/help-record/receive-all", ReceiveAllGifts},
+    {"GET", path::kMessages, ListMessages},
+    {"POST", path::kMessages, AskForBooster},
+    {"POST", path::kHelp, HelpTeammate},
+    {"GET", path::kGifts, ListGifts},
+    {"POST", path::kReceiveGift, ReceiveGift},
+    {"POST", path::kReceiveAllGifts, ReceiveAllGifts},
 
-    {"GET", "/v1/leaderboards", ViewLeaderboards},
+    {"GET", path::kLeaderboards, ViewLeaderboards},
 
-    {"GET", "/v1/activities", ListActivities},
-    {"GET", "/v1/activity/view", ViewActivity},
-    {"POST", "/v1/activity/acquire-award", ClaimAward},
+    {"GET", path::kActivities, ListActivities},
+    {"GET", path::kViewActivity, ViewActivity},
+    {"POST", path::kClaimAward, ClaimAward},
 };
 
 std::string ToText(const Answer& answer) {

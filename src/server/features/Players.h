@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "protocol/Records.h"
 #include "server/api/Call.h"
 
 namespace orvandel::server {
@@ -14,7 +17,13 @@ Answer ViewSelf(Call& call);
 
 /// How other players see one.
 inline JsonText DescribeUser(int64_t id, const std::string& nickname, const std::string& country) {
-    return Object({{"id", id}, {"nickname", nickname}, {"country_code", country}});
+    const protocol::PlayerRecord<int64_t{0}> user{id, nickname, country};
+    std::optional<JsonText> object;
+    const auto visit = [&object](std::string_view name, const auto& value) {
+        object = object ? With(*object, {name, value}) : Object({{name, value}});
+    };
+    user.Describe(user, visit);
+    return *object;
 }
 
 }  // namespace orvandel::server

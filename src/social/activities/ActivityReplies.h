@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/Records.h"
 #include "social/activities/ActivityModels.h"
 #include "social/standings/Reply.h"
 
@@ -44,17 +45,8 @@ struct Reward {
     }
 };
 
-struct User {
-    int id = 0;
-    std::string nickname;
-    std::string country_code;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("nickname", self.nickname);
-        visit("country_code", self.country_code);
-    }
-};
+/// A player left out of a standing reads as id 0, as does a leader left out of a team.
+using User = protocol::PlayerRecord<0>;
 
 struct Person {
     int rank = 0;

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/data/GameUserData.h"
+#include "protocol/Paths.h"
 #include "social/activities/ActivityReplies.h"
 #include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
 
+namespace path = protocol::path;
 namespace wire = ActivityReplies;
 using Activities = std::vector<ActivityModel>;
 
@@ -108,7 +110,7 @@ void ActivityRequest::GetActivityList(Action<ActivityListModel> action) {
         isRequestList = false;
         action(success, list);
     });
-    requestManager.Get("/v1/activities", {}, wire::ActivityList::Into(done, ClearErrorData));
+    requestManager.Get(path::kActivities, {}, wire::ActivityList::Into(done, ClearErrorData));
 }
 
 void ActivityRequest::GetPersonActivityInfo(int activityId, Action<PersonBattleModel> action) const {
@@ -124,11 +126,11 @@ void ActivityRequest::GetTeamChestActivityInfo(int activityId, Action<TeamChestM
 }
 
 void ActivityRequest::View(int activityId, RequestCompletion completion) const {
-    requestManager.Get("/v1/activity/view", {{"activity_id", activityId}}, std::move(completion));
+    requestManager.Get(path::kViewActivity, {{"activity_id", activityId}}, std::move(completion));
 }
 
 void ActivityRequest::Claim(int activityId, Action<RewardModel> action) const {
-    requestManager.Post("/v1/activity/acquire-award", {{"activity_id", activityId}},
+    requestManager.Post(path::kClaimAward, {{"activity_id", activityId}},
                         wire::GetReward::Into(std::move(action), ToReward));
 }
 

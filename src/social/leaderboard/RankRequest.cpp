@@ -1,22 +1,17 @@
 #include "social/leaderboard/RankRequest.h"
 
 #include "core/data/GameUserData.h"
+#include "protocol/Paths.h"
+#include "protocol/Records.h"
 #include "social/standings/Reply.h"
 
 namespace orvandel {
 namespace {
 
-struct RankPlayerDetailResponse {
-    int id = -1;
-    std::string nickname;
-    std::string country_code;
+namespace path = protocol::path;
 
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("nickname", self.nickname);
-        visit("country_code", self.country_code);
-    }
-};
+/// A row is the player's own by its "uid"; this id is read and not used.
+using RankPlayerDetailResponse = protocol::PlayerRecord<-1>;
 
 /// The server says more about a team, which no row shows.
 struct RankTeamDetailResponse {
@@ -138,7 +133,7 @@ using RankResponse = Reply<RankClassResponse>;
 }  // namespace
 
 void RankRequest::RequestAllLeaderboardList(LeaderboardCallback callback) const {
-    requestManager.Get("/v1/leaderboards", {},
+    requestManager.Get(path::kLeaderboards, {},
                        RankResponse::Into(std::move(callback), &RankClassResponse::ToLeaderBoardModel));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/CommonRewardModel.h"
+#include "protocol/Records.h"
 #include "teams/protocol/TeamModels.h"
 
 // The server's answers, member for member. What an answer leaves out keeps the default given here.
@@ -81,17 +82,8 @@ enum class TeamChatResponseType { notification = 1, ask, normal, help };
 enum class TeamChatResponseSubType { join = 100, leave };
 enum class TeamChatHelpType { tip = 1, freeze };
 
-struct TeamChatUser {
-    int id = -1;
-    std::string nickname;
-    std::string country_code;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("nickname", self.nickname);
-        visit("country_code", self.country_code);
-    }
-};
+/// A sender left out of a message has the id of no player.
+using TeamChatUser = protocol::PlayerRecord<-1>;
 
 /// How far a request for help has come.
 struct TeamChatBodyData {

@@ -3,11 +3,13 @@
 #include "core/data/AppInfo.h"
 #include "core/data/GameUserData.h"
 #include "engine/app/App.h"
+#include "protocol/Paths.h"
 #include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
 
+namespace path = protocol::path;
 using std::to_string;
 
 auto Converted(const auto& data) { return data.ToModel(); }
@@ -118,27 +120,27 @@ void TeamRequest::GetUserTeam(TeamCallback completion) const {
         completion(inNoTeam || (success && reply && reply->code == 0),
                    (reply ? reply->data : TeamInfoResponse{}).ToModel());
     };
-    requestManager.Get("/v1/users/teams", NoParameters(), OnAnswer(read));
+    requestManager.Get(path::kOwnTeam, NoParameters(), OnAnswer(read));
 }
 
 void TeamRequest::GetRandomTeam(TeamListCallback completion) const {
-    requestManager.Get("/v1/team/list", NoParameters(), Delivering<TeamListResponseModel>(completion));
+    requestManager.Get(path::kOfferTeams, NoParameters(), Delivering<TeamListResponseModel>(completion));
 }
 
 void TeamRequest::SearchTeams(const std::string& key, TeamListCallback completion) const {
-    requestManager.Get("/v1/team/search", ToParamDic({"name", key}), Delivering<TeamListResponseModel>(completion));
+    requestManager.Get(path::kSearchTeams, ToParamDic({"name", key}), Delivering<TeamListResponseModel>(completion));
 }
 
 void TeamRequest::TeamInfo(const std::string& teamID, TeamCallback completion) const {
-    requestManager.Get("/v1/team/view", ToParamDic({"team_id", teamID}), Delivering<TeamResponseModel>(completion));
+    requestManager.Get(path::kViewTeam, ToParamDic({"team_id", teamID}), Delivering<TeamResponseModel>(completion));
 }
 
 void TeamRequest::CreatTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
-    requestManager.Post("/v1/team/create", info.ToCreatParmaDic(), Reporting(completion));
+    requestManager.Post(path::kCreateTeam, info.ToCreatParmaDic(), Reporting(completion));
 }
 
 void TeamRequest::UpdateTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
-    requestManager.Post("/v1/team/update", info.ToUpdateParmaDic(), Reporting(completion));
+    requestManager.Post(path::kUpdateTeam, info.ToUpdateParmaDic(), Reporting(completion));
 }
 
 void TeamRequest::JoinTeam(int teamId, DoneCallback completion) const {
@@ -148,29 +150,27 @@ void TeamRequest::JoinTeam(int teamId, DoneCallback completion) const {
         if (reply.code == isRejectCode) TeamManager::ToastRejectJoinTeam();
         completion(reply.code == isWaiitingCode || (success && reply.code == 0));
     };
-    requestManager.Post("/v1/users/team/join", ToParamDic({"team_id", to_string(teamId)}), OnAnswer(read));
+    requestManager.Post(path::kJoinTeam, ToParamDic({"team_id", to_string(teamId)}), OnAnswer(read));
 }
 
 void TeamRequest::Approve(int messageId, DoneCallback completion) const {
-    requestManager.Post("/v1/users/team/approve", ToParamDic({"message_id", to_string(messageId)}),
-                        Reporting(completion));
+    requestManager.Post(path::kApprove, ToParamDic({"message_id", to_string(messageId)}), Reporting(completion));
 }
 
 void TeamRequest::Reject(int messageId, DoneCallback completion) const {
-    requestManager.Post("/v1/users/team/reject", ToParamDic({"message_id", to_string(messageId)}),
-                        Reporting(completion));
+    requestManager.Post(path::kReject, ToParamDic({"message_id", to_string(messageId)}), Reporting(completion));
 }
 
 void TeamRequest::ExitTeam(DoneCallback completion) const {
-    requestManager.Post("/v1/users/team/leave", NoParameters(), Reporting(completion));
+    requestManager.Post(path::kLeaveTeam, NoParameters(), Reporting(completion));
 }
 
 void TeamRequest::KickMember(int memberId, DoneCallback completion) const {
-    requestManager.Post("/v1/users/team/kick", ToParamDic({"target_uid", to_string(memberId)}), Reporting(completion));
+    requestManager.Post(path::kKickMember, ToParamDic({"target_uid", to_string(memberId)}), Reporting(completion));
 }
 
 void TeamRequest::PromoteMember(int memberId, TeamJobType jobType, DoneCallback completion) const {
-    requestManager.Post("/v1/users/team/job", {{"target_uid", to_string(memberId)}, {"job", jobType}},
+    requestManager.Post(path::kChangeJob, {{"target_uid", to_string(memberId)}, {"job", jobType}},
                         Reporting(completion));
 }
 
@@ -178,7 +178,7 @@ void TeamRequest::GetTeamChatList(ChatListCallback completion) const {
     const ChatListCallback reversed(App::Owner(), [completion](bool success, const std::vector<TeamChatData>& items) {
         completion(success, {items.rbegin(), items.rend()});
     });
-    requestManager.Get("/v1/users/messages", NoParameters(), Delivering<TeamChatListResponseModel>(reversed));
+    requestManager.Get(path::kMessages, NoParameters(), Delivering<TeamChatListResponseModel>(reversed));
 }
 
 void TeamRequest::SentChat(ChatType type, Callback<bool, const HelpModelResponse&> completion) const {
@@ -186,30 +186,29 @@ void TeamRequest::SentChat(ChatType type, Callback<bool, const HelpModelResponse
         const auto reply = Read<HelpModelResponse>(text);
         completion(success && reply.code == 0, reply);
     };
-    requestManager.Post("/v1/users/messages", ToParamDic({"type", to_string(static_cast<int>(type))}), OnAnswer(read));
+    requestManager.Post(path::kMessages, ToParamDic({"type", to_string(static_cast<int>(type))}), OnAnswer(read));
 }
 
 void TeamRequest::HelpMember(int helpId, RecieveCallback completion) const {
-    requestManager.Post("/v1/users/helps", ToParamDic({"help_id", to_string(helpId)}),
+    requestManager.Post(path::kHelp, ToParamDic({"help_id", to_string(helpId)}),
                         Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecievePropList(GiftListCallback completion) const {
-    requestManager.Get("/v1/users/help-records", NoParameters(), Delivering<RecoredPropListResponse>(completion));
+    requestManager.Get(path::kGifts, NoParameters(), Delivering<RecoredPropListResponse>(completion));
 }
 
 void TeamRequest::ReceiveProp(int helpId, RecieveCallback completion) const {
-    requestManager.Post("/v1/users/help-record/receive", ToParamDic({"help_record_id", to_string(helpId)}),
+    requestManager.Post(path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
                         Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecieveAllRecoredProp(RecieveCallback completion) const {
-    requestManager.Post("/v1/users/help-record/receive-all", NoParameters(),
-                        Delivering<RecieveResponseModel>(completion));
+    requestManager.Post(path::kReceiveAllGifts, NoParameters(), Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::UpdateUserData(const TeamUserData& userData, DoneCallback completion) const {
-    requestManager.Post("/v1/user/modify", WithDevice(userData), Reporting(completion));
+    requestManager.Post(path::kModifyPlayer, WithDevice(userData), Reporting(completion));
 }
 
 void TeamRequest::RegiestUser(const TeamUserData& userData, PlayerCallback completion) const {
@@ -217,12 +216,12 @@ void TeamRequest::RegiestUser(const TeamUserData& userData, PlayerCallback compl
     const PlayerCallback checked(App::Owner(), [completion](bool success, const CommonUpdateModel& player) {
         completion(success && player.uid != 0, player);
     });
-    RequestApiManager::Instance().Post(requestManager.kApi + "/v1/user/register", WithDevice(userData),
+    RequestApiManager::Instance().Post(requestManager.kApi + std::string(path::kRegister), WithDevice(userData),
                                        Delivering<UserResponseModel>(checked));
 }
 
 void TeamRequest::ReqeustMyInfo(PlayerCallback completion) const {
-    requestManager.Get("/v1/users/0", NoParameters(), Delivering<UserResponseModel>(completion));
+    requestManager.Get(path::kSelf, NoParameters(), Delivering<UserResponseModel>(completion));
 }
 
 }  // namespace orvandel
