@@ -16,6 +16,7 @@
 #include "server/DataFolder.h"
 #include "server/ServerFixture.h"
 #include "server/api/Api.h"
+#include "server/api/JsonText.h"
 #include "server/api/ReplayGuard.h"
 #include "server/store/Database.h"
 
@@ -326,6 +327,21 @@ TEST_F(ServerTest, AFailedStartSaysWhy) {
         std::ofstream(other.Path() / name) << "damaged";
         EXPECT_THAT(StartFailure(other.Path()), HasSubstr(name));
         EXPECT_EQ(ReadFile(other.Path() / name), "damaged");
+    }
+}
+
+TEST(JsonTextTest, EscapesOnlyWhatJsonCannotHoldAsItIs) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"Team 7", R"("Team 7")"},
+        {"\"quoted\"", R"("\u0022quoted\u0022")"},
+        {"a\\b\nc\td", R"("a\u005cb\u000ac\u0009d")"},
+        {std::string("x\0y", 3), R"("x\u0000y")"},
+        {"\x1f<b>\xc3\xa9</b>", "\"\\u001f<b>\xc3\xa9</b>\""},
+    };
+    for (const auto& [text, json] : cases) {
+        EXPECT_EQ(server::JsonText(text).Text(), json);
+        EXPECT_EQ(Json::parse(json), Json(text));
     }
 }
 

@@ -15,13 +15,19 @@ void Append(std::string& text, const JsonMember& member) {
 
 }  // namespace
 
-JsonText::JsonText(const std::string& value) : text(1, '"') {
-    for (const char c : value) {
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < ' ')
-            text += fmt::format("\\u{:04x}", static_cast<int>(c));
-        else
-            text += c;
+JsonText::JsonText(const std::string& value) {
+    text.reserve(value.size() + 2);
+    text += '"';
+    // Names and descriptions seldom hold a character that needs escaping, so the text goes in runs between them.
+    size_t done = 0;
+    for (size_t at = 0; at < value.size(); ++at) {
+        const char c = value[at];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= ' ') continue;
+        text.append(value, done, at - done);
+        fmt::format_to(std::back_inserter(text), "\\u{:04x}", static_cast<int>(c));
+        done = at + 1;
     }
+    text.append(value, done);
     text += '"';
 }
 

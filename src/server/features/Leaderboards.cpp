@@ -4,6 +4,9 @@
 #include <functional>
 #include <unordered_map>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "server/features/Players.h"
 
 namespace orvandel::server {
@@ -12,10 +15,44 @@ namespace {
 constexpr size_t kHeadLength = 50;
 constexpr size_t kNeighboursEachWay = 5;
 
+/// The rows of one board that the caller gets.
+struct Excerpt {
+    struct Row {
+        size_t rank;
+        Ranking::Entry entry;
+    };
+    std::vector<Row> top, nearby;
+};
+
+struct Excerpts {
+    Excerpt world, country;
+};
+
 /// Writes board rows. The boards share many players and teams, so each is read and described once.
 class RowWriter {
 public:
     explicit RowWriter(Store& source) : store(source) {}
+
+    /// Reads at once the players of `players` and the teams of both boards, which one by one would take a statement
+    /// each.
+    void ReadAhead(const Excerpts& playerBoards, const Excerpts& teamBoards) {
+        Rows playerRows = store.Db().Query(
+            "SELECT id, nickname, country, team_id FROM players WHERE id IN (SELECT value FROM json_each(?))",
+            IdList(playerBoards));
+        std::vector<int64_t> teamIds;
+        for (Player player; playerRows.Next(player.id, player.nickname, player.country, player.teamId);) {
+            this->players.emplace(player.id,
+                                  User{DescribeUser(player.id, player.nickname, player.country), player.teamId});
+            teamIds.push_back(player.teamId);
+        }
+        Rows teamRows = store.Db().Query(
+            "SELECT id, name, country, badge_id, description, required_level, closed, leader_id, members, level"
+            " FROM teams WHERE id IN (SELECT value FROM json_each(?)) OR id IN (SELECT value FROM json_each(?))",
+            IdList(teamBoards), fmt::format("[{}]", fmt::join(teamIds, ",")));
+        for (Team team; teamRows.Next(team.id, team.name, team.country, team.badgeId, team.description,
+                                      team.requiredLevel, team.closed, team.leaderId, team.members, team.level);)
+            this->teams.emplace(team.id, Describe(team));
+    }
 
     JsonText PlayerRow(int64_t rank, Ranking::Entry entry) {
         auto known = players.find(entry.id);
@@ -44,6 +81,16 @@ private:
         int64_t teamId;
     };
 
+    /// The ids of both boards' rows, as a JSON array.
+    static std::string IdList(const Excerpts& boards) {
+        std::string list = "[";
+        for (const Excerpt* board : {&boards.world, &boards.country})
+            for (const auto* rows : {&board->top, &board->nearby})
+                for (const Excerpt::Row& row : *rows)
+                    fmt::format_to(std::back_inserter(list), "{}{}", list.size() > 1 ? "," : "", row.entry.id);
+        return list += ']';
+    }
+
     static JsonText Describe(const std::optional<Team>& team) {
         if (!team) return Object({{"id", -1}});
         return Object({
@@ -69,19 +116,6 @@ private:
     Store& store;
     std::unordered_map<int64_t, User> players;
     std::unordered_map<int64_t, JsonText> teams;
-};
-
-/// The rows of one board that the caller gets.
-struct Excerpt {
-    struct Row {
-        size_t rank;
-        Ranking::Entry entry;
-    };
-    std::vector<Row> top, nearby;
-};
-
-struct Excerpts {
-    Excerpt world, country;
 };
 
 Excerpt CutBoard(Ranking::Board board, int64_t ownId, int64_t ownLevel) {
@@ -120,6 +154,7 @@ Answer ViewLeaderboards(Call& call) {
     const auto [players, teams] = call.store.LookAtRankings(cut);
 
     RowWriter writer(call.store);
+    writer.ReadAhead(players, teams);
     return {.data = Object({
                 {"player", DescribeBoards(players, std::bind_front(&RowWriter::PlayerRow, &writer))},
                 {"team", DescribeBoards(teams, std::bind_front(&RowWriter::TeamRow, &writer))},

@@ -51,9 +51,9 @@ Player Authenticate(Call& call) {
     const std::string_view token = call.request.Token();
     const auto id = ParseNumber(token.substr(0, token.find('-')));
     const auto hash = HashOfDigest(DigestIn(token));
-    if (!id || !hash || !call.db.Number("SELECT 1 FROM players WHERE id = ? AND device_hash = ?", *id, *hash))
-        throw Refusal(Code::NoLogin, "not logged in");
-    return call.store.FindPlayer(*id).value();
+    auto player = id && hash ? call.store.FindPlayer(*id, *hash) : std::nullopt;
+    if (!player) throw Refusal(Code::NoLogin, "not logged in");
+    return std::move(*player);
 }
 
 Answer RegisterPlayer(Call& call) {

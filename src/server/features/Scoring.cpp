@@ -51,20 +51,22 @@ void EnterTeam(Call& call, const Activity& activity) {
     EnrolMembers(call, activity, AddEntrant(call, activity, team.id, team.name, team.badgeId), team.id);
 }
 
-/// Only what exceeds the peak counts, so that reports that arrive twice or out of order count no star twice.
-void Score(Call& call, const Activity& activity, int64_t starTotal) {
+/// Only what exceeds the peak counts, so that reports that arrive twice or out of order count no star twice. False
+/// when the caller does not take part.
+bool Score(Call& call, const Activity& activity, int64_t starTotal) {
     int64_t entrantId = 0, peak = 0;
     if (!call.db
              .Query("SELECT entrant_id, peak FROM participants WHERE player_id = ? AND activity_id = ?", call.player.id,
                     activity.id)
-             .Next(entrantId, peak) ||
-        starTotal <= peak)
-        return;
+             .Next(entrantId, peak))
+        return false;
+    if (starTotal <= peak) return true;
     const int64_t gain = starTotal - peak;
     call.db.Run("UPDATE participants SET star = star + ?, peak = ? WHERE player_id = ? AND activity_id = ?", gain,
                 starTotal, call.player.id, activity.id);
     call.db.Run("UPDATE entrants SET star = min(star + ?, ?), scored_at = ? WHERE id = ?", gain, kLargestNumber,
                 call.milliseconds, entrantId);
+    return true;
 }
 
 }  // namespace
@@ -77,25 +79,30 @@ std::optional<Activity> FindActivity(Call& call, int64_t id) {
 }
 
 std::optional<Activity> RunningActivity(Call& call, Slot slot) {
-    int64_t id = 0, turn = -1, end = 0;
-    call.db.Query("SELECT id, turn, end_time FROM activities WHERE slot = ? ORDER BY id DESC LIMIT 1", slot)
-        .Next(id, turn, end);
-    if (end <= call.Seconds()) {
-        const auto& rotation = call.config.RotationOf(slot);
-        if (rotation.empty()) return std::nullopt;
-        turn = (turn + 1) % std::ssize(rotation);
-        id = Begin(call, slot, turn, rotation[turn], end);
-    }
-    return FindActivity(call, id);
+    Activity activity;
+    int64_t turn = -1;
+    call.db
+        .Query(
+            "SELECT id, turn, type, start_time, end_time, target FROM activities WHERE slot = ? ORDER BY id DESC"
+            " LIMIT 1",
+            slot)
+        .Next(activity.id, turn, activity.type, activity.startTime, activity.endTime, activity.target);
+    if (activity.endTime > call.Seconds()) return activity;
+    const auto& rotation = call.config.RotationOf(slot);
+    if (rotation.empty()) return std::nullopt;
+    turn = (turn + 1) % std::ssize(rotation);
+    return FindActivity(call, Begin(call, slot, turn, rotation[turn], activity.endTime));
 }
 
 void ScoreStars(Call& call, int64_t starTotal) {
     if (starTotal <= call.player.star) return;
-    if (const auto activity = RunningActivity(call, Slot::Player)) {
+    // Most reports come from those who have entered already.
+    if (const auto activity = RunningActivity(call, Slot::Player); activity && !Score(call, *activity, starTotal)) {
         EnterPlayer(call, *activity);
         Score(call, *activity, starTotal);
     }
-    if (const auto activity = call.player.teamId ? RunningActivity(call, Slot::Team) : std::nullopt) {
+    if (const auto activity = call.player.teamId ? RunningActivity(call, Slot::Team) : std::nullopt;
+        activity && !Score(call, *activity, starTotal)) {
         EnterTeam(call, *activity);
         Score(call, *activity, starTotal);
     }

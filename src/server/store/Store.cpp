@@ -20,6 +20,7 @@ Store::Transaction::~Transaction() {
     if (!committed) store.db.RollBack();
     store.playerMoves.clear();
     store.teamMoves.clear();
+    store.playersSeen.clear();
 }
 
 void Store::Transaction::Commit() {
@@ -45,28 +46,39 @@ void Store::Begin() {
 }
 
 void Store::RenewSnapshot() {
+    playersSeen.clear();
     db.Run("COMMIT");
     Begin();
     db.Number("SELECT max(id) FROM players");  // It is the first read that takes the snapshot.
 }
 
 std::optional<Player> Store::FindPlayer(int64_t id) {
+    if (const auto seen = playersSeen.find(id); seen != playersSeen.end()) return seen->second;
+    return Remember(
+        id, db.Query("SELECT nickname, country, gold, level, star, tips, freezes, treasure_chest, team_id, helps,"
+                     " help_week, next_ask FROM players WHERE id = ?",
+                     id));
+}
+
+std::optional<Player> Store::FindPlayer(int64_t id, const std::string& deviceHash) {
+    return Remember(
+        id, db.Query("SELECT nickname, country, gold, level, star, tips, freezes, treasure_chest, team_id, helps,"
+                     " help_week, next_ask FROM players WHERE id = ? AND device_hash = ?",
+                     id, deviceHash));
+}
+
+std::optional<Player> Store::Remember(int64_t id, Rows rows) {
     Player player{.id = id};
-    Rows rows = db.Query(
-        "SELECT nickname, country, gold, level, star, tips, freezes, treasure_chest, team_id, helps, help_week, "
-        "next_ask"
-        " FROM players WHERE id = ?",
-        id);
     if (!rows.Next(player.nickname, player.country, player.gold, player.level, player.star, player.tips, player.freezes,
                    player.treasureChest, player.teamId, player.helps.count, player.helps.week, player.nextAsk))
         return std::nullopt;
-    return player;
+    return playersSeen.insert_or_assign(id, player).first->second;
 }
 
 Player Store::AddPlayer(const std::string& deviceHash, const std::string& country) {
     const int64_t id = db.Insert("INSERT INTO players (device_hash, country) VALUES (?, ?)", deviceHash, country);
     playerMoves.push_back({.id = id, .country = country, .to = 0});
-    return {.id = id, .country = country};
+    return playersSeen[id] = {.id = id, .country = country};
 }
 
 void Store::Save(const Player& player) {
@@ -77,6 +89,9 @@ void Store::Save(const Player& player) {
         player.nickname, player.gold, player.level, player.star, player.tips, player.freezes, player.treasureChest,
         player.helps.count, player.helps.week, player.nextAsk, player.id);
     if (player.level != before.level) playerMoves.push_back({player.id, player.country, before.level, player.level});
+
+    Player& seen = playersSeen[player.id] = player;
+    seen.country = before.country;
 
     if (player.teamId != before.teamId) {
         db.Run("UPDATE players SET team_id = nullif(?, 0) WHERE id = ?", player.teamId, player.id);
@@ -122,10 +137,15 @@ void Store::RemoveTeam(int64_t id) {
 }
 
 void Store::AddToTotals(int64_t teamId, int64_t members, int64_t level) {
-    const auto team = FindTeam(teamId);
-    if (!team) return;
-    db.Run("UPDATE teams SET members = members + ?, level = level + ? WHERE id = ?", members, level, teamId);
-    teamMoves.push_back({teamId, team->country, team->level, team->level + level});
+    Ranking::Move move{.id = teamId};
+    int64_t after = 0;
+    if (!db.Query("UPDATE teams SET members = members + ?, level = level + ? WHERE id = ? RETURNING country, level",
+                  members, level, teamId)
+             .Next(move.country, after))
+        return;
+    move.from = after - level;
+    move.to = after;
+    teamMoves.push_back(std::move(move));
 }
 
 }  // namespace orvandel::server

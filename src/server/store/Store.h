@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     }
 
     std::optional<Player> FindPlayer(int64_t id);
+    /// The player only if `deviceHash` is the one it registered with.
+    std::optional<Player> FindPlayer(int64_t id, const std::string& deviceHash);
     /// A player without a name or any progress.
     Player AddPlayer(const std::string& deviceHash, const std::string& country);
     void Save(const Player& player);
@@ -66,12 +69,15 @@ public:
 private:
     void Begin();
     void RenewSnapshot();
+    std::optional<Player> Remember(int64_t id, Rows rows);
     void AddToTotals(int64_t teamId, int64_t members, int64_t level);
 
     Database db;
     Rankings& rankings;
     const bool writes;
     std::vector<Ranking::Move> playerMoves, teamMoves;  ///< Waiting for the commit.
+    /// The players as this transaction has read or written them, so that a save need not read its row again.
+    std::unordered_map<int64_t, Player> playersSeen;
 };
 
 }  // namespace orvandel::server
