@@ -29,7 +29,7 @@ TEST(KillTrialTest, AKillEitherKeepsAllOfAPaymentOrNoneOfIt) {
 }
 
 TEST(KillTrialTest, ACostIsLostUnlessWhatItBoughtCameWithIt) {
-    // A continue: 100 coins for a level to go on with.
+    // A purchase: 100 coins for something that a kill may take away, as long as it gives the coins back.
     const Holdings before = With(300, 0, "none"), promised = With(200, 0, "12");
     EXPECT_EQ(Judge(before, promised, With(200, 0, "none"), true), Verdict::Lost);
     EXPECT_EQ(Judge(before, promised, With(100, 0, "12"), true), Verdict::Lost);
