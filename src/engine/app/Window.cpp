@@ -148,7 +148,7 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
     bool swapDue = false;
     const auto swap = [&] {
-        if (std::exchange(swapDue, false)) SDL_GL_SwapWindow(state->window.Get());
+        if (std::exchange(swapDue, false)) state->renderer.Show(state->window);
     };
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
@@ -169,7 +169,7 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         // A picture like the last one is not shown again.
         if (state->renderer.Draw() || state->mustPresent) {
             const bool whole = std::exchange(state->mustPresent, false) || !state->window.KeepsBackBuffer();
-            state->renderer.Present(state->shape.picture.min.x, state->shape.picture.min.y, whole);
+            state->renderer.Present(state->window, state->shape.picture.min.x, state->shape.picture.min.y, whole);
             state->renderer.Submit();
             swapDue = true;
         }

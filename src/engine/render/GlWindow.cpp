@@ -3,10 +3,25 @@
 #include <EGL/egl.h>
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "engine/app/App.h"
 #include "engine/base/Assets.h"
+#include "engine/render/Gl.h"
 
 namespace orvandel {
+namespace {
+
+/// Whether GL is drawn by the CPU, as the drivers that need no GPU say in the name they give.
+bool DrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (renderer.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
+}  // namespace
 
 Video::Video(Driver driver) {
     const bool offscreen = driver == Driver::Offscreen;
@@ -56,6 +71,13 @@ GlWindow::GlWindow(const Video&, glm::ivec2 size, uint32_t flags) {
     const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     keepsBackBuffer = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
                       eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+    // X11 puts part of a window's surface on the display, where a swap of GL drawn in software sends all of it. SDL
+    // would otherwise make the surface a texture drawn through GL again.
+    const std::string_view video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (video == "x11" && !(flags & SDL_WINDOW_HIDDEN) && DrawsInSoftware()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        throughSurface = SDL_GetWindowSurface(window.get()) != nullptr;
+    }
 }
 
 }  // namespace orvandel

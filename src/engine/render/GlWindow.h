@@ -24,13 +24,16 @@ public:
     GlWindow(const Video& video, glm::ivec2 size, uint32_t flags);
 
     SDL_Window* Get() const { return window.get(); }
-    /// Whether what was drawn before a swap is still there after it, so that only what changed need be drawn.
-    bool KeepsBackBuffer() const { return keepsBackBuffer; }
+    /// Whether what was shown stays after the next picture is shown, so that only what changed need be drawn.
+    bool KeepsBackBuffer() const { return keepsBackBuffer || throughSurface; }
+    /// Whether pictures are shown through the window's own surface rather than swapped. GL drawn in software would
+    /// otherwise send the whole window to the display at each swap, however little changed.
+    bool ShowsThroughSurface() const { return throughSurface; }
 
 private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
-    bool keepsBackBuffer = false;
+    bool keepsBackBuffer = false, throughSurface = false;
 };
 
 }  // namespace orvandel

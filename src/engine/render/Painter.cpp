@@ -287,6 +287,12 @@ void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColo
 
 std::vector<Rect> Painter::End() {
     std::vector<Rect> changed;
+    // A change too small to show leaves the shown picture as it is, and the next one is compared with that.
+    if (!drawingNow && lastIsShown && record->LooksLike(*last, 1.0f / viewport.Size())) {
+        recording = false;
+        ResetGl();
+        return changed;
+    }
     if (drawingNow) {
         batch->Flush();
         changed = {viewport};

@@ -111,6 +111,25 @@ void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, c
 
 void PictureRecord::NoteChanged(GLuint texture, const Rect& uv) { changes.emplace_back(texture, uv); }
 
+bool PictureRecord::LooksLike(const PictureRecord& before, Vec2 slack) const {
+    if (!changes.empty() || steps.size() != before.steps.size()) return false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i], &old = before.steps[i];
+        if (step.key == old.key) continue;
+        if (step.custom >= 0 || old.custom >= 0 || step.count != old.count || step.texture != old.texture ||
+            step.fill.blended != old.fill.blended || step.fill.filtered != old.fill.filtered)
+            return false;
+        const auto corners = VerticesOf(step), oldCorners = before.VerticesOf(old);
+        for (size_t j = 0; j < corners.size(); ++j) {
+            const Batch::Vertex &corner = corners[j], &oldCorner = oldCorners[j];
+            if (corner.uv != oldCorner.uv || corner.color != oldCorner.color ||
+                glm::any(glm::greaterThanEqual(glm::abs(corner.position - oldCorner.position), slack)))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) const {
     // Each step is matched with the first unmatched one of the same key before it.
     std::vector<std::pair<uint64_t, int>> earlier;

@@ -40,6 +40,9 @@ public:
     /// Those texels have changed since the last picture.
     void NoteChanged(GLuint texture, const Rect& uv);
 
+    /// Whether the screen would show no difference from `before`: the same shapes, textures and colours, none of
+    /// whose corners has moved by `slack` or more in either direction.
+    bool LooksLike(const PictureRecord& before, Vec2 slack) const;
     /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping.
     std::vector<Rect> DifferencesFrom(const PictureRecord& before) const;
 

@@ -76,6 +76,11 @@ struct Renderer::State {
     /// Of the picture, what changed since it was last shown, and where that was.
     std::vector<Rect> unshown;
     std::optional<glm::ivec2> shownAt;
+    /// Presented but not yet shown: for a window shown through its surface, where in the picture, and whether the
+    /// rest of the window is to be darkened.
+    std::vector<Rect> toShow;
+    bool showWhole = false;
+    std::vector<Bitmap::Pixel> rows;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -87,7 +92,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 }
 
 bool Renderer::Draw() {
-    auto& [target, painter, strokes, unshown, shownAt] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
         target.emplace(size);
@@ -112,10 +117,21 @@ bool Renderer::Draw() {
     return !changed.empty();
 }
 
-void Renderer::Present(int left, int bottom, bool whole) {
-    auto& [target, painter, strokes, unshown, shownAt] = *state;
+void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole) {
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     if (!target) return;
     const glm::ivec2 corner(left, bottom);
+    if (window.ShowsThroughSurface()) {
+        if (whole || shownAt != corner) {
+            showWhole = true;
+            unshown = {Rect{Vec2(0), target->Size()}};
+        }
+        toShow.insert(toShow.end(), unshown.begin(), unshown.end());
+        toShow = Merged(std::move(toShow), 4);
+        unshown.clear();
+        shownAt = corner;
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -132,6 +148,45 @@ void Renderer::Present(int left, int bottom, bool whole) {
     unshown.clear();
     shownAt = corner;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Show(GlWindow& window) {
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    if (!window.ShowsThroughSurface()) return SDL_GL_SwapWindow(window.Get());
+    SDL_Surface* surface = SDL_GetWindowSurface(window.Get());
+    if (!target || !shownAt || !surface || (toShow.empty() && !showWhole)) return;
+    const bool whole = std::exchange(showWhole, false);
+    if (whole) {
+        const auto channel = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGB(surface->format, channel(kBackdrop.r), channel(kBackdrop.g), channel(kBackdrop.b)));
+        toShow = {Rect{Vec2(0), target->Size()}};
+    }
+    // GL counts rows from the bottom, the surface from the top.
+    const Rect bounds{Vec2(0), Vec2(surface->w, surface->h)};
+    std::vector<SDL_Rect> shown;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.Id());
+    for (const Rect& rect : toShow) {
+        const Rect placed = Rect{rect.min + Vec2(*shownAt), rect.max + Vec2(*shownAt)}.Intersection(bounds);
+        if (placed.Empty()) continue;
+        const glm::ivec2 from(placed.min), to(placed.max), size = to - from, source = from - *shownAt;
+        rows.resize(size_t(size.x) * size.y);
+        glReadPixels(source.x, source.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        auto* pixels = static_cast<uint8_t*>(surface->pixels);
+        for (int y = 0; y < size.y; ++y)
+            SDL_ConvertPixels(size.x, 1, SDL_PIXELFORMAT_RGBA32, &rows[size_t(y) * size.x], size.x * 4,
+                              surface->format->format,
+                              pixels + size_t(surface->h - 1 - (from.y + y)) * surface->pitch +
+                                  size_t(from.x) * surface->format->BytesPerPixel,
+                              surface->pitch);
+        shown.push_back({from.x, surface->h - to.y, size.x, size.y});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    toShow.clear();
+    if (whole)
+        SDL_UpdateWindowSurface(window.Get());
+    else
+        SDL_UpdateWindowSurfaceRects(window.Get(), shown.data(), static_cast<int>(shown.size()));
 }
 
 void Renderer::Forget() { state->painter.Forget(); }

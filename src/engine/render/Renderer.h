@@ -7,6 +7,8 @@
 
 namespace orvandel {
 
+class GlWindow;
+
 /// Draws the running application's canvases, and through them its cameras, at the screen's size.
 class Renderer {
 public:
@@ -19,8 +21,11 @@ public:
     /// Draws the picture where it differs from the last one, and says whether it does anywhere.
     bool Draw();
     /// Shows the picture in the window, with its bottom left corner at that pixel; the rest of the window is dark.
-    /// Unless told to show it whole, it copies only what changed since it was last shown there.
-    void Present(int left, int bottom, bool whole);
+    /// Unless told to show it whole, it copies only what changed since it was last shown there. It is on the display
+    /// after `Show`.
+    void Present(const GlWindow& window, int left, int bottom, bool whole);
+    /// Puts what was presented on the display.
+    void Show(GlWindow& window);
     /// Draws the next picture whole.
     void Forget();
     /// While the size keeps changing, backgrounds are stretched: rasterising them at each size would stutter.

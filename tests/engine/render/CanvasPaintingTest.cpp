@@ -202,6 +202,25 @@ TEST_F(CanvasPaintingTest, APictureDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     EXPECT_EQ(game.GetRenderer().DrawCalls(), 0);
 }
 
+TEST_F(CanvasPaintingTest, AMoveTooSmallToSeeIsDrawnOnlyOnceItAddsUpToHalfAPixel) {
+    Image& disc = Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
+    Draw();
+    const float pixel = Screen::CanvasSize().x / Screen::Size().x;
+    std::vector<bool> drawn;
+    for (int step = 1; step <= 4; ++step) {
+        disc.GetNode().SetAnchoredPosition({0.2f * pixel * step, 0});
+        game.Frame();
+        drawn.push_back(game.GetRenderer().Draw());
+    }
+    // Each move is measured from what is shown, so a slow drift still arrives.
+    EXPECT_THAT(drawn, testing::ElementsAre(false, false, true, false));
+    const Bitmap kept = game.GetRenderer().LastPicture();
+    disc.GetNode().SetAnchoredPosition({0.6f * pixel, 0});
+    game.GetRenderer().Forget();
+    Draw();
+    EXPECT_TRUE(kept.pixels == picture.pixels);
+}
+
 TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
     EXPECT_EQ(Image("art/ribbon").NativeSize(), Vec2(900, 220));
     EXPECT_THROW(Image("no/such").NativeSize(), FatalError);
