@@ -13,11 +13,11 @@
 #include "play/boosters/PropBtnList.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
 #include "play/tutorial/CircleHelp.h"
-#include "play/tutorial/HelpBubble.h"
 
 namespace orvandel {
 

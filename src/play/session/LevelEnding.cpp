@@ -17,10 +17,10 @@
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/Playground.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
-#include "play/tutorial/HelpBubble.h"
 
 namespace orvandel {
 namespace {
