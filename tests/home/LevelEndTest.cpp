@@ -32,7 +32,7 @@ protected:
     LevelPass& Complete(int earned, GameType type = GameType::normal, bool dial = false) {
         StopLevel();
         RetypeLevel(type);
-        Play().gamePlayUI->starCount = earned;
+        Play().Scene().gamePlayUI->starCount = earned;
         Hub().GamePass();
         dial ? Popups().ShowLevelSuccessNew() : Popups().ShowLevelSuccess();
         Wait(0.3f);
@@ -56,7 +56,7 @@ protected:
     }
 
     void RunOutOfTime() {
-        Play().gameTimer->leftTime = -2;
+        Play().Scene().gameTimer->leftTime = -2;
         Play().OnGameTimeOut();
         Wait(0.3f);
     }
@@ -70,8 +70,8 @@ protected:
 
 TEST_F(LevelEndTest, AWinLeadsThroughThePiggyBankToOneClaimAndHome) {
     StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
-    Play().gamePlayUI->starCount = 12;
-    Play().gameTimer->leftTime = 0;
+    Play().Scene().gamePlayUI->starCount = 12;
+    Play().Scene().gameTimer->leftTime = 0;
     Play().OnGameOver(true);
     ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
     DoubleTap("claimButton");
@@ -89,8 +89,8 @@ TEST_F(LevelEndTest, AWinEarnsItsModelsProgressOnceWhetherItIsClaimedOrKilled) {
         Quit();
         StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
         const int stars = Record().starCount;
-        Play().gamePlayUI->starCount = 12;
-        Play().gameTimer->leftTime = 0;
+        Play().Scene().gamePlayUI->starCount = 12;
+        Play().Scene().gameTimer->leftTime = 0;
         Play().OnGameOver(true);
         ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
         if (claims) DoubleTap("claimButton");
@@ -231,7 +231,7 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
 
 TEST_F(LevelEndTest, TheBalanceTakesThePlaceOfTheLevelsTitleWhileItIsUp) {
     StartLevel({.level = 20, .coins = 250});
-    const std::string title = Play().gamePlayUI->levelText->PlainText();
+    const std::string title = Play().Scene().gamePlayUI->levelText->PlainText();
     ASSERT_TRUE(Shows(title));
     FillTray();
     EXPECT_FALSE(Shows(title)) << "box full";
@@ -262,7 +262,7 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
     RunOutOfTime();
     DoubleTap("PressAd");
     ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
-    EXPECT_EQ(Play().gameTimer->leftTime, 300);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, 300);
     EXPECT_EQ(Coins(), 100);
 
     Wait(0.5f);
@@ -275,7 +275,7 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
 
     DoubleTap("PressCoins");
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(Play().gameTimer->leftTime, 300);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, 300);
 }
 
 TEST_F(LevelEndTest, ACoinContinueIsRepaidOnceWhenItsLevelIsCutShort) {

@@ -80,7 +80,7 @@ void WholeFrame(benchmark::State& state) {
                 renderer.Draw();
                 renderer.Finish();
             }));
-            const auto meshes = GamePlay::Instance().boarderT->GetAllInChildren<MeshRenderer>();
+            const auto meshes = GamePlay::Instance().Scene().boarderT->GetAllInChildren<MeshRenderer>();
             bare += Milliseconds([&] { bareDraw.Draw(meshes, *GameManager::Instance().playCamera); });
             return;
         }

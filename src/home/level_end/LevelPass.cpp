@@ -86,7 +86,7 @@ void LevelPass::OnCreate() {
 }
 
 void LevelPass::InitTheAttritube() {
-    medalStarCount = GamePlay::Instance().gamePlayUI->SettleWonStars();
+    medalStarCount = GamePlay::Instance().Scene().gamePlayUI->SettleWonStars();
     starCountText->SetText(std::to_string(medalStarCount));
 }
 

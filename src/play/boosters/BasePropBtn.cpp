@@ -106,7 +106,7 @@ bool BasePropBtn::GiveTip() {
 
 bool BasePropBtn::RunTutorial(int step) {
     if (GameManager::Instance().currentLevelID != UnlcokLevel()) return false;
-    GamePlayUI& screen = *GamePlay::Instance().gamePlayUI;
+    GamePlayUI& screen = *GamePlay::Instance().Scene().gamePlayUI;
     if (!IsFirstUse() || !IsUnlock()) {
         screen.CloseHelpBubble();
         EventManager::EventHelpEnd(step);
@@ -136,7 +136,7 @@ void PropBtnWind::RefreshUI() {
 }
 
 bool PropBtnFreeze::FunctionAction() {
-    if (!GamePlay::Instance().gameTimer->CanUseFreeze()) return false;
+    if (!GamePlay::Instance().Scene().gameTimer->CanUseFreeze()) return false;
     GamePlay::Instance().Freeze();
     return true;
 }

@@ -36,7 +36,7 @@ Vec3 Gust(float x) {
 }  // namespace
 
 bool BoosterEffects::AutoTip() {
-    play.gamePlayUI->StopJumpTip();
+    play.Scene().gamePlayUI->StopJumpTip();
     if (!play.bufferManager->AutoTip()) return false;
     ++play.useTipCount;
     return true;
@@ -44,15 +44,15 @@ bool BoosterEffects::AutoTip() {
 
 void BoosterEffects::Freeze() {
     ++play.useFreezeCount;
-    play.gameTimer->Freeze();
+    play.Scene().gameTimer->Freeze();
 }
 
-void BoosterEffects::AddPlayTime(int seconds) { play.gameTimer->AddPlayTime(seconds); }
+void BoosterEffects::AddPlayTime(int seconds) { play.Scene().gameTimer->AddPlayTime(seconds); }
 
 bool BoosterEffects::ExplodTheItems() {
     play.ResetAutoTipTime();
-    play.gamePlayUI->StopJumpFan();
-    Node& wind = play.effectsT->Instantiate(play.fanAnimaObj);
+    play.Scene().gamePlayUI->StopJumpFan();
+    Node& wind = play.Scene().effectsT->Instantiate(play.Scene().fanAnimaObj);
     wind.SetPosition(kWindPlace);
     wind.SetLocalScale(0.5f);
     wind.Destroy(3);
@@ -101,15 +101,15 @@ Routine BoosterEffects::ChangeAllItemPosition() {
     // Not left to each move's end: a tip cuts a move short, and its object may come back from the tray.
     co_await Seconds(kMoveSeconds);
     for (const Ref<Collider>& collider : moving)
-        if (collider && !collider->GetNode().IsInside(*play.effectsT)) collider->SetEnabled(true);
+        if (collider && !collider->GetNode().IsInside(*play.Scene().effectsT)) collider->SetEnabled(true);
 }
 
 void BoosterEffects::ShowMagent(bool isBegin) {
     play.isUseMagnet = isBegin;
     ExDebug::Debug("准备显示磁铁的效果！");
-    const Vec3 start = play.gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
-    const Vec3 end = play.gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
-    Node& magnet = play.effectsT->Instantiate(play.magnetObj);
+    const Vec3 start = play.Scene().gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
+    const Vec3 end = play.Scene().gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
+    Node& magnet = play.Scene().effectsT->Instantiate(play.Scene().magnetObj);
     magnet.SetPosition(start);
     magnet.SetLocalEuler({15, 0, 180});
     magnet.SetLocalScale(1.8f);
@@ -128,12 +128,12 @@ void BoosterEffects::ShowMagent(bool isBegin) {
 
 void BoosterEffects::DoBeforeMagent() {
     *RayCast::isCanClick = false;
-    play.gameTimer->isTimePause = true;
+    play.Scene().gameTimer->isTimePause = true;
 }
 
 void BoosterEffects::DoAfterMagent() {
     *RayCast::isCanClick = true;
-    play.gameTimer->isTimePause = false;
+    play.Scene().gameTimer->isTimePause = false;
 }
 
 }  // namespace orvandel

@@ -130,7 +130,7 @@ ChessList BaseBoardBuilder::AddTriples(const ModelList& entries) {
 }
 
 void BaseBoardBuilder::ResetTheContent() {
-    const GamePlane& plane = *GamePlay::Instance().gamePlane;
+    const GamePlane& plane = *GamePlay::Instance().Scene().gamePlane;
     content->SetPosition({(plane.leftWall->Position().x + plane.rightWall->Position().x) / 2, 1,
                           (plane.topWall->Position().z + plane.bottomWall->Position().z) / 2});
     ExDebug::Debug("重置了content位置！", Tags::KeepDrop);

@@ -62,7 +62,7 @@ void GameProgressManager::SaveGameInfo() {
     if (!IsWorthSaving(*play.levelData)) return;
 
     PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID,
-                              .leftTime = play.gameTimer->leftTime,
+                              .leftTime = play.Scene().gameTimer->leftTime,
                               .amount = play.levelData->amount};
     for (const ChessList* objects : {&play.boardBuilder->allChess, &play.bufferManager->chessList}) {
         for (const Ref<ChessItem>& chess : *objects) {

@@ -38,7 +38,7 @@ float TrayFit(const Mesh& mesh, Quat display, float scale) {
 
 /// The floor between the walls, with the world's z as its y.
 Rect FieldArea() {
-    const GamePlane& plane = *GamePlay::Instance().gamePlane;
+    const GamePlane& plane = *GamePlay::Instance().Scene().gamePlane;
     return {{plane.leftWall->Position().x, plane.bottomWall->Position().z},
             {plane.rightWall->Position().x, plane.topWall->Position().z}};
 }

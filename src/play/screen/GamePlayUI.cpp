@@ -43,7 +43,7 @@ void PlayParticle::StopParticleSystem() {
 }
 
 void GamePlayUI::OnCreate() {
-    wallOriginV = GamePlay::Instance().propAirWall1->Position();
+    wallOriginV = GamePlay::Instance().Scene().propAirWall1->Position();
     titleOutline = levelText->outlineColor;
     RefreshProp();
     GamePlay::OnGameOverAction->Subscribe(Bind<&GamePlayUI::OnGameOver>(*this));
@@ -58,14 +58,14 @@ void GamePlayUI::OnFrame() {
 }
 
 void GamePlayUI::Play() {
-    GamePlay::Instance().bufferObj->SetActive(true);
+    GamePlay::Instance().Scene().bufferObj->SetActive(true);
     if (AdManager::ShouldShowBannerAd()) MaxBannerAd::Instance().ShowAd();
 }
 
 void GamePlayUI::Close() {
     DestoryFindOBJUI();
     EndFlights();
-    GamePlay::Instance().bufferObj->SetActive(false);
+    GamePlay::Instance().Scene().bufferObj->SetActive(false);
     MaxBannerAd::Instance().HiddenAd();
 }
 
@@ -108,7 +108,7 @@ void GamePlayUI::RefreshTitle() {
 void GamePlayUI::RefreshProp() {
     currentBtnList = ABTestManger::IsShowFan() ? btnList2 : btnList1;
     for (const Ref<PropBtnList>& row : {btnList1, btnList2}) row->GetNode().SetActive(row == currentBtnList);
-    GamePlay::Instance().gameTimer->SetupPropView(*currentBtnList);
+    GamePlay::Instance().Scene().gameTimer->SetupPropView(*currentBtnList);
     lightBtn->GetNode().SetActive(GlobalConfig::GetGameConfig().show_light);
 }
 
@@ -125,13 +125,13 @@ void GamePlayUI::SetWall() {
     const bool isClassic = currentBtnList == btnList1;
     const Node& left = isClassic ? row.btnTip->GetNode() : row.propBtnWind->GetNode();
     const Node& right = isClassic ? row.btnFreeze->GetNode() : row.btnTipNew->GetNode();
-    GamePlay::Instance().propAirWall1->SetPosition(GetPositionTool::GetWorldPosition(left));
-    GamePlay::Instance().propAirWall2->SetPosition(GetPositionTool::GetWorldPosition(right));
+    GamePlay::Instance().Scene().propAirWall1->SetPosition(GetPositionTool::GetWorldPosition(left));
+    GamePlay::Instance().Scene().propAirWall2->SetPosition(GetPositionTool::GetWorldPosition(right));
 }
 
 void GamePlayUI::MoveOutWall() {
-    GamePlay::Instance().propAirWall1->SetPosition(wallOriginV);
-    GamePlay::Instance().propAirWall2->SetPosition(wallOriginV);
+    GamePlay::Instance().Scene().propAirWall1->SetPosition(wallOriginV);
+    GamePlay::Instance().Scene().propAirWall2->SetPosition(wallOriginV);
 }
 
 void GamePlayUI::PressPause() {

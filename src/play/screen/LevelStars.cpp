@@ -68,12 +68,12 @@ void GamePlayUI::BreakAnima(Vec3 pos, PropType propType) {
     if (propType != PropType::None) {
         // Counted first, because the prop's win check may end the level.
         BreakProp();
-        play.gameProp->ShowProp(propType, point);
+        play.Scene().gameProp->ShowProp(propType, point);
     }
     StopJumpFan();
 }
 
-void GamePlayUI::BreakProp() { ProgressStar(GamePlay::Instance().gameTimer->comboRate - 1); }
+void GamePlayUI::BreakProp() { ProgressStar(GamePlay::Instance().Scene().gameTimer->comboRate - 1); }
 
 void GamePlayUI::ProgressStar(int starNum) {
     counting.Kill();
@@ -98,7 +98,7 @@ void GamePlayUI::OweWonStars() {
 Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
     const GamePlay& play = GamePlay::Instance();
     const bool isSingle = IsCoinLevel() || play.levelData->Type() == GameType::findObj;
-    const int starNum = isSingle ? 1 : play.gameTimer->comboRate - 1;
+    const int starNum = isSingle ? 1 : play.Scene().gameTimer->comboRate - 1;
     starsInAir += starNum;
     OweWonStars();
     const std::vector<Vec3> path{from + kSwing, flightLayer->ToLocal(starT->Position())};
@@ -163,7 +163,7 @@ void GamePlayUI::ShowStars(int count) {
 }
 
 void GamePlayUI::GameSuccess() {
-    const GameTimerManager& clock = *GamePlay::Instance().gameTimer;
+    const GameTimerManager& clock = *GamePlay::Instance().Scene().gameTimer;
     *leaveTime = clock.leftTime;
     const int timeStars = IsCoinLevel() || IsOpeningLevel() ? 0 : clock.GetTimeStar();
     totalStar = starCount + timeStars;
@@ -185,7 +185,7 @@ Routine GamePlayUI::FlyTimeStars(int count) {
             star.Destroy();
             if (i == count - 1) GoToNextLevel();
         });
-        GamePlay::Instance().gameTimer->SubTime();
+        GamePlay::Instance().Scene().gameTimer->SubTime();
         co_await Seconds(0.1f * std::pow(0.95f, i));
         AudioManager::Instance().PlaySoundPitch("collectionStarSound", 1 + 0.05f * count, 0.8f);
     }

@@ -16,6 +16,7 @@ namespace orvandel {
 class BaseBoardBuilder;
 class BaseBufferManager;
 class ChessItem;
+class GameManager;
 class GamePlane;
 class GamePlayUI;
 class GamePropManager;
@@ -23,6 +24,26 @@ class GameTimerManager;
 class LineRenderer;
 class Playground;
 enum class PropType;
+
+/// What the level's scene is made of. Only the scene's template (`BuildLevelScene`) fills it; the rest of the game
+/// reads it through `GamePlay::Scene`.
+struct LevelSceneParts {
+    Ref<GamePlane> gamePlane;
+    Ref<GamePlayUI> gamePlayUI;
+    Ref<GameTimerManager> gameTimer;
+    Ref<GamePropManager> gameProp;
+    Ref<Playground> playground;
+    /// The roots of the board's objects and of the tray's slots.
+    Ref<Node> boarderT, bufferT;
+    Ref<Node> bufferObj;
+    /// Keep the heap from under the booster buttons.
+    Ref<Node> propAirWall1, propAirWall2;
+    /// Holds the wind and the magnet, which end with their level.
+    Ref<Node> effectsT;
+    Ref<LineRenderer> zumaLine;
+    Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
+    Template fanAnimaObj, magnetObj, BoomParticle;
+};
 
 /// The level session. It lives for the whole run and plays one level at a time: it attaches the variant's builder and
 /// tray, hears of every tap and triple, and ends the level once.
@@ -109,24 +130,11 @@ public:
     Ref<BaseBoardBuilder> boardBuilder;
     Ref<BaseBufferManager> bufferManager;
 
-    // Set by the scene.
     /// Unless `Null`, every level is played as this variant.
     GameType fakeGameType = GameType::Null;
-    Ref<GamePlane> gamePlane;
-    Ref<GamePlayUI> gamePlayUI;
-    Ref<GameTimerManager> gameTimer;
-    Ref<GamePropManager> gameProp;
-    Ref<Playground> playground;
-    /// The roots of the board's objects and of the tray's slots.
-    Ref<Node> boarderT, bufferT;
-    Ref<Node> bufferObj;
-    /// Keep the heap from under the booster buttons.
-    Ref<Node> propAirWall1, propAirWall2;
-    /// Holds the wind and the magnet, which end with their level.
-    Ref<Node> effectsT;
-    Ref<LineRenderer> zumaLine;
-    Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
-    Template fanAnimaObj, magnetObj, BoomParticle;
+
+    /// What the level's scene is made of, which the scene's template sets.
+    const LevelSceneParts& Scene() const { return scene; }
 
 private:
     void OnCreate() override;
@@ -154,6 +162,9 @@ private:
     void EventThinkingDataBegin() const;
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
+
+    friend void BuildLevelScene(Node& root, GameManager& hub);
+    LevelSceneParts scene;
 
     // The session's own parts, which keep its state with it.
     friend class BoosterEffects;

@@ -108,7 +108,7 @@ void GameTimerManager::CountIdleSecond() {
         play.boardBuilder->LightOutlineTip();
     if (!*PropBtnTipNew::isShowHelping && autoFanTime < kFanHintSeconds && ++autoFanTime == kFanHintSeconds &&
         ABTestManger::IsShowFan())
-        play.gamePlayUI->JumpFan();
+        play.Scene().gamePlayUI->JumpFan();
 }
 
 int GameTimerManager::showLastTime() const { return LevelType() == GameType::rewardCoin ? 6 : 60; }

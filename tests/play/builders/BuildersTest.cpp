@@ -217,7 +217,7 @@ TEST_F(BoardTest, AWaveWaitsForAContinueAndLandsInsideTheWalls) {
     Wait(3);
     EXPECT_THAT(Objects(), SizeIs(24));
 
-    Node& topWall = *Play().gamePlane->topWall;
+    Node& topWall = *Play().Scene().gamePlane->topWall;
     topWall.SetPosition(Board().content->Position());
     Play().GameAddLeftTime();
     ASSERT_TRUE(WaitUntil([] { return Objects().size() == 24 + 15; }));
@@ -246,9 +246,9 @@ TEST_F(BoardTest, FoundTargetsAreTickedAndTheRestCollectsItself) {
     Take(targets[1]);
     Take(targets[3]);
     Wait(2.2f);
-    const int timeLeft = Play().gameTimer->leftTime;
+    const int timeLeft = Play().Scene().gameTimer->leftTime;
     EXPECT_TRUE(WaitUntil([] { return Objects().empty(); }));
-    EXPECT_EQ(Play().gameTimer->leftTime, timeLeft);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, timeLeft);
     EXPECT_TRUE(WaitUntil([] { return Hub().maxLevelID == 10; }));
     EXPECT_EQ(Play().successfulEliminationCount, 9);
     EXPECT_TRUE(WaitUntil([] { return !Scene::Find<FindObjUI>(); }));

@@ -79,7 +79,7 @@ TEST_F(GameProgressTest, LeavingALevelSavesTheBoardAndThenTheTray) {
     const int taken = play.boardBuilder->allChess.front()->id;
     play.AddChess(*play.boardBuilder->allChess.front());
     Wait(2);
-    const int leftTime = play.gameTimer->leftTime;
+    const int leftTime = play.Scene().gameTimer->leftTime;
     Hub().GameBack();
 
     const auto board = Cache().GetCache();

@@ -224,7 +224,7 @@ TEST_F(BoosterTest, AMagnetThatEmptiesTheBoardWinsTheLevel) {
 
 TEST_F(BoosterTest, AfterAReshuffleEveryObjectIsSolidAgain) {
     Begin();
-    Play().gameProp->ShowProp(PropType::Reset, {1, 1, 0});
+    Play().Scene().gameProp->ShowProp(PropType::Reset, {1, 1, 0});
     Wait(0.8f);
     Collect("A");
     Play().bufferManager->RecallOneChess();
@@ -249,7 +249,7 @@ TEST_F(BoosterTest, APropGrantsWhetherOrNotItsIconCanFly) {
         StartAgain();
         const int boosters = Record().windCount + Record().autoTipCount;
         for (const PropType type : {PropType::Star, PropType::Treasure, PropType::AddTime, PropType::Freeze})
-            Play().gameProp->ShowProp(type, position);
+            Play().Scene().gameProp->ShowProp(type, position);
         Wait(2);
         EXPECT_THAT(Ui().starCount, testing::AllOf(testing::Ge(10), testing::Le(20)));
         EXPECT_EQ(Record().windCount + Record().autoTipCount, boosters + 1);

@@ -39,8 +39,8 @@ protected:
     }
 
     static GamePlay& Play() { return GamePlay::Instance(); }
-    static GameTimerManager& Clock() { return *Play().gameTimer; }
-    static GamePlayUI& Ui() { return *Play().gamePlayUI; }
+    static GameTimerManager& Clock() { return *Play().Scene().gameTimer; }
+    static GamePlayUI& Ui() { return *Play().Scene().gamePlayUI; }
     static ChessList& Board() { return Play().boardBuilder->allChess; }
     static UserData& Record() { return GameUserData::Instance().data; }
     static Vec2 PixelOf(const ChessItem& chess) { return Hub().playCamera->WorldToScreen(chess.GetNode().Position()); }

@@ -47,7 +47,7 @@ TEST_F(TrayTest, ObjectsAreSeenInTheirSlotsOnEveryScreenAndAfterATriple) {
         Wait(0.8f);
         ASSERT_EQ(Tray(), "BCDE");
         for (int i = 0; i < 4; ++i) {
-            const Vec2 slot = Screen::ToPixels(Play().playground->slots[i]->GetNode().Position());
+            const Vec2 slot = Screen::ToPixels(Play().Scene().playground->slots[i]->GetNode().Position());
             EXPECT_LT(glm::distance(PixelOf(*Play().bufferManager->chessList[i]), slot), 1) << size.x << ' ' << i;
         }
     }
@@ -74,7 +74,7 @@ TEST_F(TrayTest, ObjectsTurnWithinTheirSlots) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
-                const Rect slot = Play().playground->slots[i]->GetNode().WorldRect();
+                const Rect slot = Play().Scene().playground->slots[i]->GetNode().WorldRect();
                 const float slotLeft = Screen::ToPixels(slot.min).x, slotRight = Screen::ToPixels(slot.max).x;
                 closest = std::min(closest, std::min(left - slotLeft, slotRight - right) / (slotRight - slotLeft));
                 ASSERT_TRUE(slotLeft <= left && right <= slotRight)
@@ -231,7 +231,7 @@ TEST_F(SessionTest, NothingOfALevelReachesTheNext) {
     Match('A');
     Play().ShowMagent(true);
     for (const PropType type : {PropType::Star, PropType::AddTime, PropType::Freeze})
-        Play().gameProp->ShowProp(type, {100, -600, 0});
+        Play().Scene().gameProp->ShowProp(type, {100, -600, 0});
     Play().levelData->hard = false;
     StartAgain();
     Wait(3);
@@ -324,7 +324,7 @@ TEST_F(SessionTest, ALevelWhoseDataGiveNoBoardIsPlayedAsANormalOne) {
 
 TEST_F(SessionTest, TheTopWallGivesWayToTheTargetPanelAndComesBack) {
     Begin();
-    const Node& wall = *Play().gamePlane->topWall;
+    const Node& wall = *Play().Scene().gamePlane->topWall;
     const float top = wall.Position().z;
     PlayAs(GameType::findObj);
     Play().levelData->targets = 3;

@@ -64,7 +64,7 @@ std::string BoardInvariant::Check() {
     if (!play) return {};
 
     for (const Ref<ChessItem>& chess : play->boardBuilder->allChess) {
-        if (IsWithinReach(*chess, *play->gamePlane)) continue;
+        if (IsWithinReach(*chess, *play->Scene().gamePlane)) continue;
         const auto known = std::ranges::find(before, chess, &Stray::chess);
         strays.push_back({chess, known == before.end() ? Time::Now() : known->since});
         if (Time::Now() - strays.back().since <= kLongestAbsence) continue;

@@ -91,7 +91,7 @@ bool Bot::AnswerInterruption() {
     if (!game.OpenPopups().empty() || !BoardView::IsOpenAt(Screen::Size() / 2.0f)) {
         if (PressOn() || !game.OpenPopups().empty()) return true;
     }
-    const GamePlayUI& screen = *Level().gamePlayUI;
+    const GamePlayUI& screen = *Level().Scene().gamePlayUI;
     if (*PropBtnWind::isShowHelping && Press(screen.currentBtnList->propBtnWind.Get())) return true;
     if (*PropBtnTipNew::isShowHelping && Press(screen.currentBtnList->btnTipNew.Get())) return true;
     return !*RayCast::isCanClick || (Finder() && Finder()->isFindAllObj);
@@ -119,7 +119,7 @@ void Bot::MoveToLose() {
 }
 
 bool Bot::UseBooster() {
-    const PropBtnList& row = *Level().gamePlayUI->currentBtnList;
+    const PropBtnList& row = *Level().Scene().gamePlayUI->currentBtnList;
     if (!usesBoosters || !(Press(row.btnTipNew.Get()) || Press(row.btnTip.Get()) || Press(row.propBtnWind.Get())))
         return false;
     stuckSteps = 0;

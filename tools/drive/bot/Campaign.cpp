@@ -60,7 +60,7 @@ Outcome Campaign::WinNextLevel() {
         const LevelModel data = *play.levelData;
         bot.taps = bot.boostersUsed = 0;
         const bool won = bot.Play(Bot::Goal::Win);
-        const int seconds = play.gameTimer->gameAllTime;
+        const int seconds = play.Scene().gameTimer->gameAllTime;
 
         const Outcome outcome = !won                            ? Outcome::Failed
                                 : ContinueCounter() > continues ? Outcome::WonByContinue

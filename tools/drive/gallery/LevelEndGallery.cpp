@@ -25,7 +25,7 @@ constexpr int kPlainLevel = 9, kHardLevel = 20;
 
 void EnterLevel(GameDriver& game, int level, int coins = 1250) {
     game.StartLevel({.level = level, .coins = coins});
-    GamePlay::Instance().gamePlayUI->PropChangeStarText(37);
+    GamePlay::Instance().Scene().gamePlayUI->PropChangeStarText(37);
 }
 
 Reach OverLevel(int level, void (PopUpManager::*open)()) {

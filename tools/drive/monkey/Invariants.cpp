@@ -96,10 +96,10 @@ std::string Invariants::CheckPassingStates(const GameDriver& game) {
     const std::pair<std::string_view, bool> states[] = {
         {"the popups' cover stays without a popup", noPopup && Popups().cover->IsShown()},
         {"time stands still", noPopup && Time::Scale() == 0},
-        {"nothing follows the end of the level", noPopup && !play.isPlaying && play.gamePlayUI->IsShown()},
+        {"nothing follows the end of the level", noPopup && !play.isPlaying && play.Scene().gamePlayUI->IsShown()},
         {"a level with an empty board does not end", noPopup && boardIsEmpty},
         {"a level runs behind the home page", play.isPlaying && game.IsHome()},
-        {"neither home nor a level is shown", !play.gamePlayUI->IsShown() && !game.IsHome()},
+        {"neither home nor a level is shown", !play.Scene().gamePlayUI->IsShown() && !game.IsHome()},
     };
     for (const auto& [state, holds] : states) {
         if (!holds)

@@ -173,7 +173,7 @@ void Monkey::PlayWell() {
 
 /// Saves waiting for minutes, and lets the time run out in the middle of anything.
 void Monkey::ShortenLevel() {
-    if (GameManager::IsPlaying()) GamePlay::Instance().gameTimer->leftTime = dice.Range(1, 4);
+    if (GameManager::IsPlaying()) GamePlay::Instance().Scene().gameTimer->leftTime = dice.Range(1, 4);
 }
 
 void Monkey::Rest() {
