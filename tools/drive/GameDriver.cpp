@@ -99,6 +99,10 @@ void GameDriver::RetypeLevel(GameType type) { GamePlay::Instance().levelData->ty
 
 void GameDriver::StopLevel() { GamePlay::Instance().isPlaying = false; }
 
+void GameDriver::SetTipsUsed(int count) { GamePlay::Instance().useTipCount = count; }
+
+void GameDriver::SetTriplesMatched(int count) { GamePlay::Instance().successfulEliminationCount = count; }
+
 void GameDriver::Restart() {
     Relaunch();
     WaitForLoading();

@@ -114,10 +114,10 @@ TEST_F(GameProgressTest, ARestartResumesTheCountersAndSkipsOneSave) {
         Resume();
         return files.Exists(kBoardFile);
     };
-    GamePlay::Instance().useTipCount = 2;
+    SetTipsUsed(2);
     EXPECT_TRUE(pauseSavesBoard());
 
-    GamePlay::Instance().useTipCount = 5;
+    SetTipsUsed(5);
     Hub().GameRestart();
     EXPECT_EQ(GamePlay::Instance().useTipCount, 2);
     EXPECT_FALSE(pauseSavesBoard());

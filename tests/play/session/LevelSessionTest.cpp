@@ -155,7 +155,7 @@ TEST_F(SessionTest, OnlyAnEarnestAttemptCountsAsADefeat) {
     Begin();
     for (const auto& [triples, seconds, defeats] : cases) {
         const int before = DynamicDiffcultyTool::Instance().levelMessage.defeatCount;
-        Play().successfulEliminationCount = triples;
+        SetTriplesMatched(triples);
         Clock().gameAllTime = seconds;
         StartAgain();
         EXPECT_EQ(DynamicDiffcultyTool::Instance().levelMessage.defeatCount - before, defeats) << triples;
