@@ -122,7 +122,7 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
              GamePlay::Instance().Scene().gameTimer->leftTime = -2;
              GamePlay::Instance().OnGameTimeOut();
              DoubleTap("PressCoins");
-             EXPECT_TRUE(GamePlay::Instance().isPlaying);
+             EXPECT_TRUE(GamePlay::Instance().IsPlaying());
              return Gain{};
          }},
     };

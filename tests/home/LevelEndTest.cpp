@@ -46,7 +46,7 @@ protected:
 
     void FillTray() {
         std::vector<Ref<ChessItem>> strays;
-        for (const Ref<ChessItem>& chess : Play().boardBuilder->allChess)
+        for (const Ref<ChessItem>& chess : Play().BoardBuilder()->allChess)
             if (std::ranges::count(strays, chess->id, [](const auto& stray) { return stray->id; }) < 2)
                 strays.push_back(chess);
         strays.resize(BaseBufferManager::maxCount);
@@ -221,8 +221,8 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
         EXPECT_FALSE(MaxBannerAd::Instance().isShowing);
         DoubleTap(button);
         Wait(1.5f);
-        EXPECT_TRUE(Play().isPlaying);
-        EXPECT_TRUE(Play().bufferManager->chessList.empty());
+        EXPECT_TRUE(Play().IsPlaying());
+        EXPECT_TRUE(Play().BufferManager()->chessList.empty());
         EXPECT_TRUE(MaxBannerAd::Instance().isShowing);
     }
     EXPECT_EQ(Coins(), 150);
@@ -253,7 +253,7 @@ TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelW
         Popups().CloseLevelTimeOut();
         if (leaves) Hub().GameBack();
         Wait(kAdSeconds);
-        EXPECT_EQ(Play().isPlaying, !leaves);
+        EXPECT_EQ(Play().IsPlaying(), !leaves);
     }
 }
 
@@ -338,7 +338,7 @@ TEST_F(LevelEndTest, APlayerShortOfCoinsPaysNothingAndCanEarnSome) {
     ASSERT_TRUE(TapWhenReady("PressCoins"));
     EXPECT_EQ(Coins(), 99);
     EXPECT_TRUE(IsOpen("levelTimeOut"));
-    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_FALSE(Play().IsPlaying());
 }
 
 TEST_F(LevelEndTest, TheStripSellsItsOfferOnceAndThenGoes) {
@@ -391,7 +391,7 @@ TEST_F(LevelEndTest, GivingUpWaitsThreeSecondsAndARetryNeedsALife) {
     ASSERT_TRUE(TapWhenReady("PressClose", 0.6f));
     const int lives = LifeManager::Instance().lifeCount;
     DoubleTap("PressRestar");
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_EQ(LifeManager::Instance().lifeCount, lives);
 
     for (int i = 1; i < lives; ++i) LifeManager::Instance().UseLife();
@@ -405,7 +405,7 @@ TEST_F(LevelEndTest, GivingUpWaitsThreeSecondsAndARetryNeedsALife) {
 TEST_F(LevelEndTest, TheAutoRestartSwitchSkipsTheFailScreen) {
     StartLevel({.level = 9, .config = [](auto& switches) { switches.failed_auto_restart = true; }});
     GiveUp();
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_TRUE(OpenPopups().empty());
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kCoinMultiplier = 2;
 constexpr Vec2 kCoinPanelSize{1067, 786};
 
-GameType PlayedType() { return GamePlay::Instance().levelData->Type(); }
+GameType PlayedType() { return GamePlay::Instance().LevelData()->Type(); }
 
 Value LevelFacts() { return {{"level", GameManager::Instance().currentLevelID}, {"game_type", PlayedType()}}; }
 

@@ -83,7 +83,7 @@ void BasePropBtn::Press() {
     if (CircleHelp::IsShowing()) return;
     if (!IsUnlock()) return Popups().ShowToast(App::Translate("Complete level {0} to unlock!", UnlcokLevel()), false);
     const GamePlay& play = GamePlay::Instance();
-    if (!play.isPlaying || play.boardBuilder->allChess.empty()) return;
+    if (!play.IsPlaying() || play.BoardBuilder()->allChess.empty()) return;
     if (PropCount() <= 0) return NotEnough();
     if (functionTime || !FunctionAction()) return;
     if (!IsFirstUse()) return Use();
@@ -142,7 +142,7 @@ bool PropBtnFreeze::FunctionAction() {
 }
 
 bool PropBtnRecall::FunctionAction() {
-    if (!GamePlay::Instance().bufferManager->RecallOneChess()) return false;
+    if (!GamePlay::Instance().BufferManager()->RecallOneChess()) return false;
     StartRoutine(FunctionLock(1));
     return true;
 }

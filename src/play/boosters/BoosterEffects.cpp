@@ -37,7 +37,7 @@ Vec3 Gust(float x) {
 
 bool BoosterEffects::AutoTip() {
     play.Scene().gamePlayUI->StopJumpTip();
-    if (!play.bufferManager->AutoTip()) return false;
+    if (!play.BufferManager()->AutoTip()) return false;
     ++play.useTipCount;
     return true;
 }
@@ -57,7 +57,7 @@ bool BoosterEffects::ExplodTheItems() {
     wind.SetLocalScale(0.5f);
     wind.Destroy(3);
     AudioManager::Instance().PlaySound("propFan");
-    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(play.boardBuilder.Get()))
+    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(play.BoardBuilder().Get()))
         chain->After("ZuMaFanRemove", kPushSeconds, [chain] { chain->FanRemove(); });
     else
         play.StartRoutine(Force());
@@ -69,7 +69,7 @@ Routine BoosterEffects::Force() {
         co_await NextPhysicsStep();
         forceTime += Time::kPhysicsStep;
         if (forceTime > kPushSeconds) break;
-        for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+        for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
             chess->OutTouch();
             if (auto* body = chess->GetNode().Get<Rigidbody>()) body->AddForce(Gust(chess->GetNode().Position().x));
         }
@@ -87,7 +87,7 @@ Routine BoosterEffects::ChangeAllItemPosition() {
     co_await RealSeconds(kPushSeconds);
     std::vector<Ref<Collider>> moving;
     std::vector<Vec3> places;
-    for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+    for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
         if (!chess->CanBeTaken()) continue;
         moving.emplace_back(chess->GetNode().Get<Collider>());
         places.push_back(chess->GetNode().Position());

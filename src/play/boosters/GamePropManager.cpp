@@ -17,7 +17,7 @@ constexpr int kFewestStars = 10, kMostStars = 20;
 
 /// Time and stars are worth something only in the level that earned them, which may end while their icon flies.
 std::function<void()> ForThisLevel(std::function<void()> grant) {
-    return [board = GamePlay::Instance().boardBuilder, grant] {
+    return [board = GamePlay::Instance().BoardBuilder(), grant] {
         if (board && GamePlay::Instance().Scene().gamePlayUI->IsShown()) grant();
     };
 }

@@ -89,7 +89,7 @@ Routine FindObjBoardBuilder::OnNeedAllSelect() {
     co_await Seconds(kCollectionDelay);
     isFindAllObj = true;
     for (float pace = kSlowestPace; !allChess.empty(); pace = std::max(pace * kQuickening, kFastestPace)) {
-        if (GamePlay::Instance().isPlaying) findObjBuffer->AutoTip();
+        if (GamePlay::Instance().IsPlaying()) findObjBuffer->AutoTip();
         co_await Seconds(pace);
     }
 }

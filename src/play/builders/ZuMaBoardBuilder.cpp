@@ -91,7 +91,7 @@ void ZuMaBoardBuilder::ImproveHardLevel() {
 
 bool ZuMaBoardBuilder::IsMoving() const {
     const GamePlay& play = GamePlay::Instance();
-    return play.isPlaying && !path.empty() && !Popups().HasScalePopup() && !play.Scene().gameTimer->willPlayEnd &&
+    return play.IsPlaying() && !path.empty() && !Popups().HasScalePopup() && !play.Scene().gameTimer->willPlayEnd &&
            !play.Scene().gameTimer->IsComboFrozen();
 }
 
@@ -158,7 +158,7 @@ void ZuMaBoardBuilder::CheckWin() {
 
 void ZuMaBoardBuilder::Finish() {
     GamePlay& play = GamePlay::Instance();
-    if (std::exchange(play.isPlaying, false)) play.Scene().gamePlayUI->GameSuccess();
+    if (play.StopPlaying()) play.Scene().gamePlayUI->GameSuccess();
 }
 
 void ZuMaBuffer::OutBufferBox() { GamePlay::Instance().OnGameOver(true); }

@@ -52,7 +52,7 @@ void GamePlayUI::OnCreate() {
 void GamePlayUI::OnGameOver(bool) { StopJumpTip(); }
 
 void GamePlayUI::OnFrame() {
-    if (!GamePlay::Instance().isPlaying || Time::SmoothDelta() <= 0) return;
+    if (!GamePlay::Instance().IsPlaying() || Time::SmoothDelta() <= 0) return;
     averageTime += 1 / Time::SmoothDelta();
     averageFrame = averageTime / ++averageCount;
 }
@@ -70,7 +70,7 @@ void GamePlayUI::Close() {
 }
 
 bool GamePlayUI::IsCoinLevel() {
-    const GameType type = GamePlay::Instance().levelData->Type();
+    const GameType type = GamePlay::Instance().LevelData()->Type();
     return type == GameType::rewardCoin || type == GameType::zuma;
 }
 
@@ -95,7 +95,7 @@ void GamePlayUI::RefreshUI() {
 }
 
 void GamePlayUI::RefreshTitle() {
-    const LevelModel& level = *GamePlay::Instance().levelData;
+    const LevelModel& level = *GamePlay::Instance().LevelData();
     if (level.hard)
         ExtensionMethod::Text_ChangeLanguage(*levelText, "HARD LEVEL", "  <color=#F55443>", "</color>");
     else
@@ -113,7 +113,7 @@ void GamePlayUI::RefreshProp() {
 }
 
 void GamePlayUI::RefreshWalls() {
-    const LevelModel& level = *GamePlay::Instance().levelData;
+    const LevelModel& level = *GamePlay::Instance().LevelData();
     if (GameManager::Instance().maxLevelID < 2 || level.targets == 1 || level.Type() == GameType::premanent)
         MoveOutWall();
     else
@@ -135,7 +135,7 @@ void GamePlayUI::MoveOutWall() {
 }
 
 void GamePlayUI::PressPause() {
-    if (!GamePlay::Instance().isPlaying) return;
+    if (!GamePlay::Instance().IsPlaying()) return;
     Popups().ShowGamePause();
     EventManager::TrackTDWithLevel("game_click_pause");
 }

@@ -61,7 +61,7 @@ void GamePlayUI::BreakAnima(Vec3 pos, PropType propType) {
     GamePlay& play = GamePlay::Instance();
     const Vec3 point = World2UI(*flightLayer, pos);
     if (IsInView(pos)) {
-        if (play.boardBuilder->allChess.empty()) lastAnimID = animID;
+        if (play.BoardBuilder()->allChess.empty()) lastAnimID = animID;
         if (propType == PropType::None) StartRoutine(FlyStars(point, animID));
         ++animID;
     }
@@ -97,7 +97,7 @@ void GamePlayUI::OweWonStars() {
 
 Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
     const GamePlay& play = GamePlay::Instance();
-    const bool isSingle = IsCoinLevel() || play.levelData->Type() == GameType::findObj;
+    const bool isSingle = IsCoinLevel() || play.LevelData()->Type() == GameType::findObj;
     const int starNum = isSingle ? 1 : play.Scene().gameTimer->comboRate - 1;
     starsInAir += starNum;
     OweWonStars();
@@ -194,13 +194,13 @@ Routine GamePlayUI::FlyTimeStars(int count) {
 Routine GamePlayUI::GotoNextLevel2() {
     AudioManager::Instance().PlaySound("levelPass");
     playParticle->PlayParticleSystem();
-    if (IsOpeningLevel() && GamePlay::Instance().levelData->Type() == GameType::normal) co_await Seconds(1);
+    if (IsOpeningLevel() && GamePlay::Instance().LevelData()->Type() == GameType::normal) co_await Seconds(1);
     co_await Seconds(1.5f);
     AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {adPlacementKey, {*this, LeaveWonLevel}});
 }
 
 void GamePlayUI::LeaveWonLevel() {
-    if (GamePlay::Instance().levelData->Type() == GameType::zuma) return ShowLevelComplete();
+    if (GamePlay::Instance().LevelData()->Type() == GameType::zuma) return ShowLevelComplete();
     GameManager& hub = GameManager::Instance();
     if (IsOpeningLevel()) {
         hub.GameBack();

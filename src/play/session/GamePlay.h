@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -118,23 +119,27 @@ public:
     /// The theme-switch tutorial is showing.
     bool IsShowLightHelp() const { return isShowLightHelp; }
     int UseFreezeCount() const { return useFreezeCount; }
-
-    bool isPlaying = false;
+    /// From the level's start until its end or its close.
+    bool IsPlaying() const { return isPlaying; }
     /// The player holds an object.
-    bool isTouching = false;
-    int useTipCount = 0;
-    int successfulEliminationCount = 0;
+    bool IsTouching() const { return isTouching; }
+    int UseTipCount() const { return useTipCount; }
+    int SuccessfulEliminationCount() const { return successfulEliminationCount; }
     /// Null before the first level.
-    SharedLevel levelData;
+    const SharedLevel& LevelData() const { return levelData; }
     /// Both are replaced at every start, and empty before the first.
-    Ref<BaseBoardBuilder> boardBuilder;
-    Ref<BaseBufferManager> bufferManager;
-
+    const Ref<BaseBoardBuilder>& BoardBuilder() const { return boardBuilder; }
+    const Ref<BaseBufferManager>& BufferManager() const { return bufferManager; }
     /// Unless `Null`, every level is played as this variant.
-    GameType fakeGameType = GameType::Null;
-
+    GameType FakeGameType() const { return fakeGameType; }
     /// What the level's scene is made of, which the scene's template sets.
     const LevelSceneParts& Scene() const { return scene; }
+
+    // What the board and the chain tell the session.
+    /// The player has taken hold of an object, or let go of it.
+    void SetTouching(bool touching) { isTouching = touching; }
+    /// Ends the level's play as its end does, without a word to the player; false when it had ended already.
+    bool StopPlaying() { return std::exchange(isPlaying, false); }
 
 private:
     void OnCreate() override;
@@ -164,7 +169,17 @@ private:
     void EventThinkingDataFail(std::string_view failType) const;
 
     friend void BuildLevelScene(Node& root, GameManager& hub);
+    /// The seams through which tests set a level up as they need it.
+    friend class GameDriver;
     LevelSceneParts scene;
+    bool isPlaying = false;
+    bool isTouching = false;
+    int useTipCount = 0;
+    int successfulEliminationCount = 0;
+    SharedLevel levelData;
+    Ref<BaseBoardBuilder> boardBuilder;
+    Ref<BaseBufferManager> bufferManager;
+    GameType fakeGameType = GameType::Null;
 
     // The session's own parts, which keep its state with it.
     friend class BoosterEffects;

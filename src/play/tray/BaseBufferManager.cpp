@@ -155,7 +155,7 @@ Routine BaseBufferManager::PlayCollectItemSound() {
 }
 
 void BaseBufferManager::OnFrame() {
-    if (!GamePlay::Instance().isPlaying) return;
+    if (!GamePlay::Instance().IsPlaying()) return;
     std::erase_if(chessList, IsGone);
     for (const Ref<ChessItem>& chess : chessList)
         if (!std::ranges::count(rotateTemp, chess)) rotateTemp.push_back(chess);
@@ -180,7 +180,7 @@ std::vector<BaseBufferManager::KindCount> BaseBufferManager::CountKinds() const 
 
 bool BaseBufferManager::AutoTip() {
     if (std::ssize(chessList) > maxCount) return false;
-    BaseBoardBuilder& board = *GamePlay::Instance().boardBuilder;
+    BaseBoardBuilder& board = *GamePlay::Instance().BoardBuilder();
     const std::vector<KindCount> kinds = CountKinds();
     for (const bool props : {false, true})
         for (const KindCount& kind : kinds)
@@ -192,7 +192,7 @@ void BaseBufferManager::GiveBack(ChessItem& chess) {
     // It may still be on its way to a slot.
     Tween::KillAll(HolderOf(chess));
     std::erase(rotateTemp, &chess);
-    GamePlay::Instance().boardBuilder->ReturnChess(chess);
+    GamePlay::Instance().BoardBuilder()->ReturnChess(chess);
 }
 
 bool BaseBufferManager::RecallOneChess() {

@@ -24,17 +24,17 @@ constexpr size_t kGuidedObjects = 7;
 void LevelGuide::CheckHelpTip() {
     // The delayed check may come after its level was left.
     if (!play.Scene().gamePlayUI->IsShown()) return;
-    if (GameManager::Instance().maxLevelID == 1 && play.levelData->Type() != GameType::zuma) GuideFirstLevel();
-    if (play.levelData->targets != 1) return;
-    if (play.boardBuilder->allChess.size() >= kGuidedObjects)
-        play.Scene().gamePlayUI->HelpHandAnima(play.boardBuilder->allChess.back()->GetNode().Position());
+    if (GameManager::Instance().maxLevelID == 1 && play.LevelData()->Type() != GameType::zuma) GuideFirstLevel();
+    if (play.LevelData()->targets != 1) return;
+    if (play.BoardBuilder()->allChess.size() >= kGuidedObjects)
+        play.Scene().gamePlayUI->HelpHandAnima(play.BoardBuilder()->allChess.back()->GetNode().Position());
     else
         play.Scene().gamePlayUI->DisHelpHandAnima();
 }
 
 void LevelGuide::GuideFirstLevel() {
     play.Scene().gamePlayUI->ShowHelpTip1();
-    const auto& board = play.boardBuilder->allChess;
+    const auto& board = play.BoardBuilder()->allChess;
     std::set<int> kindsLeft;
     for (const Ref<ChessItem>& chess : board) kindsLeft.insert(chess->id);
     if (kindsLeft.size() < 3) {
@@ -45,7 +45,7 @@ void LevelGuide::GuideFirstLevel() {
     }
 
     BaseBufferManager::KindCount chosen{.id = board.front()->id, .count = 0, .isProp = false};
-    for (const auto& kind : play.bufferManager->CountKinds())
+    for (const auto& kind : play.BufferManager()->CountKinds())
         if (kind.count >= chosen.count) chosen = kind;
     const auto next = std::ranges::find(board, chosen.id, [](const Ref<ChessItem>& chess) { return chess->id; });
     if (next != board.end()) play.Scene().gamePlayUI->HelpHandAnima((*next)->GetNode().Position());

@@ -108,7 +108,7 @@ TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
     int successes = 0;
     BasePopUpManager::ShowPopAction->Subscribe(
         App::Owner(), [&](const std::string& name) { successes += name.starts_with("levelSuccess"); });
-    ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }, 120));
+    ASSERT_TRUE(WaitUntil([] { return !Play().IsPlaying(); }, 120));
     EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().Scene().zumaHold->Position()), 0.31f);
 
     // A triple's late win check, which finds the board empty.

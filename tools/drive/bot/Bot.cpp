@@ -29,13 +29,13 @@ constexpr int kChainTriples = 25;
 
 GamePlay& Level() { return GamePlay::Instance(); }
 
-bool IsChain() { return Level().levelData->Type() == GameType::zuma; }
+bool IsChain() { return Level().LevelData()->Type() == GameType::zuma; }
 
 const FindObjBoardBuilder* Finder() { return Scene::Find<FindObjBoardBuilder>(); }
 
 std::vector<int> WantedKinds() {
     if (Finder()) return Finder()->targetItemIndexs;
-    if (Level().levelData->Type() != GameType::rewardCoin) return {};
+    if (Level().LevelData()->Type() != GameType::rewardCoin) return {};
     return {BaseBoardBuilder::KindOf(GameManager::Instance().coinModel)};
 }
 
@@ -59,7 +59,7 @@ bool Bot::PlayUntil(const std::function<bool()>& done, Goal goal) {
 
 void Bot::Step(Goal goal) {
     if (!AnswerInterruption()) {
-        const bool hadEnough = IsChain() && Level().successfulEliminationCount >= kChainTriples;
+        const bool hadEnough = IsChain() && Level().SuccessfulEliminationCount() >= kChainTriples;
         goal == Goal::Win && !hadEnough ? MoveToWin() : MoveToLose();
     }
     Rest();

@@ -54,7 +54,7 @@ Reach BoxFull(int level, int coins, int earlierBoxFulls) {
         OfferOnly(ItemPopType::GiftNewCome);
         GamePlay& play = GamePlay::Instance();
         std::vector<Ref<ChessItem>> strays;
-        for (const Ref<ChessItem>& chess : play.boardBuilder->allChess)
+        for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess)
             if (std::ranges::none_of(strays, [&](const auto& other) { return other->id == chess->id; }))
                 strays.push_back(chess);
         strays.resize(BaseBufferManager::maxCount);

@@ -20,7 +20,7 @@ namespace {
 void Collect(GameDriver& game, std::string_view letters) {
     GamePlay& play = GamePlay::Instance();
     std::vector<ChessList> kinds;
-    for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+    for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
         if (chess->propType != PropType::None) continue;
         const auto kind = std::ranges::find(kinds, chess->id, [](const ChessList& list) { return list[0]->id; });
         (kind == kinds.end() ? kinds.emplace_back() : *kind).push_back(chess);

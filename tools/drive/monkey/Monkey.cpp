@@ -68,7 +68,7 @@ void Monkey::Step() {
     const int frames = onBoard ? dice.OneOf({0, 0, 0, 2, 6}) : dice.OneOf({0, 1, 4, 10, 25});
     game.Wait(frames * Harness::kFrame);
 
-    if (GameManager::IsPlaying()) Reach(NameOf(GamePlay::Instance().levelData->Type()));
+    if (GameManager::IsPlaying()) Reach(NameOf(GamePlay::Instance().LevelData()->Type()));
     Require(invariants.Check(game));
 }
 
