@@ -123,9 +123,11 @@ public:
     bool IsPlaying() const { return isPlaying; }
     /// The player holds an object.
     bool IsTouching() const { return isTouching; }
+    /// The tips given in this level, counted on from its last save.
     int UseTipCount() const { return useTipCount; }
+    /// The triples matched since the level started.
     int SuccessfulEliminationCount() const { return successfulEliminationCount; }
-    /// Null before the first level.
+    /// The level being played; null before the first.
     const SharedLevel& LevelData() const { return levelData; }
     /// Both are replaced at every start, and empty before the first.
     const Ref<BaseBoardBuilder>& BoardBuilder() const { return boardBuilder; }
