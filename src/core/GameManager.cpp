@@ -89,7 +89,7 @@ void GameManager::SetMaxLevel(int level) {
 
 bool GameManager::IsPlaying() {
     const Ref<GamePlay>& session = Instance().gamePlay;
-    return session && session->isPlaying;
+    return session && session->IsPlaying();
 }
 
 void GameManager::FadeToLevel() {
@@ -136,7 +136,7 @@ void GameManager::GameBack() {
 }
 
 void GameManager::GamePass() {
-    if (gamePlay->levelData && gamePlay->levelData->Type() == GameType::zuma) return;
+    if (gamePlay->LevelData() && gamePlay->LevelData()->Type() == GameType::zuma) return;
     SetMaxLevel(maxLevelID + 1);
     // The progress toward new models is earned with the level, not with the screens that present it afterwards.
     GameUserData& player = GameUserData::Instance();

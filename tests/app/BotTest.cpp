@@ -70,7 +70,7 @@ TEST_F(BotTest, FindsItsWayPastOffersAndADefeatWithoutPaying) {
     EXPECT_FALSE(bot.Play(Bot::Goal::Lose));
     ASSERT_TRUE(bot.ReachLevel());
     EXPECT_THAT(Tray().chessList, testing::IsEmpty());
-    EXPECT_TRUE(bot.PlayUntil([] { return Play().successfulEliminationCount >= 2; }));
+    EXPECT_TRUE(bot.PlayUntil([] { return Play().SuccessfulEliminationCount() >= 2; }));
     EXPECT_FALSE(Play().IsShowLightHelp());
     EXPECT_EQ(App::Prefs().GetInt(CoinsManager::LOCALKEY_COINS, 0), 5000);
 }

@@ -22,7 +22,7 @@ class LaterLevelTest : public BoardTest, public testing::WithParamInterface<Late
 TEST_P(LaterLevelTest, IsWonAtTheFirstTryAndLeadsOn) {
     Campaign campaign(*this, GetParam().number);
     ASSERT_TRUE(campaign.ReachLevel()) << campaign.fault;
-    EXPECT_EQ(Play().levelData->Type(), GetParam().type);
+    EXPECT_EQ(Play().LevelData()->Type(), GetParam().type);
     EXPECT_EQ(campaign.WinNextLevel(), Outcome::Won) << campaign.fault;
     EXPECT_TRUE(campaign.ReachLevel()) << campaign.fault;
     EXPECT_EQ(Hub().currentLevelID, GetParam().number + 1);
@@ -40,9 +40,9 @@ TEST_F(CampaignTest, TheChainIsPlayedFromItsChooserAndLeadsBackToIt) {
     ASSERT_TRUE(Tap("smallListButton") && WaitForPopup("chooseSmallGame"));
     Wait(0.5f);
     ASSERT_TRUE(Tap("PlayButton_ZuMa") && WaitUntil(GameManager::IsPlaying));
-    EXPECT_EQ(Play().levelData->Type(), GameType::zuma);
+    EXPECT_EQ(Play().LevelData()->Type(), GameType::zuma);
     EXPECT_TRUE(bot.Play(Bot::Goal::Win));
-    EXPECT_GE(Play().successfulEliminationCount, 15);
+    EXPECT_GE(Play().SuccessfulEliminationCount(), 15);
     EXPECT_TRUE(bot.PressOnUntil([this] { return IsOpen("chooseSmallGame"); }));
     EXPECT_EQ(Hub().maxLevelID, 40);
 }
@@ -59,7 +59,7 @@ TEST_F(CampaignTest, AWinAfterADefeatIsNotCountedAsAFirstTry) {
         // A new player's first full trays are continued for nothing; a clock that has run out never is.
         Play().After(1, [fillsTray] {
             if (!fillsTray) return Play().OnGameTimeOut();
-            while (Play().isPlaying) {
+            while (Play().IsPlaying()) {
                 Play().AddChess(**std::ranges::find_if(Objects(), [](const Ref<ChessItem>& chess) {
                     return std::ranges::count(BoardView::TrayKinds(), chess->id) < 2;
                 }));

@@ -88,7 +88,7 @@ TEST_F(HubTest, TheMovingChainGameLeavesTheLevelCounterAlone) {
 
 TEST_F(HubTest, DescribesTheRunningLevelToAnalytics) {
     StartLevel({.level = 12});
-    const LevelModel& level = *Hub().gamePlay->levelData;
+    const LevelModel& level = *Hub().gamePlay->LevelData();
     ASSERT_TRUE(WaitUntil([&] { return EventManager::LevelInfoDic()["time_remaining"] == level.time - 2; }));
     EventManager::TrackWithLevelInfoDic("probe");
     const Value sent = Events("probe").at(0);

@@ -39,8 +39,8 @@ protected:
     static void Win(GameType type, int earned) {
         GamePlay& play = GamePlay::Instance();
         RetypeLevel(type);
-        play.gamePlayUI->starCount = earned;
-        play.gameTimer->leftTime = 0;
+        play.Scene().gamePlayUI->starCount = earned;
+        play.Scene().gameTimer->leftTime = 0;
         play.OnGameOver(true);
     }
 
@@ -119,10 +119,10 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
          }},
         {"coin continue", true,
          [this] {
-             GamePlay::Instance().gameTimer->leftTime = -2;
+             GamePlay::Instance().Scene().gameTimer->leftTime = -2;
              GamePlay::Instance().OnGameTimeOut();
              DoubleTap("PressCoins");
-             EXPECT_TRUE(GamePlay::Instance().isPlaying);
+             EXPECT_TRUE(GamePlay::Instance().IsPlaying());
              return Gain{};
          }},
     };

@@ -32,7 +32,7 @@ protected:
     LevelPass& Complete(int earned, GameType type = GameType::normal, bool dial = false) {
         StopLevel();
         RetypeLevel(type);
-        Play().gamePlayUI->starCount = earned;
+        Play().Scene().gamePlayUI->starCount = earned;
         Hub().GamePass();
         dial ? Popups().ShowLevelSuccessNew() : Popups().ShowLevelSuccess();
         Wait(0.3f);
@@ -46,7 +46,7 @@ protected:
 
     void FillTray() {
         std::vector<Ref<ChessItem>> strays;
-        for (const Ref<ChessItem>& chess : Play().boardBuilder->allChess)
+        for (const Ref<ChessItem>& chess : Play().BoardBuilder()->allChess)
             if (std::ranges::count(strays, chess->id, [](const auto& stray) { return stray->id; }) < 2)
                 strays.push_back(chess);
         strays.resize(BaseBufferManager::maxCount);
@@ -56,7 +56,7 @@ protected:
     }
 
     void RunOutOfTime() {
-        Play().gameTimer->leftTime = -2;
+        Play().Scene().gameTimer->leftTime = -2;
         Play().OnGameTimeOut();
         Wait(0.3f);
     }
@@ -70,8 +70,8 @@ protected:
 
 TEST_F(LevelEndTest, AWinLeadsThroughThePiggyBankToOneClaimAndHome) {
     StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
-    Play().gamePlayUI->starCount = 12;
-    Play().gameTimer->leftTime = 0;
+    Play().Scene().gamePlayUI->starCount = 12;
+    Play().Scene().gameTimer->leftTime = 0;
     Play().OnGameOver(true);
     ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
     DoubleTap("claimButton");
@@ -89,8 +89,8 @@ TEST_F(LevelEndTest, AWinEarnsItsModelsProgressOnceWhetherItIsClaimedOrKilled) {
         Quit();
         StartLevel({.level = 9, .record = [](UserData& record) { record.unlockChessProgress = 0; }});
         const int stars = Record().starCount;
-        Play().gamePlayUI->starCount = 12;
-        Play().gameTimer->leftTime = 0;
+        Play().Scene().gamePlayUI->starCount = 12;
+        Play().Scene().gameTimer->leftTime = 0;
         Play().OnGameOver(true);
         ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
         if (claims) DoubleTap("claimButton");
@@ -221,8 +221,8 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
         EXPECT_FALSE(MaxBannerAd::Instance().isShowing);
         DoubleTap(button);
         Wait(1.5f);
-        EXPECT_TRUE(Play().isPlaying);
-        EXPECT_TRUE(Play().bufferManager->chessList.empty());
+        EXPECT_TRUE(Play().IsPlaying());
+        EXPECT_TRUE(Play().BufferManager()->chessList.empty());
         EXPECT_TRUE(MaxBannerAd::Instance().isShowing);
     }
     EXPECT_EQ(Coins(), 150);
@@ -231,7 +231,7 @@ TEST_F(LevelEndTest, TwoBoxFullsAreFreeAndTheThirdCostsOnce) {
 
 TEST_F(LevelEndTest, TheBalanceTakesThePlaceOfTheLevelsTitleWhileItIsUp) {
     StartLevel({.level = 20, .coins = 250});
-    const std::string title = Play().gamePlayUI->levelText->PlainText();
+    const std::string title = Play().Scene().gamePlayUI->levelText->PlainText();
     ASSERT_TRUE(Shows(title));
     FillTray();
     EXPECT_FALSE(Shows(title)) << "box full";
@@ -253,7 +253,7 @@ TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelW
         Popups().CloseLevelTimeOut();
         if (leaves) Hub().GameBack();
         Wait(kAdSeconds);
-        EXPECT_EQ(Play().isPlaying, !leaves);
+        EXPECT_EQ(Play().IsPlaying(), !leaves);
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
     RunOutOfTime();
     DoubleTap("PressAd");
     ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
-    EXPECT_EQ(Play().gameTimer->leftTime, 300);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, 300);
     EXPECT_EQ(Coins(), 100);
 
     Wait(0.5f);
@@ -275,7 +275,7 @@ TEST_F(LevelEndTest, AnAdContinueIsBarredUntilItsCooldownEnds) {
 
     DoubleTap("PressCoins");
     EXPECT_EQ(Coins(), 0);
-    EXPECT_EQ(Play().gameTimer->leftTime, 300);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, 300);
 }
 
 TEST_F(LevelEndTest, ACoinContinueIsRepaidOnceWhenItsLevelIsCutShort) {
@@ -338,7 +338,7 @@ TEST_F(LevelEndTest, APlayerShortOfCoinsPaysNothingAndCanEarnSome) {
     ASSERT_TRUE(TapWhenReady("PressCoins"));
     EXPECT_EQ(Coins(), 99);
     EXPECT_TRUE(IsOpen("levelTimeOut"));
-    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_FALSE(Play().IsPlaying());
 }
 
 TEST_F(LevelEndTest, TheStripSellsItsOfferOnceAndThenGoes) {
@@ -391,7 +391,7 @@ TEST_F(LevelEndTest, GivingUpWaitsThreeSecondsAndARetryNeedsALife) {
     ASSERT_TRUE(TapWhenReady("PressClose", 0.6f));
     const int lives = LifeManager::Instance().lifeCount;
     DoubleTap("PressRestar");
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_EQ(LifeManager::Instance().lifeCount, lives);
 
     for (int i = 1; i < lives; ++i) LifeManager::Instance().UseLife();
@@ -405,7 +405,7 @@ TEST_F(LevelEndTest, GivingUpWaitsThreeSecondsAndARetryNeedsALife) {
 TEST_F(LevelEndTest, TheAutoRestartSwitchSkipsTheFailScreen) {
     StartLevel({.level = 9, .config = [](auto& switches) { switches.failed_auto_restart = true; }});
     GiveUp();
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_TRUE(OpenPopups().empty());
 }
 

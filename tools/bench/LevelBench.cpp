@@ -31,8 +31,8 @@ void Prepare(GameDriver& game, int objects) {
 /// Sends the next object of a triple to the tray.
 void TapNext() {
     GamePlay& play = GamePlay::Instance();
-    const ChessList& board = play.boardBuilder->allChess;
-    const ChessList& tray = play.bufferManager->chessList;
+    const ChessList& board = play.BoardBuilder()->allChess;
+    const ChessList& tray = play.BufferManager()->chessList;
     const int kind = (tray.empty() ? board : tray).front()->id;
     play.AddChess(**std::ranges::find(board, kind, [](const Ref<ChessItem>& chess) { return chess->id; }));
 }
@@ -80,7 +80,7 @@ void WholeFrame(benchmark::State& state) {
                 renderer.Draw();
                 renderer.Finish();
             }));
-            const auto meshes = GamePlay::Instance().boarderT->GetAllInChildren<MeshRenderer>();
+            const auto meshes = GamePlay::Instance().Scene().boarderT->GetAllInChildren<MeshRenderer>();
             bare += Milliseconds([&] { bareDraw.Draw(meshes, *GameManager::Instance().playCamera); });
             return;
         }
@@ -150,7 +150,7 @@ double LogicMilliseconds(int objects) {
     GameDriver game;
     Prepare(game, objects);
     GameManager::Instance().GameStart();
-    for (const Ref<ChessItem>& chess : GamePlay::Instance().boardBuilder->allChess)
+    for (const Ref<ChessItem>& chess : GamePlay::Instance().BoardBuilder()->allChess)
         chess->GetNode().Get<Collider>()->SetEnabled(false);
     game.Wait(1);
     const double total = Milliseconds([&] {

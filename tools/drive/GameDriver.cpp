@@ -97,7 +97,11 @@ void GameDriver::PlayAs(GameType type) { GamePlay::Instance().fakeGameType = typ
 
 void GameDriver::RetypeLevel(GameType type) { GamePlay::Instance().levelData->type = type; }
 
-void GameDriver::StopLevel() { GamePlay::Instance().isPlaying = false; }
+void GameDriver::StopLevel() { GamePlay::Instance().StopPlaying(); }
+
+void GameDriver::SetTipsUsed(int count) { GamePlay::Instance().useTipCount = count; }
+
+void GameDriver::SetTriplesMatched(int count) { GamePlay::Instance().successfulEliminationCount = count; }
 
 void GameDriver::Restart() {
     Relaunch();

@@ -64,6 +64,9 @@ public:
     static void RetypeLevel(GameType type);
     /// Stops the running level as its end does, without a word to the player.
     static void StopLevel();
+    /// The tips and the triples that the running level counts so far.
+    static void SetTipsUsed(int count);
+    static void SetTriplesMatched(int count);
 
     /// The template names of the listed popups, oldest first.
     std::vector<std::string> OpenPopups() const;

@@ -79,8 +79,8 @@ void EventManager::TrackWithLevelInfoDic(std::string_view eventName) {
 Value EventManager::LevelInfoDic() {
     // Before the first level there is neither an entry nor a clock.
     const GamePlay* session = GamePlay::Existing();
-    const LevelModel level = session && session->levelData ? *session->levelData : LevelModel();
-    const int leftTime = session && session->gameTimer ? session->gameTimer->leftTime : 0;
+    const LevelModel level = session && session->LevelData() ? *session->LevelData() : LevelModel();
+    const int leftTime = session && session->Scene().gameTimer ? session->Scene().gameTimer->leftTime : 0;
     return {{"level", CurrentLevel()},
             {"game_type", level.Type()},
             {"version", GlobalConfig::GetGameConfig().level_json_version},

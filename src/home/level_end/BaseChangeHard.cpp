@@ -11,7 +11,7 @@ namespace orvandel {
 void BaseChangeHard::OnCreate() { RestyleFor(*LevelDataManager::CurrentModel()); }
 
 void BaseChangeHard::RestyleFor(const LevelModel& level) {
-    const SharedLevel played = GamePlay::Instance().levelData;
+    const SharedLevel played = GamePlay::Instance().LevelData();
     const bool isChain = played && played->Type() == GameType::zuma;
     if (level.hard && !isChain) ChangeImageToHard();
 }

@@ -86,7 +86,7 @@ void PayBottomAd() {
 /// Whether that board still lies there lost: not given up, left or replaced by another.
 bool AwaitsContinue(const Ref<BaseBoardBuilder>& board) {
     const GameManager& hub = GameManager::Instance();
-    return board && board.Get() == hub.gamePlay->boardBuilder.Get() && !GameManager::IsPlaying() &&
+    return board && board.Get() == hub.gamePlay->BoardBuilder().Get() && !GameManager::IsPlaying() &&
            !hub.homeLayoutUI->IsActive() && !Scene::Find<LevelFail>();
 }
 
@@ -161,7 +161,7 @@ void ContinueScreen::ContinueByCoins() {
 }
 
 void ContinueScreen::ContinueByAd() {
-    const auto reward = [&rules = rules, screen = Ref(this), board = GamePlay::Instance().boardBuilder] {
+    const auto reward = [&rules = rules, screen = Ref(this), board = GamePlay::Instance().BoardBuilder()] {
         if (screen ? std::exchange(screen->isDecided, true) : !AwaitsContinue(board)) return;
         EventManager::TrackWithLevel(rules.adEvent, {"coef", GamePlay::Instance().FailCoef()});
         Resume(rules, "ad");
@@ -208,7 +208,7 @@ void LevelBoxOut::OnCreate() {
 }
 
 void LevelBoxOut::ShowTray() {
-    const Ref<BaseBufferManager> tray = GamePlay::Instance().bufferManager;
+    const Ref<BaseBufferManager> tray = GamePlay::Instance().BufferManager();
     if (!tray) return;
     for (size_t i = 0; i < std::min(trayModels.size(), tray->chessList.size()); ++i)
         if (const Ref<ChessItem>& chess = tray->chessList[i]) DisplayModel(*trayModels[i], chess->ModelName());

@@ -13,7 +13,7 @@
 namespace orvandel {
 
 void LevelFail::OnShow() {
-    starCount = GamePlay::Instance().gamePlayUI->starCount;
+    starCount = GamePlay::Instance().Scene().gamePlayUI->starCount;
     starText->SetText(std::to_string(starCount));
 }
 
@@ -31,7 +31,8 @@ void LevelFail::PressRestar() {
         GameManager::Instance().GameRestart();
     }
     Popups().CloseLevelFailed();
-    EventManager::TrackWithLevel("level_fail_restart", {"time_remaining", GamePlay::Instance().gameTimer->leftTime});
+    EventManager::TrackWithLevel("level_fail_restart",
+                                 {"time_remaining", GamePlay::Instance().Scene().gameTimer->leftTime});
     EventManager::TrackWithLevelInfoDic("level_fail_restart");
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kCoinMultiplier = 2;
 constexpr Vec2 kCoinPanelSize{1067, 786};
 
-GameType PlayedType() { return GamePlay::Instance().levelData->Type(); }
+GameType PlayedType() { return GamePlay::Instance().LevelData()->Type(); }
 
 Value LevelFacts() { return {{"level", GameManager::Instance().currentLevelID}, {"game_type", PlayedType()}}; }
 
@@ -86,7 +86,7 @@ void LevelPass::OnCreate() {
 }
 
 void LevelPass::InitTheAttritube() {
-    medalStarCount = GamePlay::Instance().gamePlayUI->SettleWonStars();
+    medalStarCount = GamePlay::Instance().Scene().gamePlayUI->SettleWonStars();
     starCountText->SetText(std::to_string(medalStarCount));
 }
 

@@ -33,8 +33,8 @@ class InPlaceOfTitle final : public Component {
 
     static void TitleAlpha(float alpha) {
         const GamePlay* play = GamePlay::Existing();
-        if (!play || !play->gamePlayUI || !play->gamePlayUI->levelText) return;
-        play->gamePlayUI->levelText->GetNode().GetOrAdd<CanvasGroup>().alpha = alpha;
+        if (!play || !play->Scene().gamePlayUI || !play->Scene().gamePlayUI->levelText) return;
+        play->Scene().gamePlayUI->levelText->GetNode().GetOrAdd<CanvasGroup>().alpha = alpha;
     }
 };
 

@@ -31,7 +31,7 @@ void LightController::ChangeLightState() {
 
 void LightController::ChangeLight() {
     for (const LightCell& cell : lightCells) cell.ChangeSprite(isLight());
-    if (GamePlay* session = GameManager::Instance().gamePlay.Get()) session->playground->ShowTheme(isLight());
+    if (GamePlay* session = GameManager::Instance().gamePlay.Get()) session->Scene().playground->ShowTheme(isLight());
 }
 
 }  // namespace orvandel

@@ -13,11 +13,11 @@
 #include "play/boosters/PropBtnList.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
 #include "play/tutorial/CircleHelp.h"
-#include "play/tutorial/HelpBubble.h"
 
 namespace orvandel {
 
@@ -83,7 +83,7 @@ void BasePropBtn::Press() {
     if (CircleHelp::IsShowing()) return;
     if (!IsUnlock()) return Popups().ShowToast(App::Translate("Complete level {0} to unlock!", UnlcokLevel()), false);
     const GamePlay& play = GamePlay::Instance();
-    if (!play.isPlaying || play.boardBuilder->allChess.empty()) return;
+    if (!play.IsPlaying() || play.BoardBuilder()->allChess.empty()) return;
     if (PropCount() <= 0) return NotEnough();
     if (functionTime || !FunctionAction()) return;
     if (!IsFirstUse()) return Use();
@@ -106,7 +106,7 @@ bool BasePropBtn::GiveTip() {
 
 bool BasePropBtn::RunTutorial(int step) {
     if (GameManager::Instance().currentLevelID != UnlcokLevel()) return false;
-    GamePlayUI& screen = *GamePlay::Instance().gamePlayUI;
+    GamePlayUI& screen = *GamePlay::Instance().Scene().gamePlayUI;
     if (!IsFirstUse() || !IsUnlock()) {
         screen.CloseHelpBubble();
         EventManager::EventHelpEnd(step);
@@ -136,13 +136,13 @@ void PropBtnWind::RefreshUI() {
 }
 
 bool PropBtnFreeze::FunctionAction() {
-    if (!GamePlay::Instance().gameTimer->CanUseFreeze()) return false;
+    if (!GamePlay::Instance().Scene().gameTimer->CanUseFreeze()) return false;
     GamePlay::Instance().Freeze();
     return true;
 }
 
 bool PropBtnRecall::FunctionAction() {
-    if (!GamePlay::Instance().bufferManager->RecallOneChess()) return false;
+    if (!GamePlay::Instance().BufferManager()->RecallOneChess()) return false;
     StartRoutine(FunctionLock(1));
     return true;
 }

@@ -36,28 +36,28 @@ Vec3 Gust(float x) {
 }  // namespace
 
 bool BoosterEffects::AutoTip() {
-    play.gamePlayUI->StopJumpTip();
-    if (!play.bufferManager->AutoTip()) return false;
+    play.Scene().gamePlayUI->StopJumpTip();
+    if (!play.BufferManager()->AutoTip()) return false;
     ++play.useTipCount;
     return true;
 }
 
 void BoosterEffects::Freeze() {
     ++play.useFreezeCount;
-    play.gameTimer->Freeze();
+    play.Scene().gameTimer->Freeze();
 }
 
-void BoosterEffects::AddPlayTime(int seconds) { play.gameTimer->AddPlayTime(seconds); }
+void BoosterEffects::AddPlayTime(int seconds) { play.Scene().gameTimer->AddPlayTime(seconds); }
 
 bool BoosterEffects::ExplodTheItems() {
     play.ResetAutoTipTime();
-    play.gamePlayUI->StopJumpFan();
-    Node& wind = play.effectsT->Instantiate(play.fanAnimaObj);
+    play.Scene().gamePlayUI->StopJumpFan();
+    Node& wind = play.Scene().effectsT->Instantiate(play.Scene().fanAnimaObj);
     wind.SetPosition(kWindPlace);
     wind.SetLocalScale(0.5f);
     wind.Destroy(3);
     AudioManager::Instance().PlaySound("propFan");
-    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(play.boardBuilder.Get()))
+    if (auto* chain = dynamic_cast<ZuMaBoardBuilder*>(play.BoardBuilder().Get()))
         chain->After("ZuMaFanRemove", kPushSeconds, [chain] { chain->FanRemove(); });
     else
         play.StartRoutine(Force());
@@ -69,7 +69,7 @@ Routine BoosterEffects::Force() {
         co_await NextPhysicsStep();
         forceTime += Time::kPhysicsStep;
         if (forceTime > kPushSeconds) break;
-        for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+        for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
             chess->OutTouch();
             if (auto* body = chess->GetNode().Get<Rigidbody>()) body->AddForce(Gust(chess->GetNode().Position().x));
         }
@@ -87,7 +87,7 @@ Routine BoosterEffects::ChangeAllItemPosition() {
     co_await RealSeconds(kPushSeconds);
     std::vector<Ref<Collider>> moving;
     std::vector<Vec3> places;
-    for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+    for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
         if (!chess->CanBeTaken()) continue;
         moving.emplace_back(chess->GetNode().Get<Collider>());
         places.push_back(chess->GetNode().Position());
@@ -101,15 +101,15 @@ Routine BoosterEffects::ChangeAllItemPosition() {
     // Not left to each move's end: a tip cuts a move short, and its object may come back from the tray.
     co_await Seconds(kMoveSeconds);
     for (const Ref<Collider>& collider : moving)
-        if (collider && !collider->GetNode().IsInside(*play.effectsT)) collider->SetEnabled(true);
+        if (collider && !collider->GetNode().IsInside(*play.Scene().effectsT)) collider->SetEnabled(true);
 }
 
 void BoosterEffects::ShowMagent(bool isBegin) {
     play.isUseMagnet = isBegin;
     ExDebug::Debug("准备显示磁铁的效果！");
-    const Vec3 start = play.gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
-    const Vec3 end = play.gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
-    Node& magnet = play.effectsT->Instantiate(play.magnetObj);
+    const Vec3 start = play.Scene().gamePlane->leftWall->Position() + Vec3(-1, kMagnetHeight, 0);
+    const Vec3 end = play.Scene().gamePlane->rightWall->Position() + Vec3(1, kMagnetHeight, 0);
+    Node& magnet = play.Scene().effectsT->Instantiate(play.Scene().magnetObj);
     magnet.SetPosition(start);
     magnet.SetLocalEuler({15, 0, 180});
     magnet.SetLocalScale(1.8f);
@@ -128,12 +128,12 @@ void BoosterEffects::ShowMagent(bool isBegin) {
 
 void BoosterEffects::DoBeforeMagent() {
     *RayCast::isCanClick = false;
-    play.gameTimer->isTimePause = true;
+    play.Scene().gameTimer->isTimePause = true;
 }
 
 void BoosterEffects::DoAfterMagent() {
     *RayCast::isCanClick = true;
-    play.gameTimer->isTimePause = false;
+    play.Scene().gameTimer->isTimePause = false;
 }
 
 }  // namespace orvandel

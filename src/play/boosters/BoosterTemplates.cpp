@@ -80,10 +80,10 @@ Widget BoosterRows(GamePlayUI& screen) {
     return Layer(ClassicRow().Hidden().Into(screen.btnList1), WindRow().Into(screen.btnList2)).Named("Boosters");
 }
 
-Widget PropFlights(GamePlay& play, const GamePlayUI& screen) {
+Widget PropFlights(LevelSceneParts& parts, const GamePlayUI& screen) {
     Widget layer = Layer().Named("PropFlights");
     auto& props = layer.GetNode().Add<GamePropManager>();
-    play.gameProp = props;
+    parts.gameProp = props;
     props.rewardIcon = {"RewardIcon", BuildRewardIcon};
     props.freezeIconSprite = "icon/freeze";
     props.starIconSprite = "icon/star";

@@ -17,8 +17,8 @@ constexpr int kFewestStars = 10, kMostStars = 20;
 
 /// Time and stars are worth something only in the level that earned them, which may end while their icon flies.
 std::function<void()> ForThisLevel(std::function<void()> grant) {
-    return [board = GamePlay::Instance().boardBuilder, grant] {
-        if (board && GamePlay::Instance().gamePlayUI->IsShown()) grant();
+    return [board = GamePlay::Instance().BoardBuilder(), grant] {
+        if (board && GamePlay::Instance().Scene().gamePlayUI->IsShown()) grant();
     };
 }
 
@@ -40,7 +40,7 @@ void GamePropManager::ShowProp(PropType type, Vec3 position) {
             break;
         case PropType::Star:
             FlyReward(starIconSprite, position, starT, ForThisLevel([&play] {
-                          play.gamePlayUI->PropChangeStarText(App::Rng().Range(kFewestStars, kMostStars + 1));
+                          play.Scene().gamePlayUI->PropChangeStarText(App::Rng().Range(kFewestStars, kMostStars + 1));
                       }));
             break;
         case PropType::Reset: play.ChangePositionWithBoom(); break;

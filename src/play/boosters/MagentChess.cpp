@@ -32,7 +32,7 @@ std::vector<Ref<ChessItem>> PickTriples(const std::vector<Ref<ChessItem>>& board
 }  // namespace
 
 void MagentChess::MagentItem(Callback<> callback) {
-    auto& board = GamePlay::Instance().boardBuilder->allChess;
+    auto& board = GamePlay::Instance().BoardBuilder()->allChess;
     const std::vector<Ref<ChessItem>> taken = PickTriples(board);
     if (taken.empty()) return callback();
     // All are claimed before the first flies, so that a tip cannot break up a triple that still waits.

@@ -32,7 +32,7 @@ int BaseBoardBuilder::KindOf(std::string_view model) {
     return static_cast<int>(std::ranges::find(names, model) - names.begin());
 }
 
-LevelModel& BaseBoardBuilder::Level() { return *GamePlay::Instance().levelData; }
+LevelModel& BaseBoardBuilder::Level() { return *GamePlay::Instance().LevelData(); }
 
 ModelList BaseBoardBuilder::TaggedEntries() {
     ModelList entries = LevelFileBuilderHelp(Level().levelFileChess).levelChessList;
@@ -59,7 +59,7 @@ void BaseBoardBuilder::ReturnChess(ChessItem& item) {
 
 void BaseBoardBuilder::CheckOutPlane() {
     const GamePlay* play = GamePlay::Existing();
-    if (!play || !play->levelData || play->levelData->Type() == GameType::zuma) return;
+    if (!play || !play->LevelData() || play->LevelData()->Type() == GameType::zuma) return;
     for (const Ref<ChessItem>& chess : allChess) chess->CheckOutOfPlane();
 }
 
@@ -130,7 +130,7 @@ ChessList BaseBoardBuilder::AddTriples(const ModelList& entries) {
 }
 
 void BaseBoardBuilder::ResetTheContent() {
-    const GamePlane& plane = *GamePlay::Instance().gamePlane;
+    const GamePlane& plane = *GamePlay::Instance().Scene().gamePlane;
     content->SetPosition({(plane.leftWall->Position().x + plane.rightWall->Position().x) / 2, 1,
                           (plane.topWall->Position().z + plane.bottomWall->Position().z) / 2});
     ExDebug::Debug("重置了content位置！", Tags::KeepDrop);

@@ -19,7 +19,7 @@ int CountOf(const ChessList& objects, int id) {
     return static_cast<int>(std::ranges::count(objects, id, [](const Ref<ChessItem>& chess) { return chess->id; }));
 }
 
-const ChessList& Tray() { return GamePlay::Instance().bufferManager->chessList; }
+const ChessList& Tray() { return GamePlay::Instance().BufferManager()->chessList; }
 
 ChessList ObjectsNear(Vec3 point, float radius) {
     ChessList found;

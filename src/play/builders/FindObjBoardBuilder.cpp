@@ -72,7 +72,7 @@ void FindObjBoardBuilder::CreatCommon() {
 }
 
 void FindObjBoardBuilder::ChangeTheGameUI() const {
-    Node& panel = GamePlay::Instance().gamePlayUI->FindOBJChangeUI();
+    Node& panel = GamePlay::Instance().Scene().gamePlayUI->FindOBJChangeUI();
     panel.GetInChildren<FindObjUI>()->InitUI(targetItemIndexs, needSelectObj);
 }
 
@@ -89,7 +89,7 @@ Routine FindObjBoardBuilder::OnNeedAllSelect() {
     co_await Seconds(kCollectionDelay);
     isFindAllObj = true;
     for (float pace = kSlowestPace; !allChess.empty(); pace = std::max(pace * kQuickening, kFastestPace)) {
-        if (GamePlay::Instance().isPlaying) findObjBuffer->AutoTip();
+        if (GamePlay::Instance().IsPlaying()) findObjBuffer->AutoTip();
         co_await Seconds(pace);
     }
 }
@@ -98,7 +98,7 @@ Routine FindObjBoardBuilder::Victory() {
     co_await RealSeconds(0.5f);
     GamePlay::Instance().OnGameOver(true);
     co_await RealSeconds(1.7f);
-    GamePlay::Instance().gamePlayUI->DestoryFindOBJUI();
+    GamePlay::Instance().Scene().gamePlayUI->DestoryFindOBJUI();
 }
 
 void FindObjBuffer::OnTargetCheckBreak(Vec3 pos, int id) const {

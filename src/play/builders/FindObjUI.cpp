@@ -46,7 +46,7 @@ Routine FindObjUI::FlyToSlot(Vec3 fromPos, int moveTargetIndexInSlots) {
     const std::string& model = GameObjects[moveTargetIndexInSlots];
 
     Node& flyer = GetNode().AddChild(model);
-    flyer.SetLocalPosition(GamePlay::Instance().gamePlayUI->World2UI(GetNode(), fromPos));
+    flyer.SetLocalPosition(GamePlay::Instance().Scene().gamePlayUI->World2UI(GetNode(), fromPos));
     flyer.Instantiate(trailLinener);
     Node& body = flyer.AddChild();
     body.SetSize(slot.Child(1).Size());

@@ -105,7 +105,7 @@ Routine KeepDropBoardBuilder::CreatChessByProgress() {
     const GamePlay& play = GamePlay::Instance();
     for (float share = kFirstWaveShare; wave > 0;) {
         co_await Seconds(1);
-        if (!play.isPlaying || play.WillPlayEnd() || share * fullCreatCount < std::ssize(allChess)) continue;
+        if (!play.IsPlaying() || play.WillPlayEnd() || share * fullCreatCount < std::ssize(allChess)) continue;
         --wave;
         CreatOneWaveChess();
         share -= kWaveShareStep;

@@ -50,7 +50,7 @@ void ZuMaBoardBuilder::CreatChess() {
 }
 
 void ZuMaBoardBuilder::InitPaths() {
-    for (const Node* candidate : GamePlay::Instance().gamePlayUI->zumaPath->Children()) {
+    for (const Node* candidate : GamePlay::Instance().Scene().gamePlayUI->zumaPath->Children()) {
         if (!candidate->IsActive() || candidate->ChildCount() < 2) continue;
         Path& line = uiPaths.emplace_back();
         for (const Node* point : candidate->Children()) line.push_back(GetPositionTool::GetWorldPosition(*point));
@@ -61,18 +61,18 @@ void ZuMaBoardBuilder::InitPaths() {
 ZuMaBoardBuilder::Path ZuMaBoardBuilder::RandomPath() {
     const int chosen = App::Rng().Range(0, static_cast<int>(paths.size()));
     const GamePlay& play = GamePlay::Instance();
-    play.zumaLine->points = uiPaths[chosen];
-    play.zumaLine->width = kLineWidth;
-    play.zumaHold->SetPosition(uiPaths[chosen].back());
-    Chew(*play.zumaJaggedL, -1);
-    Chew(*play.zumaJaggedR, 1);
+    play.Scene().zumaLine->points = uiPaths[chosen];
+    play.Scene().zumaLine->width = kLineWidth;
+    play.Scene().zumaHold->SetPosition(uiPaths[chosen].back());
+    Chew(*play.Scene().zumaJaggedL, -1);
+    Chew(*play.Scene().zumaJaggedR, 1);
     return paths[chosen];
 }
 
 void ZuMaBoardBuilder::OnDestroy() {
     const GamePlay* play = GamePlay::Existing();
     if (!play) return;
-    for (const Ref<Node>& jaw : {play->zumaJaggedL, play->zumaJaggedR}) {
+    for (const Ref<Node>& jaw : {play->Scene().zumaJaggedL, play->Scene().zumaJaggedR}) {
         if (jaw) Tween::KillAll(*jaw);
     }
 }
@@ -91,8 +91,8 @@ void ZuMaBoardBuilder::ImproveHardLevel() {
 
 bool ZuMaBoardBuilder::IsMoving() const {
     const GamePlay& play = GamePlay::Instance();
-    return play.isPlaying && !path.empty() && !Popups().HasScalePopup() && !play.gameTimer->willPlayEnd &&
-           !play.gameTimer->IsComboFrozen();
+    return play.IsPlaying() && !path.empty() && !Popups().HasScalePopup() && !play.Scene().gameTimer->willPlayEnd &&
+           !play.Scene().gameTimer->IsComboFrozen();
 }
 
 void ZuMaBoardBuilder::OnPhysicsStep() {
@@ -104,7 +104,7 @@ void ZuMaBoardBuilder::OnPhysicsStep() {
 }
 
 void ZuMaBoardBuilder::ChangeLineRenderer() const {
-    if (const Ref<LineRenderer>& line = GamePlay::Instance().zumaLine)
+    if (const Ref<LineRenderer>& line = GamePlay::Instance().Scene().zumaLine)
         line->textureOffset = static_cast<float>(Time::Now() * lineSpeed);
 }
 
@@ -158,7 +158,7 @@ void ZuMaBoardBuilder::CheckWin() {
 
 void ZuMaBoardBuilder::Finish() {
     GamePlay& play = GamePlay::Instance();
-    if (std::exchange(play.isPlaying, false)) play.gamePlayUI->GameSuccess();
+    if (play.StopPlaying()) play.Scene().gamePlayUI->GameSuccess();
 }
 
 void ZuMaBuffer::OutBufferBox() { GamePlay::Instance().OnGameOver(true); }

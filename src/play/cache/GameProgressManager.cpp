@@ -59,12 +59,12 @@ void GameProgressManager::OnPause(bool paused) {
 
 void GameProgressManager::SaveGameInfo() {
     const GamePlay& play = GamePlay::Instance();
-    if (!IsWorthSaving(*play.levelData)) return;
+    if (!IsWorthSaving(*play.LevelData())) return;
 
     PreviousSessionData board{.levelID = GameManager::Instance().currentLevelID,
-                              .leftTime = play.gameTimer->leftTime,
-                              .amount = play.levelData->amount};
-    for (const ChessList* objects : {&play.boardBuilder->allChess, &play.bufferManager->chessList}) {
+                              .leftTime = play.Scene().gameTimer->leftTime,
+                              .amount = play.LevelData()->amount};
+    for (const ChessList* objects : {&play.BoardBuilder()->allChess, &play.BufferManager()->chessList}) {
         for (const Ref<ChessItem>& chess : *objects) {
             if (chess) board.list.push_back(chess->ToCache());
         }

@@ -12,7 +12,7 @@ namespace orvandel {
 
 GameType LevelModel::Type() const {
     const GamePlay* play = GamePlay::Existing();
-    if (play && play->fakeGameType != GameType::Null) return play->fakeGameType;
+    if (play && play->FakeGameType() != GameType::Null) return play->FakeGameType();
     return file > 0 ? GameType::premanent : type;
 }
 

@@ -38,7 +38,7 @@ float TrayFit(const Mesh& mesh, Quat display, float scale) {
 
 /// The floor between the walls, with the world's z as its y.
 Rect FieldArea() {
-    const GamePlane& plane = *GamePlay::Instance().gamePlane;
+    const GamePlane& plane = *GamePlay::Instance().Scene().gamePlane;
     return {{plane.leftWall->Position().x, plane.bottomWall->Position().z},
             {plane.rightWall->Position().x, plane.topWall->Position().z}};
 }
@@ -94,7 +94,7 @@ void ChessItem::OutTouch() {
 }
 
 void ChessItem::EndPlayerTouch() {
-    if (std::exchange(isPlayerTouch, false)) GamePlay::Instance().isTouching = false;
+    if (std::exchange(isPlayerTouch, false)) GamePlay::Instance().SetTouching(false);
 }
 
 void ChessItem::ShowTipAnimation(Callback<> action) {
@@ -124,7 +124,7 @@ void ChessItem::OnPhysicsStep() {
 }
 
 void ChessItem::Hover() {
-    if (isPlayerTouch) GamePlay::Instance().isTouching = true;
+    if (isPlayerTouch) GamePlay::Instance().SetTouching(true);
     Node& node = GetNode();
     const float share = StepScale(bigScale);
     node.SetPosition(glm::mix(node.Position(), nowFlyV + Vec3(0, flyHight, 0), share));

@@ -98,7 +98,7 @@ void RayCast::PressChess(Vec2 position) {
     if (!hit) return;
     GamePlay& play = GamePlay::Instance();
     ChessItem* hitChess = hit->collider->GetNode().Get<ChessItem>();
-    ChessItem* meant = play.boardBuilder->CheckNearBuffChess(hit->point, hitChess);
+    ChessItem* meant = play.BoardBuilder()->CheckNearBuffChess(hit->point, hitChess);
     if (!meant || meant != hitChess) ResetTarget();
     if (targetChess) play.AddChess(*meant);
 }

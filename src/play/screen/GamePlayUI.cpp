@@ -43,7 +43,7 @@ void PlayParticle::StopParticleSystem() {
 }
 
 void GamePlayUI::OnCreate() {
-    wallOriginV = GamePlay::Instance().propAirWall1->Position();
+    wallOriginV = GamePlay::Instance().Scene().propAirWall1->Position();
     titleOutline = levelText->outlineColor;
     RefreshProp();
     GamePlay::OnGameOverAction->Subscribe(Bind<&GamePlayUI::OnGameOver>(*this));
@@ -52,25 +52,25 @@ void GamePlayUI::OnCreate() {
 void GamePlayUI::OnGameOver(bool) { StopJumpTip(); }
 
 void GamePlayUI::OnFrame() {
-    if (!GamePlay::Instance().isPlaying || Time::SmoothDelta() <= 0) return;
+    if (!GamePlay::Instance().IsPlaying() || Time::SmoothDelta() <= 0) return;
     averageTime += 1 / Time::SmoothDelta();
     averageFrame = averageTime / ++averageCount;
 }
 
 void GamePlayUI::Play() {
-    GamePlay::Instance().bufferObj->SetActive(true);
+    GamePlay::Instance().Scene().bufferObj->SetActive(true);
     if (AdManager::ShouldShowBannerAd()) MaxBannerAd::Instance().ShowAd();
 }
 
 void GamePlayUI::Close() {
     DestoryFindOBJUI();
     EndFlights();
-    GamePlay::Instance().bufferObj->SetActive(false);
+    GamePlay::Instance().Scene().bufferObj->SetActive(false);
     MaxBannerAd::Instance().HiddenAd();
 }
 
 bool GamePlayUI::IsCoinLevel() {
-    const GameType type = GamePlay::Instance().levelData->Type();
+    const GameType type = GamePlay::Instance().LevelData()->Type();
     return type == GameType::rewardCoin || type == GameType::zuma;
 }
 
@@ -95,7 +95,7 @@ void GamePlayUI::RefreshUI() {
 }
 
 void GamePlayUI::RefreshTitle() {
-    const LevelModel& level = *GamePlay::Instance().levelData;
+    const LevelModel& level = *GamePlay::Instance().LevelData();
     if (level.hard)
         ExtensionMethod::Text_ChangeLanguage(*levelText, "HARD LEVEL", "  <color=#F55443>", "</color>");
     else
@@ -108,12 +108,12 @@ void GamePlayUI::RefreshTitle() {
 void GamePlayUI::RefreshProp() {
     currentBtnList = ABTestManger::IsShowFan() ? btnList2 : btnList1;
     for (const Ref<PropBtnList>& row : {btnList1, btnList2}) row->GetNode().SetActive(row == currentBtnList);
-    GamePlay::Instance().gameTimer->SetupPropView(*currentBtnList);
+    GamePlay::Instance().Scene().gameTimer->SetupPropView(*currentBtnList);
     lightBtn->GetNode().SetActive(GlobalConfig::GetGameConfig().show_light);
 }
 
 void GamePlayUI::RefreshWalls() {
-    const LevelModel& level = *GamePlay::Instance().levelData;
+    const LevelModel& level = *GamePlay::Instance().LevelData();
     if (GameManager::Instance().maxLevelID < 2 || level.targets == 1 || level.Type() == GameType::premanent)
         MoveOutWall();
     else
@@ -125,17 +125,17 @@ void GamePlayUI::SetWall() {
     const bool isClassic = currentBtnList == btnList1;
     const Node& left = isClassic ? row.btnTip->GetNode() : row.propBtnWind->GetNode();
     const Node& right = isClassic ? row.btnFreeze->GetNode() : row.btnTipNew->GetNode();
-    GamePlay::Instance().propAirWall1->SetPosition(GetPositionTool::GetWorldPosition(left));
-    GamePlay::Instance().propAirWall2->SetPosition(GetPositionTool::GetWorldPosition(right));
+    GamePlay::Instance().Scene().propAirWall1->SetPosition(GetPositionTool::GetWorldPosition(left));
+    GamePlay::Instance().Scene().propAirWall2->SetPosition(GetPositionTool::GetWorldPosition(right));
 }
 
 void GamePlayUI::MoveOutWall() {
-    GamePlay::Instance().propAirWall1->SetPosition(wallOriginV);
-    GamePlay::Instance().propAirWall2->SetPosition(wallOriginV);
+    GamePlay::Instance().Scene().propAirWall1->SetPosition(wallOriginV);
+    GamePlay::Instance().Scene().propAirWall2->SetPosition(wallOriginV);
 }
 
 void GamePlayUI::PressPause() {
-    if (!GamePlay::Instance().isPlaying) return;
+    if (!GamePlay::Instance().IsPlaying()) return;
     Popups().ShowGamePause();
     EventManager::TrackTDWithLevel("game_click_pause");
 }

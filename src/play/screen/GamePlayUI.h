@@ -8,7 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PerRun.h"
-#include "play/tutorial/LevelTutorials.h"
+#include "play/screen/LevelTutorials.h"
 
 namespace orvandel {
 

@@ -59,17 +59,17 @@ Widget Dock() {
         .Holding(Wash(Theme::Top(Tone::Chrome)).Pin(Edge::kTop).SpanWidth().Height(10));
 }
 
-Widget Tray(GamePlay& play) {
+Widget Tray(LevelSceneParts& parts) {
     constexpr int kCount = BaseBufferManager::maxCount;
     Widget tray = Plate("level/tray", kCount * kSlotPitch + 38, kTrayHeight).Named("Tray");
     for (int i = 0; i < kCount; ++i)
-        tray.Add(Picture("level/slot_light").At((i - kCount / 2) * kSlotPitch, 9).Into(play.playground->slots));
-    play.playground->materialSlotsLight = {"level/slot_light"};
-    play.playground->materialSlotsBlack = {"level/slot_dark"};
-    TrayAnchor& anchor = *play.bufferT->Get<TrayAnchor>();
+        tray.Add(Picture("level/slot_light").At((i - kCount / 2) * kSlotPitch, 9).Into(parts.playground->slots));
+    parts.playground->materialSlotsLight = {"level/slot_light"};
+    parts.playground->materialSlotsBlack = {"level/slot_dark"};
+    TrayAnchor& anchor = *parts.bufferT->Get<TrayAnchor>();
     anchor.firstSlot = tray.GetNode().Child(0);
     anchor.secondSlot = tray.GetNode().Child(1);
-    return std::move(tray).Pin(Edge::kBottom, 0, kBannerStrip).Into(play.bufferObj);
+    return std::move(tray).Pin(Edge::kBottom, 0, kBannerStrip).Into(parts.bufferObj);
 }
 
 Widget Border(GamePlane& field) {
@@ -96,14 +96,14 @@ Widget View(std::string name, Ref<RawImage>& image) {
 
 }  // namespace
 
-Widget LevelScreen(GamePlay& play) {
+Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts) {
     Widget root = Layer().Named("LevelScreen").Hidden();
     auto& screen = root.GetNode().Add<GamePlayUI>();
     auto& clock = root.GetNode().Add<GameTimerManager>();
     GamePlane& field = *play.GetNode().Get<GamePlane>();
-    play.gamePlayUI = screen;
-    play.gameTimer = clock;
-    play.BoomParticle = {"BoomParticle", BuildTripleBurst};
+    parts.gamePlayUI = screen;
+    parts.gameTimer = clock;
+    parts.BoomParticle = {"BoomParticle", BuildTripleBurst};
     screen.gameCamera = field.playCamera;
     screen.starSprite = "icon/star";
     screen.coinsSprite = "icon/coin";
@@ -125,14 +125,14 @@ Widget LevelScreen(GamePlay& play) {
     root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
     root.Add(std::move(cover));
     root.Add(Dock());
-    root.Add(Tray(play));
+    root.Add(Tray(parts));
     root.Add(BoosterRows(screen));
     root.Add(Layer(Header(screen, clock),
                    Group().Size(1125, 170).Pin(Edge::kTop, 0, -kHeaderHeight).Into(screen.findObjParent))
                  .With<SafeArea>());
     root.Add(View("TrayObjects", play.GetNode().Find("Tray Camera")->Get<CameraTexture>()->cameraTargetImg));
     root.Add(Layer().Named("Flights").Into(screen.flightLayer));
-    root.Add(PropFlights(play, screen));
+    root.Add(PropFlights(parts, screen));
     root.Add(WinFireworks().With<PlayParticle>().Into(screen.playParticle));
     root.Add(Tutorials(screen, rayCast, coverNode));
     return root;

@@ -61,19 +61,19 @@ void GamePlayUI::BreakAnima(Vec3 pos, PropType propType) {
     GamePlay& play = GamePlay::Instance();
     const Vec3 point = World2UI(*flightLayer, pos);
     if (IsInView(pos)) {
-        if (play.boardBuilder->allChess.empty()) lastAnimID = animID;
+        if (play.BoardBuilder()->allChess.empty()) lastAnimID = animID;
         if (propType == PropType::None) StartRoutine(FlyStars(point, animID));
         ++animID;
     }
     if (propType != PropType::None) {
         // Counted first, because the prop's win check may end the level.
         BreakProp();
-        play.gameProp->ShowProp(propType, point);
+        play.Scene().gameProp->ShowProp(propType, point);
     }
     StopJumpFan();
 }
 
-void GamePlayUI::BreakProp() { ProgressStar(GamePlay::Instance().gameTimer->comboRate - 1); }
+void GamePlayUI::BreakProp() { ProgressStar(GamePlay::Instance().Scene().gameTimer->comboRate - 1); }
 
 void GamePlayUI::ProgressStar(int starNum) {
     counting.Kill();
@@ -97,8 +97,8 @@ void GamePlayUI::OweWonStars() {
 
 Routine GamePlayUI::FlyStars(Vec3 from, int batch) {
     const GamePlay& play = GamePlay::Instance();
-    const bool isSingle = IsCoinLevel() || play.levelData->Type() == GameType::findObj;
-    const int starNum = isSingle ? 1 : play.gameTimer->comboRate - 1;
+    const bool isSingle = IsCoinLevel() || play.LevelData()->Type() == GameType::findObj;
+    const int starNum = isSingle ? 1 : play.Scene().gameTimer->comboRate - 1;
     starsInAir += starNum;
     OweWonStars();
     const std::vector<Vec3> path{from + kSwing, flightLayer->ToLocal(starT->Position())};
@@ -163,7 +163,7 @@ void GamePlayUI::ShowStars(int count) {
 }
 
 void GamePlayUI::GameSuccess() {
-    const GameTimerManager& clock = *GamePlay::Instance().gameTimer;
+    const GameTimerManager& clock = *GamePlay::Instance().Scene().gameTimer;
     *leaveTime = clock.leftTime;
     const int timeStars = IsCoinLevel() || IsOpeningLevel() ? 0 : clock.GetTimeStar();
     totalStar = starCount + timeStars;
@@ -185,7 +185,7 @@ Routine GamePlayUI::FlyTimeStars(int count) {
             star.Destroy();
             if (i == count - 1) GoToNextLevel();
         });
-        GamePlay::Instance().gameTimer->SubTime();
+        GamePlay::Instance().Scene().gameTimer->SubTime();
         co_await Seconds(0.1f * std::pow(0.95f, i));
         AudioManager::Instance().PlaySoundPitch("collectionStarSound", 1 + 0.05f * count, 0.8f);
     }
@@ -194,13 +194,13 @@ Routine GamePlayUI::FlyTimeStars(int count) {
 Routine GamePlayUI::GotoNextLevel2() {
     AudioManager::Instance().PlaySound("levelPass");
     playParticle->PlayParticleSystem();
-    if (IsOpeningLevel() && GamePlay::Instance().levelData->Type() == GameType::normal) co_await Seconds(1);
+    if (IsOpeningLevel() && GamePlay::Instance().LevelData()->Type() == GameType::normal) co_await Seconds(1);
     co_await Seconds(1.5f);
     AdManager::CheckShowShortInterstitialAd(InterstitialType::LevelPass, {adPlacementKey, {*this, LeaveWonLevel}});
 }
 
 void GamePlayUI::LeaveWonLevel() {
-    if (GamePlay::Instance().levelData->Type() == GameType::zuma) return ShowLevelComplete();
+    if (GamePlay::Instance().LevelData()->Type() == GameType::zuma) return ShowLevelComplete();
     GameManager& hub = GameManager::Instance();
     if (IsOpeningLevel()) {
         hub.GameBack();

@@ -5,6 +5,7 @@
 namespace orvandel {
 
 class GamePlay;
+struct LevelSceneParts;
 class GamePlayUI;
 class RayCast;
 
@@ -22,12 +23,12 @@ inline constexpr Insets kField{.left = 30, .top = 250, .right = 30, .bottom = 44
 }  // namespace LevelLayout
 
 /// The level screen, hidden. It wires itself to the session and to the parts of the field below the session's node.
-Widget LevelScreen(GamePlay& play);
+Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts);
 
 /// Both rows, of which the screen shows one.
 Widget BoosterRows(GamePlayUI& screen);
 /// The layer on which the props' icons fly.
-Widget PropFlights(GamePlay& play, const GamePlayUI& screen);
+Widget PropFlights(LevelSceneParts& parts, const GamePlayUI& screen);
 
 /// The cover that dims the board for a booster's tutorial, and everything of the tutorials that lies above the screen.
 Widget TutorialCover();

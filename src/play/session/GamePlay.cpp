@@ -51,10 +51,10 @@ SharedLevel AsNormalLevel(const LevelModel& level) {
 }  // namespace
 
 void GamePlay::OnCreate() {
-    gamePlane = GetNode().Get<GamePlane>();
-    gamePlane->onRefitted.Subscribe(*this, [this] {
-        if (!gamePlayUI->IsShown() || !boardBuilder) return;
-        gamePlayUI->RefreshWalls();
+    scene.gamePlane = GetNode().Get<GamePlane>();
+    scene.gamePlane->onRefitted.Subscribe(*this, [this] {
+        if (!scene.gamePlayUI->IsShown() || !boardBuilder) return;
+        scene.gamePlayUI->RefreshWalls();
         bufferManager->OrderList();
         CheckChestPos();
     });
@@ -66,10 +66,10 @@ void GamePlay::PlayZuma() { Open(ZuMaBoardBuilder::LevelData()); }
 
 void GamePlay::Open(SharedLevel level) {
     if (isPlaying) return;
-    gamePlayUI->GetNode().SetActive(true);
+    scene.gamePlayUI->GetNode().SetActive(true);
     levelData = std::move(level);
     GameStart();
-    gamePlayUI->Play();
+    scene.gamePlayUI->Play();
 }
 
 void GamePlay::Restart() {
@@ -94,9 +94,9 @@ void GamePlay::Close() {
     else
         GameProgressManager::Instance().ClearProgress();
     isPlaying = false;
-    gamePlayUI->Close();
+    scene.gamePlayUI->Close();
     ClearLevel();
-    gamePlayUI->GetNode().SetActive(false);
+    scene.gamePlayUI->GetNode().SetActive(false);
     ShowChainTrack(false);
     GameManager::Instance().UpdateCurrentProp();
 }
@@ -105,10 +105,10 @@ void GamePlay::Close() {
 void GamePlay::ClearLevel() {
     OwedReward::Continue.Cancel();
     StopAllRoutines();
-    effectsT->DestroyChildren();
+    scene.effectsT->DestroyChildren();
     boosters.StopPush();
     isTouching = false;
-    playground->SetTint(kWhite);
+    scene.playground->SetTint(kWhite);
     if (!boardBuilder) return;
     bufferManager->StopAllRoutines();
     bufferManager->Clear();
@@ -133,7 +133,7 @@ void GamePlay::GameStart() {
         levelData = AsNormalLevel(*levelData);
         SetUpBoard(GameType::normal);
     }
-    gamePlayUI->RefreshUI();
+    scene.gamePlayUI->RefreshUI();
     After("CheckHelpTip", 0.5f, [this] { CheckHelpTip(); });
     After("CheckLightHelp", 0.5f, [this] { CheckLightHelp(); });
     After("CheckChestPos", 2, [this] { CheckChestPos(); });
@@ -152,7 +152,7 @@ void GamePlay::SetUpBoard(GameType type) {
     ChangeWall(type);
     willPlayEnd = false;
     isPlaying = firstBreak = true;
-    gameTimer->RefreshUI(type);
+    scene.gameTimer->RefreshUI(type);
     ShowChainTrack(type == GameType::zuma);
     if (type != GameType::zuma) SetupProgress();
     boardBuilder->CreatChess();
@@ -166,37 +166,37 @@ Routine GamePlay::OfferMagnet() {
 void GamePlay::SwitchBorder(GameType type) {
     if (boardBuilder) boardBuilder->DestroyNow();
     boardBuilder = Variant::Of(type)->addBuilder(GetNode());
-    boardBuilder->content = boarderT;
+    boardBuilder->content = scene.boarderT;
 }
 
 void GamePlay::SwitchBuffer(GameType type) {
     if (bufferManager) bufferManager->DestroyNow();
     bufferManager = Variant::Of(type)->addTray(GetNode());
-    bufferManager->content = bufferT;
+    bufferManager->content = scene.bufferT;
 }
 
 void GamePlay::ChangeWall(GameType type) {
     if (type == GameType::findObj) {
-        gamePlane->RefreshTop(kTargetPanelRoom);
+        scene.gamePlane->RefreshTop(kTargetPanelRoom);
     } else {
-        gamePlayUI->DestoryFindOBJUI();
-        gamePlane->OriginTop();
+        scene.gamePlayUI->DestoryFindOBJUI();
+        scene.gamePlane->OriginTop();
     }
     if (type == GameType::premanent)
-        gamePlane->VerticalWall();
+        scene.gamePlane->VerticalWall();
     else
-        gamePlane->OriginWall();
+        scene.gamePlane->OriginWall();
 }
 
 void GamePlay::ShowChainTrack(bool show) {
-    zumaLine->GetNode().SetActive(show);
-    zumaHold->SetActive(show);
+    scene.zumaLine->GetNode().SetActive(show);
+    scene.zumaHold->SetActive(show);
 }
 
 void GamePlay::SetupProgress() {
     const auto saved =
         GameProgressManager::Instance().GetEventCache().value_or(GameProgressManager::GameEventInfoData{});
-    gameTimer->gameAllTime = saved.allTime;
+    scene.gameTimer->gameAllTime = saved.allTime;
     useTipCount = saved.useTipTimes;
     useFreezeCount = saved.useFreeTimes;
     failCount = saved.failTimes;
@@ -204,7 +204,7 @@ void GamePlay::SetupProgress() {
 
 GameProgressManager::GameEventInfoData GamePlay::EventInfoData() const {
     return {.levelID = GameManager::Instance().currentLevelID,
-            .allTime = gameTimer->gameAllTime,
+            .allTime = scene.gameTimer->gameAllTime,
             .useFreeTimes = useFreezeCount,
             .useTipTimes = useTipCount,
             .failTimes = failCount};
@@ -222,10 +222,10 @@ void GamePlay::AddChess(std::vector<Ref<ChessItem>> list) {
     if (isPlaying && !list.empty() && std::ssize(bufferManager->chessList) < BaseBufferManager::maxCount) {
         for (const Ref<ChessItem>& chess : list) boardBuilder->RemoveChess(*chess);
         bufferManager->AddChess(list);
-        gameTimer->TapChessAction();
+        scene.gameTimer->TapChessAction();
         CheckHelpTip();
     }
-    if (IsMaxDifferentChess()) gamePlayUI->JumpTip();
+    if (IsMaxDifferentChess()) scene.gamePlayUI->JumpTip();
 }
 
 bool GamePlay::IsMaxDifferentChess() const {
@@ -236,22 +236,22 @@ bool GamePlay::IsMaxDifferentChess() const {
 void GamePlay::Break(Vec3 pos, PropType propType) {
     ++successfulEliminationCount;
     if (GameManager::Instance().maxLevelID >= kFirstComboLevel) {
-        if (isPlaying) gameTimer->AddCombo();
-        gamePlayUI->BreakAnima(pos, propType);
+        if (isPlaying) scene.gameTimer->AddCombo();
+        scene.gamePlayUI->BreakAnima(pos, propType);
     }
-    gameTimer->DisComboFreeze();
+    scene.gameTimer->DisComboFreeze();
     CheckEndCombo();
     if (levelData->Type() != GameType::zuma) CheckBreakInterstitial();
 }
 
 void GamePlay::CheckEndCombo() {
-    if (boardBuilder->allChess.empty()) willPlayEnd = gameTimer->willPlayEnd = true;
+    if (boardBuilder->allChess.empty()) willPlayEnd = scene.gameTimer->willPlayEnd = true;
 }
 
 /// An ad may interrupt a level, but neither its first triple nor a good combo.
 void GamePlay::CheckBreakInterstitial() {
     if (std::exchange(firstBreak, false)) return MaxBaseAdManager::MarkLastAdTime();
-    if (gameTimer->comboRate > 2) return;
+    if (scene.gameTimer->comboRate > 2) return;
     if (ABTestManger::IsInterstitialAdPlan4070()) {
         const float shareLeft = boardBuilder->allChess.size() / 3.0f / levelData->amount;
         if (!(shareLeft > 0.4f && shareLeft < 0.7f)) return;
@@ -267,16 +267,16 @@ void GamePlay::ResetAutoTipTime() {
     const int level = GameManager::Instance().maxLevelID;
     if (level >= kFirstIdleHintLevel && level <= kLastIdleHintLevel) {
         boardBuilder->ResetAllChess();
-        gameTimer->ResetAutoTipTime();
+        scene.gameTimer->ResetAutoTipTime();
     } else {
-        gameTimer->DisableAutoTip();
+        scene.gameTimer->DisableAutoTip();
     }
-    gameTimer->ResetFanTime();
+    scene.gameTimer->ResetFanTime();
 }
 
 Routine GamePlay::InsTheEffect(Vec3 pos) {
     co_await Seconds(0.18f);
-    gamePlayUI->ShowParticleSystem(BoomParticle, pos);
+    scene.gamePlayUI->ShowParticleSystem(scene.BoomParticle, pos);
 }
 
 void GamePlay::CommonShakeObj(Node& node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -16,6 +17,7 @@ namespace orvandel {
 class BaseBoardBuilder;
 class BaseBufferManager;
 class ChessItem;
+class GameManager;
 class GamePlane;
 class GamePlayUI;
 class GamePropManager;
@@ -23,6 +25,26 @@ class GameTimerManager;
 class LineRenderer;
 class Playground;
 enum class PropType;
+
+/// What the level's scene is made of. Only the scene's template (`BuildLevelScene`) fills it; the rest of the game
+/// reads it through `GamePlay::Scene`.
+struct LevelSceneParts {
+    Ref<GamePlane> gamePlane;
+    Ref<GamePlayUI> gamePlayUI;
+    Ref<GameTimerManager> gameTimer;
+    Ref<GamePropManager> gameProp;
+    Ref<Playground> playground;
+    /// The roots of the board's objects and of the tray's slots.
+    Ref<Node> boarderT, bufferT;
+    Ref<Node> bufferObj;
+    /// Keep the heap from under the booster buttons.
+    Ref<Node> propAirWall1, propAirWall2;
+    /// Holds the wind and the magnet, which end with their level.
+    Ref<Node> effectsT;
+    Ref<LineRenderer> zumaLine;
+    Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
+    Template fanAnimaObj, magnetObj, BoomParticle;
+};
 
 /// The level session. It lives for the whole run and plays one level at a time: it attaches the variant's builder and
 /// tray, hears of every tap and triple, and ends the level once.
@@ -97,36 +119,29 @@ public:
     /// The theme-switch tutorial is showing.
     bool IsShowLightHelp() const { return isShowLightHelp; }
     int UseFreezeCount() const { return useFreezeCount; }
-
-    bool isPlaying = false;
+    /// From the level's start until its end or its close.
+    bool IsPlaying() const { return isPlaying; }
     /// The player holds an object.
-    bool isTouching = false;
-    int useTipCount = 0;
-    int successfulEliminationCount = 0;
-    /// Null before the first level.
-    SharedLevel levelData;
+    bool IsTouching() const { return isTouching; }
+    /// The tips given in this level, counted on from its last save.
+    int UseTipCount() const { return useTipCount; }
+    /// The triples matched since the level started.
+    int SuccessfulEliminationCount() const { return successfulEliminationCount; }
+    /// The level being played; null before the first.
+    const SharedLevel& LevelData() const { return levelData; }
     /// Both are replaced at every start, and empty before the first.
-    Ref<BaseBoardBuilder> boardBuilder;
-    Ref<BaseBufferManager> bufferManager;
-
-    // Set by the scene.
+    const Ref<BaseBoardBuilder>& BoardBuilder() const { return boardBuilder; }
+    const Ref<BaseBufferManager>& BufferManager() const { return bufferManager; }
     /// Unless `Null`, every level is played as this variant.
-    GameType fakeGameType = GameType::Null;
-    Ref<GamePlane> gamePlane;
-    Ref<GamePlayUI> gamePlayUI;
-    Ref<GameTimerManager> gameTimer;
-    Ref<GamePropManager> gameProp;
-    Ref<Playground> playground;
-    /// The roots of the board's objects and of the tray's slots.
-    Ref<Node> boarderT, bufferT;
-    Ref<Node> bufferObj;
-    /// Keep the heap from under the booster buttons.
-    Ref<Node> propAirWall1, propAirWall2;
-    /// Holds the wind and the magnet, which end with their level.
-    Ref<Node> effectsT;
-    Ref<LineRenderer> zumaLine;
-    Ref<Node> zumaHold, zumaJaggedL, zumaJaggedR;
-    Template fanAnimaObj, magnetObj, BoomParticle;
+    GameType FakeGameType() const { return fakeGameType; }
+    /// What the level's scene is made of, which the scene's template sets.
+    const LevelSceneParts& Scene() const { return scene; }
+
+    // What the board and the chain tell the session.
+    /// The player has taken hold of an object, or let go of it.
+    void SetTouching(bool touching) { isTouching = touching; }
+    /// Ends the level's play as its end does, without a word to the player; false when it had ended already.
+    bool StopPlaying() { return std::exchange(isPlaying, false); }
 
 private:
     void OnCreate() override;
@@ -154,6 +169,19 @@ private:
     void EventThinkingDataBegin() const;
     void EventThinkingDataSuccess() const;
     void EventThinkingDataFail(std::string_view failType) const;
+
+    friend void BuildLevelScene(Node& root, GameManager& hub);
+    /// The seams through which tests set a level up as they need it.
+    friend class GameDriver;
+    LevelSceneParts scene;
+    bool isPlaying = false;
+    bool isTouching = false;
+    int useTipCount = 0;
+    int successfulEliminationCount = 0;
+    SharedLevel levelData;
+    Ref<BaseBoardBuilder> boardBuilder;
+    Ref<BaseBufferManager> bufferManager;
+    GameType fakeGameType = GameType::Null;
 
     // The session's own parts, which keep its state with it.
     friend class BoosterEffects;

@@ -26,7 +26,7 @@ constexpr float kFullCombo = 100;
 /// Fifty steps in single precision add up to a hair less than a second.
 constexpr float kTickTolerance = 1e-4f;
 
-GameType LevelType() { return GamePlay::Instance().levelData->Type(); }
+GameType LevelType() { return GamePlay::Instance().LevelData()->Type(); }
 
 /// How long a full meter lasts at that rate.
 float ComboWindow(int rate) { return 10 * std::pow(0.9f, rate - 1); }
@@ -65,11 +65,12 @@ void GameTimerManager::RefreshUI(GameType type) {
 }
 
 bool GameTimerManager::IsHeld() const {
-    return isTimePause || !GamePlay::Instance().isPlaying || Popups().HasScalePopup() || willPlayEnd || isFindOBJWin();
+    return isTimePause || !GamePlay::Instance().IsPlaying() || Popups().HasScalePopup() || willPlayEnd ||
+           isFindOBJWin();
 }
 
 bool GameTimerManager::isFindOBJWin() const {
-    const auto* builder = dynamic_cast<FindObjBoardBuilder*>(GamePlay::Instance().boardBuilder.Get());
+    const auto* builder = dynamic_cast<FindObjBoardBuilder*>(GamePlay::Instance().BoardBuilder().Get());
     return builder && builder->isFindAllObj;
 }
 
@@ -103,12 +104,12 @@ void GameTimerManager::TimeSub() {
 void GameTimerManager::CountIdleSecond() {
     GamePlay& play = GamePlay::Instance();
     const bool isBusy =
-        *PropBtnWind::isShowHelping || *PropBtnTipNew::isShowHelping || play.IsShowLightHelp() || play.isTouching;
+        *PropBtnWind::isShowHelping || *PropBtnTipNew::isShowHelping || play.IsShowLightHelp() || play.IsTouching();
     if (!isBusy && autoTipTime < kOutlineTipSeconds && ++autoTipTime == kOutlineTipSeconds)
-        play.boardBuilder->LightOutlineTip();
+        play.BoardBuilder()->LightOutlineTip();
     if (!*PropBtnTipNew::isShowHelping && autoFanTime < kFanHintSeconds && ++autoFanTime == kFanHintSeconds &&
         ABTestManger::IsShowFan())
-        play.gamePlayUI->JumpFan();
+        play.Scene().gamePlayUI->JumpFan();
 }
 
 int GameTimerManager::showLastTime() const { return LevelType() == GameType::rewardCoin ? 6 : 60; }

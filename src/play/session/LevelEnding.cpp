@@ -17,10 +17,10 @@
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/Playground.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
 #include "play/tray/BaseBufferManager.h"
-#include "play/tutorial/HelpBubble.h"
 
 namespace orvandel {
 namespace {
@@ -42,17 +42,17 @@ void GamePlay::OnGameOver(bool success) {
     OnGameOverAction->Raise(success);
     if (success) {
         // The level counter moves on together with the reward that the level has earned.
-        const TimeInfo timeInfo(levelData->time, gameTimer->gameAllTime);
+        const TimeInfo timeInfo(levelData->time, scene.gameTimer->gameAllTime);
         EventManager::TrackWithLevel("level_success");
         EventThinkingDataSuccess();
         GameManager::Instance().GamePass();
-        gamePlayUI->GameSuccess();
+        scene.gamePlayUI->GameSuccess();
         DynamicDiffcultyTool::Instance().ReportSucceed(timeInfo);
     } else {
         bufferManager->StartRoutine(bufferManager->GameFailAnima({*this, [this] { StartRoutine(GameFail()); }}));
     }
     if (GameManager::Instance().currentLevelID == 1) EventManager::EventHelpEnd(HelpStep::kSecondTip);
-    gamePlayUI->CloseHelpBubble();
+    scene.gamePlayUI->CloseHelpBubble();
 }
 
 /// Wins in a row count up from 1, losses down from -1.
@@ -63,9 +63,9 @@ void GamePlay::PassFaildCount(bool success) {
 
 Routine GamePlay::GameFail() {
     co_await Seconds(0.1f);
-    playground->SetTint(kWhite);
+    scene.playground->SetTint(kWhite);
     CheckEffectiveFailure();
-    gameTimer->ResetComboUI();
+    scene.gameTimer->ResetComboUI();
     AudioManager::Instance().PlaySound("levelFail");
     Popups().ShowLevelBoxOut();
     CountFailure("level_fail_box_full", "box_full");
@@ -78,7 +78,7 @@ void GamePlay::OnGameTimeOut() {
     isPlaying = false;
     OwedReward::Continue.Cancel();
     AudioManager::Instance().PlaySound("levelFail");
-    gameTimer->ResetComboUI();
+    scene.gameTimer->ResetComboUI();
     Popups().ShowLevelTimeOut();
     CountFailure("level_fail_time_up", "time_up");
 }
@@ -92,9 +92,9 @@ void GamePlay::CountFailure(std::string_view eventName, std::string_view failTyp
 
 void GamePlay::CheckEffectiveFailure() {
     ExDebug::Debug(fmt::format("判定一次失败：当前消除次数为{}当前的时间为：{}", successfulEliminationCount,
-                               gameTimer->gameAllTime),
+                               scene.gameTimer->gameAllTime),
                    Tags::DynamicDiffculty);
-    if (successfulEliminationCount >= kEarnestTriples || gameTimer->gameAllTime >= kEarnestSeconds)
+    if (successfulEliminationCount >= kEarnestTriples || scene.gameTimer->gameAllTime >= kEarnestSeconds)
         DynamicDiffcultyTool::Instance().ReportDefeat();
 }
 
@@ -109,7 +109,7 @@ void GamePlay::GameResurgence() {
 }
 
 void GamePlay::GameAddLeftTime() {
-    gameTimer->AddPlayTime(kContinueSeconds);
+    scene.gameTimer->AddPlayTime(kContinueSeconds);
     Continue();
     // The clock may have run out while the last triple was still in the air.
     if (willPlayEnd) CheckWin();
@@ -138,13 +138,13 @@ void GamePlay::EventThinkingDataBegin() const {
 
 void GamePlay::EventThinkingDataSuccess() const {
     Value info = EventManager::LevelInfoDic();
-    info["running_time"] = gameTimer->gameAllTime;
+    info["running_time"] = scene.gameTimer->gameAllTime;
     info["use_tips_number"] = useTipCount;
     info["use_freeze_number"] = useFreezeCount;
-    info["star_number"] = gamePlayUI->starCount;
+    info["star_number"] = scene.gamePlayUI->starCount;
     info["fail_count"] = DynamicDiffcultyTool::Instance().levelMessage.defeatCount;
     info["use_magnet"] = isUseMagnet;
-    info["count"] = gamePlayUI->averageFrame;
+    info["count"] = scene.gamePlayUI->averageFrame;
     BaseEventManager::TrackThinkingData("level_success", info);
 }
 
@@ -155,7 +155,7 @@ void GamePlay::EventThinkingDataFail(std::string_view failType) const {
     info["heart_count"] = LifeManager::Instance().lifeCount;
     info["use_magnet"] = isUseMagnet;
     info["coef"] = FailCoef();
-    info["count"] = gamePlayUI->averageFrame;
+    info["count"] = scene.gamePlayUI->averageFrame;
     BaseEventManager::TrackThinkingData("level_fail", info);
 }
 

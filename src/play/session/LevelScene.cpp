@@ -73,7 +73,7 @@ Node& AddScenery(Node& parent, std::string name, std::string_view model, float h
     return node;
 }
 
-void AddChainTrack(Node& root, GamePlay& play) {
+void AddChainTrack(Node& root, LevelSceneParts& parts) {
     Node& track = root.AddChild("ZumaLine");
     auto& bed = track.Add<TrackBed>();
     for (const auto& [width, color] : {std::pair(0.6f, 0xA8683A), {0.54f, 0xF6CF98}, {0.42f, 0xCF9259}}) {
@@ -82,7 +82,7 @@ void AddChainTrack(Node& root, GamePlay& play) {
         layer.color = Color::Hex(color);
         bed.layers.emplace_back(layer);
     }
-    play.zumaLine = bed.line = track.Add<LineRenderer>();
+    parts.zumaLine = bed.line = track.Add<LineRenderer>();
     bed.line->sprite = "level/dash";
     bed.line->tileLength = 0.3f;
     bed.entrance = AddScenery(track, "Entrance", "chain_pit", 0.02f, 1.1f);
@@ -90,9 +90,9 @@ void AddChainTrack(Node& root, GamePlay& play) {
 
     Node& hold = root.AddChild("ZumaHold");
     AddScenery(hold, "Monster", "chain_monster", 0.02f, 1.9f, {90, 0, 0});
-    play.zumaJaggedL = AddScenery(hold, "JaggedL", "chain_jaw", 0.3f, 1);
-    play.zumaJaggedR = AddScenery(hold, "JaggedR", "chain_jaw", 0.3f, 1, {0, 180, 0});
-    play.zumaHold = hold;
+    parts.zumaJaggedL = AddScenery(hold, "JaggedL", "chain_jaw", 0.3f, 1);
+    parts.zumaJaggedR = AddScenery(hold, "JaggedR", "chain_jaw", 0.3f, 1, {0, 180, 0});
+    parts.zumaHold = hold;
     hold.SetActive(false);
 }
 
@@ -104,6 +104,7 @@ void BuildLevelScene(Node& root, GameManager& hub) {
     root.SetPosition(kFieldCentre);
     auto& field = root.Add<GamePlane>();
     auto& play = root.Add<GamePlay>();
+    LevelSceneParts& parts = play.scene;
 
     field.playCamera = AddCamera(root, "Play Camera", ~kTrayOnly);
     AddCamera(root, "Tray Camera", kTrayOnly).background = kClear;
@@ -112,21 +113,21 @@ void BuildLevelScene(Node& root, GameManager& hub) {
     field.topWall = AddWall(root, "TopWall", {0, 1});
     field.bottomWall = AddWall(root, "BottomWall", {0, -1});
 
-    play.playground = AddGround(root);
-    play.propAirWall1 = AddAirWall(root, "AirWall1", -1);
-    play.propAirWall2 = AddAirWall(root, "AirWall2", 1);
-    play.boarderT = root.AddChild("Board");
-    play.bufferT = root.AddChild("Tray");
-    play.effectsT = root.AddChild("Effects");
-    play.fanAnimaObj = {"Wind", BuildWind};
-    play.magnetObj = {"Magnet", BuildMagnet};
-    AddChainTrack(root, play);
+    parts.playground = AddGround(root);
+    parts.propAirWall1 = AddAirWall(root, "AirWall1", -1);
+    parts.propAirWall2 = AddAirWall(root, "AirWall2", 1);
+    parts.boarderT = root.AddChild("Board");
+    parts.bufferT = root.AddChild("Tray");
+    parts.effectsT = root.AddChild("Effects");
+    parts.fanAnimaObj = {"Wind", BuildWind};
+    parts.magnetObj = {"Magnet", BuildMagnet};
+    AddChainTrack(root, parts);
 
-    auto& anchor = play.bufferT->Add<TrayAnchor>();
+    auto& anchor = parts.bufferT->Add<TrayAnchor>();
     anchor.camera = field.playCamera;
     field.onRefitted.Subscribe(Bind<&TrayAnchor::Fit>(anchor));
 
-    LevelScreen(play).AddTo(*hub.gameUI);
+    LevelScreen(play, parts).AddTo(*hub.gameUI);
     hub.gamePlay = play;
     hub.playCamera = field.playCamera;
 }

@@ -147,7 +147,7 @@ void BaseBufferManager::BreakFinishCallBack() { GamePlay::Instance().CheckWin();
 void BaseBufferManager::OutBufferBox() { GamePlay::Instance().OnGameOver(false); }
 
 Routine BaseBufferManager::PlayCollectItemSound() {
-    const int count = GamePlay::Instance().gameTimer->comboRate - 1;
+    const int count = GamePlay::Instance().Scene().gameTimer->comboRate - 1;
     for (int i = 0; i < count; ++i) {
         AudioManager::Instance().PlaySoundPitch("collectionStarSound", 1 + 0.05f * count, 0.8f);
         co_await Seconds(std::max(0.1f - 0.005f * i, 0.001f));
@@ -155,7 +155,7 @@ Routine BaseBufferManager::PlayCollectItemSound() {
 }
 
 void BaseBufferManager::OnFrame() {
-    if (!GamePlay::Instance().isPlaying) return;
+    if (!GamePlay::Instance().IsPlaying()) return;
     std::erase_if(chessList, IsGone);
     for (const Ref<ChessItem>& chess : chessList)
         if (!std::ranges::count(rotateTemp, chess)) rotateTemp.push_back(chess);
@@ -180,7 +180,7 @@ std::vector<BaseBufferManager::KindCount> BaseBufferManager::CountKinds() const 
 
 bool BaseBufferManager::AutoTip() {
     if (std::ssize(chessList) > maxCount) return false;
-    BaseBoardBuilder& board = *GamePlay::Instance().boardBuilder;
+    BaseBoardBuilder& board = *GamePlay::Instance().BoardBuilder();
     const std::vector<KindCount> kinds = CountKinds();
     for (const bool props : {false, true})
         for (const KindCount& kind : kinds)
@@ -192,7 +192,7 @@ void BaseBufferManager::GiveBack(ChessItem& chess) {
     // It may still be on its way to a slot.
     Tween::KillAll(HolderOf(chess));
     std::erase(rotateTemp, &chess);
-    GamePlay::Instance().boardBuilder->ReturnChess(chess);
+    GamePlay::Instance().BoardBuilder()->ReturnChess(chess);
 }
 
 bool BaseBufferManager::RecallOneChess() {
@@ -217,7 +217,7 @@ void BaseBufferManager::Clear() {
 Routine BaseBufferManager::GameFailAnima(Callback<> action) {
     // A tip that lands on a crowded tray can bring an eighth object.
     while (std::ssize(chessList) < maxCount) co_await NextFrame();
-    GamePlay::Instance().playground->FadeTint({0.7f, 0.7f, 0.7f}, 0.3f);
+    GamePlay::Instance().Scene().playground->FadeTint({0.7f, 0.7f, 0.7f}, 0.3f);
     for (const Ref<ChessItem>& chess : chessList) FlashRed(*chess);
     co_await Seconds(kFlashDelay + kFlashLoops * kFlashSeconds);
     action();

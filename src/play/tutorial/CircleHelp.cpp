@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "play/field/RayCast.h"
-#include "play/tutorial/HelpBubble.h"
+#include "play/screen/HelpBubble.h"
 
 namespace orvandel {
 namespace {

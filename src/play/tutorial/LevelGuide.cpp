@@ -23,32 +23,32 @@ constexpr size_t kGuidedObjects = 7;
 
 void LevelGuide::CheckHelpTip() {
     // The delayed check may come after its level was left.
-    if (!play.gamePlayUI->IsShown()) return;
-    if (GameManager::Instance().maxLevelID == 1 && play.levelData->Type() != GameType::zuma) GuideFirstLevel();
-    if (play.levelData->targets != 1) return;
-    if (play.boardBuilder->allChess.size() >= kGuidedObjects)
-        play.gamePlayUI->HelpHandAnima(play.boardBuilder->allChess.back()->GetNode().Position());
+    if (!play.Scene().gamePlayUI->IsShown()) return;
+    if (GameManager::Instance().maxLevelID == 1 && play.LevelData()->Type() != GameType::zuma) GuideFirstLevel();
+    if (play.LevelData()->targets != 1) return;
+    if (play.BoardBuilder()->allChess.size() >= kGuidedObjects)
+        play.Scene().gamePlayUI->HelpHandAnima(play.BoardBuilder()->allChess.back()->GetNode().Position());
     else
-        play.gamePlayUI->DisHelpHandAnima();
+        play.Scene().gamePlayUI->DisHelpHandAnima();
 }
 
 void LevelGuide::GuideFirstLevel() {
-    play.gamePlayUI->ShowHelpTip1();
-    const auto& board = play.boardBuilder->allChess;
+    play.Scene().gamePlayUI->ShowHelpTip1();
+    const auto& board = play.BoardBuilder()->allChess;
     std::set<int> kindsLeft;
     for (const Ref<ChessItem>& chess : board) kindsLeft.insert(chess->id);
     if (kindsLeft.size() < 3) {
-        play.gamePlayUI->DisHelpHandAnima();
-        play.gamePlayUI->ShowHelpTip2();
-        if (board.empty()) play.gamePlayUI->CloseHelpTip();
+        play.Scene().gamePlayUI->DisHelpHandAnima();
+        play.Scene().gamePlayUI->ShowHelpTip2();
+        if (board.empty()) play.Scene().gamePlayUI->CloseHelpTip();
         return;
     }
 
     BaseBufferManager::KindCount chosen{.id = board.front()->id, .count = 0, .isProp = false};
-    for (const auto& kind : play.bufferManager->CountKinds())
+    for (const auto& kind : play.BufferManager()->CountKinds())
         if (kind.count >= chosen.count) chosen = kind;
     const auto next = std::ranges::find(board, chosen.id, [](const Ref<ChessItem>& chess) { return chess->id; });
-    if (next != board.end()) play.gamePlayUI->HelpHandAnima((*next)->GetNode().Position());
+    if (next != board.end()) play.Scene().gamePlayUI->HelpHandAnima((*next)->GetNode().Position());
 }
 
 void LevelGuide::CheckLightHelp() {
@@ -56,12 +56,12 @@ void LevelGuide::CheckLightHelp() {
         GameManager::Instance().currentLevelID < kFirstThemeHelpLevel || !GlobalConfig::GetGameConfig().show_light)
         return;
     play.isShowLightHelp = true;
-    play.gamePlayUI->LightHelp();
+    play.Scene().gamePlayUI->LightHelp();
 }
 
 void LevelGuide::FinishLightHelp() {
     play.isShowLightHelp = false;
-    play.gamePlayUI->FinishLightHelp();
+    play.Scene().gamePlayUI->FinishLightHelp();
     App::Prefs().SetInt(GamePlay::LightHelpKey, 1);
 }
 

@@ -1,8 +1,8 @@
 #include "play/field/RayCast.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/screen/LevelTemplates.h"
 #include "play/tutorial/CircleHelp.h"
-#include "play/tutorial/HelpBubble.h"
 #include "widgets/Kit.h"
 
 namespace orvandel {

@@ -33,9 +33,9 @@ protected:
     }
 
     static GamePlay& Play() { return GamePlay::Instance(); }
-    static BaseBoardBuilder& Board() { return *Play().boardBuilder; }
+    static BaseBoardBuilder& Board() { return *Play().BoardBuilder(); }
     static ChessList& Objects() { return Board().allChess; }
-    static BaseBufferManager& Tray() { return *Play().bufferManager; }
+    static BaseBufferManager& Tray() { return *Play().BufferManager(); }
 
     static ChessList OfKind(int id) {
         ChessList found;

@@ -37,14 +37,14 @@ TEST_F(BoardTest, AnObjectRisesUnderTheFingerAndSettlesWhenTheTouchIsCancelled) 
     Wait(0.6f);
     EXPECT_NEAR(node.Position().y, rest + 0.7f, 0.05f);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.5f);
-    EXPECT_TRUE(IsOutlined(*seen.chess) && Play().isTouching);
+    EXPECT_TRUE(IsOutlined(*seen.chess) && Play().IsTouching());
 
     Pause();
     Resume();
     Wait(2);
     EXPECT_LT(node.Position().y, rest + 0.3f);
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.2f);
-    EXPECT_FALSE(IsOutlined(*seen.chess) || Play().isTouching);
+    EXPECT_FALSE(IsOutlined(*seen.chess) || Play().IsTouching());
 }
 
 TEST_F(BoardTest, AnObjectOnItsWayCannotBeTakenAgain) {
@@ -162,7 +162,7 @@ TEST_F(BoardTest, ALevelThatCannotBeBuiltIsPlayedAsANormalOne) {
         Begin(level, [] { Hub().guideModels.resize(5); });
         EXPECT_THAT(log, Contains(HasSubstr("normal level")));
         EXPECT_TRUE(Scene::Find<NormalBoardBuilder>() && Scene::Find<NormalBuffer>());
-        EXPECT_EQ(Play().levelData->Type(), normal);
+        EXPECT_EQ(Play().LevelData()->Type(), normal);
         EXPECT_THAT(Objects(), SizeIs(6));
     }
 }
@@ -217,7 +217,7 @@ TEST_F(BoardTest, AWaveWaitsForAContinueAndLandsInsideTheWalls) {
     Wait(3);
     EXPECT_THAT(Objects(), SizeIs(24));
 
-    Node& topWall = *Play().gamePlane->topWall;
+    Node& topWall = *Play().Scene().gamePlane->topWall;
     topWall.SetPosition(Board().content->Position());
     Play().GameAddLeftTime();
     ASSERT_TRUE(WaitUntil([] { return Objects().size() == 24 + 15; }));
@@ -246,11 +246,11 @@ TEST_F(BoardTest, FoundTargetsAreTickedAndTheRestCollectsItself) {
     Take(targets[1]);
     Take(targets[3]);
     Wait(2.2f);
-    const int timeLeft = Play().gameTimer->leftTime;
+    const int timeLeft = Play().Scene().gameTimer->leftTime;
     EXPECT_TRUE(WaitUntil([] { return Objects().empty(); }));
-    EXPECT_EQ(Play().gameTimer->leftTime, timeLeft);
+    EXPECT_EQ(Play().Scene().gameTimer->leftTime, timeLeft);
     EXPECT_TRUE(WaitUntil([] { return Hub().maxLevelID == 10; }));
-    EXPECT_EQ(Play().successfulEliminationCount, 9);
+    EXPECT_EQ(Play().SuccessfulEliminationCount(), 9);
     EXPECT_TRUE(WaitUntil([] { return !Scene::Find<FindObjUI>(); }));
 }
 

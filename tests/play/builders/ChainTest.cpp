@@ -68,7 +68,7 @@ TEST_F(ChainTest, TheWindTakesNineAndARecalledObjectEntersAgain) {
 
 TEST_F(ChainTest, ObjectsRideTheDrawnTrackAndFaceTheNextPointOnceTheyHaveTurned) {
     Grow(12);
-    const std::vector<Vec3>& track = Play().zumaLine->points;
+    const std::vector<Vec3>& track = Play().Scene().zumaLine->points;
     const Vec3 lift(0, 0.3f, 0);
     for (int checks = 0; checks < 20; ++checks) {
         Wait(0.25f);
@@ -97,9 +97,9 @@ TEST_F(ChainTest, TheTrackKeepsItsPlaceWhenTheWindowChangesShape) {
         Wait(0.1f);
         const auto endsAtTheJaws = [](const Node* path) {
             const Vec3 end = GetPositionTool::GetWorldPosition(*path->Children().back());
-            return glm::distance(end, Play().zumaHold->Position()) < 0.01f;
+            return glm::distance(end, Play().Scene().zumaHold->Position()) < 0.01f;
         };
-        EXPECT_TRUE(std::ranges::any_of(Play().gamePlayUI->zumaPath->Children(), endsAtTheJaws)) << size.x;
+        EXPECT_TRUE(std::ranges::any_of(Play().Scene().gamePlayUI->zumaPath->Children(), endsAtTheJaws)) << size.x;
     }
 }
 
@@ -108,8 +108,8 @@ TEST_F(ChainTest, TheGameEndsOnceAtTheJaws) {
     int successes = 0;
     BasePopUpManager::ShowPopAction->Subscribe(
         App::Owner(), [&](const std::string& name) { successes += name.starts_with("levelSuccess"); });
-    ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }, 120));
-    EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().zumaHold->Position()), 0.31f);
+    ASSERT_TRUE(WaitUntil([] { return !Play().IsPlaying(); }, 120));
+    EXPECT_LT(glm::distance(Objects().front()->GetNode().Position(), Play().Scene().zumaHold->Position()), 0.31f);
 
     // A triple's late win check, which finds the board empty.
     Objects().clear();

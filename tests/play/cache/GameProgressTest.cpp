@@ -76,10 +76,10 @@ TEST_F(GameProgressTest, ClearingKeepsTheCountersAndPausingAtHomeSavesNothing) {
 TEST_F(GameProgressTest, LeavingALevelSavesTheBoardAndThenTheTray) {
     StartLevel({.level = 3});
     GamePlay& play = GamePlay::Instance();
-    const int taken = play.boardBuilder->allChess.front()->id;
-    play.AddChess(*play.boardBuilder->allChess.front());
+    const int taken = play.BoardBuilder()->allChess.front()->id;
+    play.AddChess(*play.BoardBuilder()->allChess.front());
     Wait(2);
-    const int leftTime = play.gameTimer->leftTime;
+    const int leftTime = play.Scene().gameTimer->leftTime;
     Hub().GameBack();
 
     const auto board = Cache().GetCache();
@@ -114,12 +114,12 @@ TEST_F(GameProgressTest, ARestartResumesTheCountersAndSkipsOneSave) {
         Resume();
         return files.Exists(kBoardFile);
     };
-    GamePlay::Instance().useTipCount = 2;
+    SetTipsUsed(2);
     EXPECT_TRUE(pauseSavesBoard());
 
-    GamePlay::Instance().useTipCount = 5;
+    SetTipsUsed(5);
     Hub().GameRestart();
-    EXPECT_EQ(GamePlay::Instance().useTipCount, 2);
+    EXPECT_EQ(GamePlay::Instance().UseTipCount(), 2);
     EXPECT_FALSE(pauseSavesBoard());
     EXPECT_TRUE(pauseSavesBoard());
 }

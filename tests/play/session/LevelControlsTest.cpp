@@ -37,7 +37,7 @@ TEST_F(TapTest, PressingLiftsSlidingChoosesAndLettingGoCollects) {
     Move(bareFloor);
     Release();
     EXPECT_EQ(Tray(), "B");
-    EXPECT_FALSE(Play().isTouching);
+    EXPECT_FALSE(Play().IsTouching());
 }
 
 TEST_F(TapTest, ASecondFingerLiftsNothing) {
@@ -224,10 +224,10 @@ TEST_F(BoosterTest, AMagnetThatEmptiesTheBoardWinsTheLevel) {
 
 TEST_F(BoosterTest, AfterAReshuffleEveryObjectIsSolidAgain) {
     Begin();
-    Play().gameProp->ShowProp(PropType::Reset, {1, 1, 0});
+    Play().Scene().gameProp->ShowProp(PropType::Reset, {1, 1, 0});
     Wait(0.8f);
     Collect("A");
-    Play().bufferManager->RecallOneChess();
+    Play().BufferManager()->RecallOneChess();
     Wait(2.5f);
     for (const Ref<ChessItem>& chess : Board()) {
         EXPECT_TRUE(chess->GetNode().Get<Collider>()->IsEnabled());
@@ -239,7 +239,7 @@ TEST_F(BoosterTest, ALastTripleOfPropsPaysItsStarsBeforeTheWin) {
     Begin({}, {.time = 120, .amount = 1});
     for (const Ref<ChessItem>& chess : Board()) chess->propType = PropType::Wind;
     Match('A');
-    EXPECT_FALSE(Play().isPlaying);
+    EXPECT_FALSE(Play().IsPlaying());
     EXPECT_EQ(Ui().totalStar, 1 + 4);
 }
 
@@ -249,7 +249,7 @@ TEST_F(BoosterTest, APropGrantsWhetherOrNotItsIconCanFly) {
         StartAgain();
         const int boosters = Record().windCount + Record().autoTipCount;
         for (const PropType type : {PropType::Star, PropType::Treasure, PropType::AddTime, PropType::Freeze})
-            Play().gameProp->ShowProp(type, position);
+            Play().Scene().gameProp->ShowProp(type, position);
         Wait(2);
         EXPECT_THAT(Ui().starCount, testing::AllOf(testing::Ge(10), testing::Le(20)));
         EXPECT_EQ(Record().windCount + Record().autoTipCount, boosters + 1);

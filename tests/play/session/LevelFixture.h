@@ -39,9 +39,9 @@ protected:
     }
 
     static GamePlay& Play() { return GamePlay::Instance(); }
-    static GameTimerManager& Clock() { return *Play().gameTimer; }
-    static GamePlayUI& Ui() { return *Play().gamePlayUI; }
-    static ChessList& Board() { return Play().boardBuilder->allChess; }
+    static GameTimerManager& Clock() { return *Play().Scene().gameTimer; }
+    static GamePlayUI& Ui() { return *Play().Scene().gamePlayUI; }
+    static ChessList& Board() { return Play().BoardBuilder()->allChess; }
     static UserData& Record() { return GameUserData::Instance().data; }
     static Vec2 PixelOf(const ChessItem& chess) { return Hub().playCamera->WorldToScreen(chess.GetNode().Position()); }
 
@@ -58,14 +58,14 @@ protected:
 
     /// Collects a triple and waits until the session has heard of it.
     void Match(char kind) {
-        const int before = Play().successfulEliminationCount;
+        const int before = Play().SuccessfulEliminationCount();
         Collect(std::string(3, kind));
-        ASSERT_TRUE(WaitUntil([&] { return Play().successfulEliminationCount > before; }));
+        ASSERT_TRUE(WaitUntil([&] { return Play().SuccessfulEliminationCount() > before; }));
     }
 
     std::string Tray() const {
         std::string letters;
-        for (const Ref<ChessItem>& chess : Play().bufferManager->chessList)
+        for (const Ref<ChessItem>& chess : Play().BufferManager()->chessList)
             letters += static_cast<char>('A' + (std::ranges::find(kinds, chess->id) - kinds.begin()));
         return letters;
     }

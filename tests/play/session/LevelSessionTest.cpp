@@ -35,7 +35,7 @@ TEST_F(TrayTest, ObjectsStandBesideTheirKindAndOnlyASeventhEndsTheLevel) {
         StartAgain();
         Collect(taps);
         EXPECT_EQ(Tray(), tray) << taps;
-        EXPECT_EQ(Play().isPlaying, goesOn) << taps;
+        EXPECT_EQ(Play().IsPlaying(), goesOn) << taps;
     }
 }
 
@@ -47,8 +47,8 @@ TEST_F(TrayTest, ObjectsAreSeenInTheirSlotsOnEveryScreenAndAfterATriple) {
         Wait(0.8f);
         ASSERT_EQ(Tray(), "BCDE");
         for (int i = 0; i < 4; ++i) {
-            const Vec2 slot = Screen::ToPixels(Play().playground->slots[i]->GetNode().Position());
-            EXPECT_LT(glm::distance(PixelOf(*Play().bufferManager->chessList[i]), slot), 1) << size.x << ' ' << i;
+            const Vec2 slot = Screen::ToPixels(Play().Scene().playground->slots[i]->GetNode().Position());
+            EXPECT_LT(glm::distance(PixelOf(*Play().BufferManager()->chessList[i]), slot), 1) << size.x << ' ' << i;
         }
     }
 }
@@ -67,14 +67,14 @@ TEST_F(TrayTest, ObjectsTurnWithinTheirSlots) {
         for (int frame = 0; frame < 7 * 30; ++frame) {
             Wait(1 / 30.0f);
             for (int i = 0; i < 6; ++i) {
-                const Node& object = Play().bufferManager->chessList[i]->GetNode();
+                const Node& object = Play().BufferManager()->chessList[i]->GetNode();
                 float left = 1e9f, right = -1e9f;
                 for (const MeshVertex& vertex : object.Get<MeshRenderer>()->mesh->vertices) {
                     const float x = Hub().playCamera->WorldToScreen(object.ToWorld(vertex.position)).x;
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
-                const Rect slot = Play().playground->slots[i]->GetNode().WorldRect();
+                const Rect slot = Play().Scene().playground->slots[i]->GetNode().WorldRect();
                 const float slotLeft = Screen::ToPixels(slot.min).x, slotRight = Screen::ToPixels(slot.max).x;
                 closest = std::min(closest, std::min(left - slotLeft, slotRight - right) / (slotRight - slotLeft));
                 ASSERT_TRUE(slotLeft <= left && right <= slotRight)
@@ -91,8 +91,8 @@ TEST_F(TrayTest, ATipCompletesTheLeftmostKindEvenThroughASeventhObject) {
     ASSERT_TRUE(Play().AutoTip());
     Wait(1.2f);
     EXPECT_EQ(Tray(), "BBCDE");
-    EXPECT_TRUE(Play().isPlaying);
-    EXPECT_EQ(Play().useTipCount, 1);
+    EXPECT_TRUE(Play().IsPlaying());
+    EXPECT_EQ(Play().UseTipCount(), 1);
 }
 
 TEST_F(TrayTest, ATipThatLandsOnACrowdedTrayStillBringsTheBoxFullScreen) {
@@ -116,7 +116,7 @@ TEST_F(TrayTest, AnObjectOnItsWayCannotEnterTwice) {
 
     ChessItem& recalled = OnBoard('C');
     Collect("BC");
-    ASSERT_TRUE(Play().bufferManager->RecallOneChess());
+    ASSERT_TRUE(Play().BufferManager()->RecallOneChess());
     Play().AddChess(recalled);
     EXPECT_EQ(Tray(), "B");
     Wait(1);
@@ -144,7 +144,7 @@ TEST_F(SessionTest, AFullTrayFailsOnceAndAContinuePutsEverythingBack) {
 
     Play().GameResurgence();
     Wait(1);
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_EQ(Tray(), "");
     EXPECT_EQ(std::ranges::count_if(Board(), [](const auto& chess) { return chess->CanBeTaken(); }), 27);
     EXPECT_EQ(Events("al_continue_3", "attribution").size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(SessionTest, OnlyAnEarnestAttemptCountsAsADefeat) {
     Begin();
     for (const auto& [triples, seconds, defeats] : cases) {
         const int before = DynamicDiffcultyTool::Instance().levelMessage.defeatCount;
-        Play().successfulEliminationCount = triples;
+        SetTriplesMatched(triples);
         Clock().gameAllTime = seconds;
         StartAgain();
         EXPECT_EQ(DynamicDiffcultyTool::Instance().levelMessage.defeatCount - before, defeats) << triples;
@@ -168,7 +168,7 @@ TEST_F(SessionTest, ATimeUpLeavesTheStreakAloneAndAContinueGivesFiveMinutes) {
     EXPECT_EQ(App::Prefs().GetInt("pass_fail_count"), 0);
     EXPECT_EQ(Events("level_fail").at(0)["fail_type"], "time_up");
     Play().GameAddLeftTime();
-    EXPECT_TRUE(Play().isPlaying);
+    EXPECT_TRUE(Play().IsPlaying());
     EXPECT_EQ(Clock().leftTime, 300);
 }
 
@@ -197,7 +197,7 @@ TEST_F(SessionTest, AWinTurnsTheSecondsLeftIntoStars) {
     Match('A');
     Wait(0.5f);
     Match('B');
-    ASSERT_TRUE(WaitUntil([] { return !Play().isPlaying; }));
+    ASSERT_TRUE(WaitUntil([] { return !Play().IsPlaying(); }));
     Wait(1.4f);
     EXPECT_EQ(*GamePlayUI::leaveTime, 61);
     EXPECT_EQ(Clock().leftTime, 0);
@@ -231,8 +231,8 @@ TEST_F(SessionTest, NothingOfALevelReachesTheNext) {
     Match('A');
     Play().ShowMagent(true);
     for (const PropType type : {PropType::Star, PropType::AddTime, PropType::Freeze})
-        Play().gameProp->ShowProp(type, {100, -600, 0});
-    Play().levelData->hard = false;
+        Play().Scene().gameProp->ShowProp(type, {100, -600, 0});
+    Play().LevelData()->hard = false;
     StartAgain();
     Wait(3);
     EXPECT_EQ(Clock().leftTime, 117);
@@ -317,17 +317,17 @@ TEST_F(SessionTest, TheMagnetIsOfferedOnlyWhileItsLevelRuns) {
 
 TEST_F(SessionTest, ALevelWhoseDataGiveNoBoardIsPlayedAsANormalOne) {
     Begin({}, {.time = 120, .amount = 4, .file = 9999});
-    EXPECT_EQ(Play().levelData->Type(), GameType::normal);
+    EXPECT_EQ(Play().LevelData()->Type(), GameType::normal);
     EXPECT_EQ(Board().size(), 12u);
     EXPECT_THAT(log, Contains(HasSubstr("9999")));
 }
 
 TEST_F(SessionTest, TheTopWallGivesWayToTheTargetPanelAndComesBack) {
     Begin();
-    const Node& wall = *Play().gamePlane->topWall;
+    const Node& wall = *Play().Scene().gamePlane->topWall;
     const float top = wall.Position().z;
     PlayAs(GameType::findObj);
-    Play().levelData->targets = 3;
+    Play().LevelData()->targets = 3;
     StartAgain();
     StartAgain();
     EXPECT_NEAR(wall.Position().z, top - 0.555f, 0.01f);

@@ -25,7 +25,8 @@ constexpr float kLowestCentre = -0.1f;
 /// Null while the rule does not hold: the layout is still being placed, or the magnet is taking triples one by one.
 const GamePlay* BuiltLevel() {
     const GamePlay* play = GamePlay::Existing();
-    if (!play || !play->isPlaying || play->levelData->Type() == GameType::zuma || !*RayCast::isCanClick) return nullptr;
+    if (!play || !play->IsPlaying() || play->LevelData()->Type() == GameType::zuma || !*RayCast::isCanClick)
+        return nullptr;
     const auto* layout = Scene::Find<PremanentBoardBuilder>();
     return layout && layout->IsPlacing() ? nullptr : play;
 }
@@ -44,7 +45,7 @@ std::string BoardInvariant::CheckTriples() {
     const GamePlay* play = BuiltLevel();
     if (!play) return {};
     std::map<int, ChessList> kinds;
-    for (const ChessList* list : {&play->boardBuilder->allChess, &play->bufferManager->chessList}) {
+    for (const ChessList* list : {&play->BoardBuilder()->allChess, &play->BufferManager()->chessList}) {
         for (const Ref<ChessItem>& chess : *list) {
             if (!chess || !chess->IsShown()) return "an object that is gone is still listed";
             if (std::ranges::count(kinds[chess->id], chess) > 0) return chess->ModelName() + " is listed twice";
@@ -63,8 +64,8 @@ std::string BoardInvariant::Check() {
     const GamePlay* play = BuiltLevel();
     if (!play) return {};
 
-    for (const Ref<ChessItem>& chess : play->boardBuilder->allChess) {
-        if (IsWithinReach(*chess, *play->gamePlane)) continue;
+    for (const Ref<ChessItem>& chess : play->BoardBuilder()->allChess) {
+        if (IsWithinReach(*chess, *play->Scene().gamePlane)) continue;
         const auto known = std::ranges::find(before, chess, &Stray::chess);
         strays.push_back({chess, known == before.end() ? Time::Now() : known->since});
         if (Time::Now() - strays.back().since <= kLongestAbsence) continue;

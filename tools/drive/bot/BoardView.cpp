@@ -64,9 +64,9 @@ const ChessItem* ObjectAt(Vec2 pixel) {
 
 std::vector<SeenObject> Look(float raySpacing) {
     const GamePlay* play = GamePlay::Existing();
-    if (!play || !play->boardBuilder) return {};
+    if (!play || !play->BoardBuilder()) return {};
     std::vector<SeenObject> objects;
-    for (const Ref<ChessItem>& chess : play->boardBuilder->allChess)
+    for (const Ref<ChessItem>& chess : play->BoardBuilder()->allChess)
         objects.push_back({chess, chess->id, PixelOf(chess->GetNode().Position())});
 
     std::unordered_map<const ChessItem*, std::vector<Vec2>> shownAt;
@@ -100,8 +100,8 @@ std::vector<ChessItem*> Cover(const ChessItem& chess) {
 
 std::vector<int> TrayKinds() {
     std::vector<int> kinds;
-    if (const GamePlay* play = GamePlay::Existing(); play && play->bufferManager) {
-        for (const Ref<ChessItem>& chess : play->bufferManager->chessList) kinds.push_back(chess->id);
+    if (const GamePlay* play = GamePlay::Existing(); play && play->BufferManager()) {
+        for (const Ref<ChessItem>& chess : play->BufferManager()->chessList) kinds.push_back(chess->id);
     }
     return kinds;
 }

@@ -29,13 +29,13 @@ constexpr int kChainTriples = 25;
 
 GamePlay& Level() { return GamePlay::Instance(); }
 
-bool IsChain() { return Level().levelData->Type() == GameType::zuma; }
+bool IsChain() { return Level().LevelData()->Type() == GameType::zuma; }
 
 const FindObjBoardBuilder* Finder() { return Scene::Find<FindObjBoardBuilder>(); }
 
 std::vector<int> WantedKinds() {
     if (Finder()) return Finder()->targetItemIndexs;
-    if (Level().levelData->Type() != GameType::rewardCoin) return {};
+    if (Level().LevelData()->Type() != GameType::rewardCoin) return {};
     return {BaseBoardBuilder::KindOf(GameManager::Instance().coinModel)};
 }
 
@@ -59,7 +59,7 @@ bool Bot::PlayUntil(const std::function<bool()>& done, Goal goal) {
 
 void Bot::Step(Goal goal) {
     if (!AnswerInterruption()) {
-        const bool hadEnough = IsChain() && Level().successfulEliminationCount >= kChainTriples;
+        const bool hadEnough = IsChain() && Level().SuccessfulEliminationCount() >= kChainTriples;
         goal == Goal::Win && !hadEnough ? MoveToWin() : MoveToLose();
     }
     Rest();
@@ -91,7 +91,7 @@ bool Bot::AnswerInterruption() {
     if (!game.OpenPopups().empty() || !BoardView::IsOpenAt(Screen::Size() / 2.0f)) {
         if (PressOn() || !game.OpenPopups().empty()) return true;
     }
-    const GamePlayUI& screen = *Level().gamePlayUI;
+    const GamePlayUI& screen = *Level().Scene().gamePlayUI;
     if (*PropBtnWind::isShowHelping && Press(screen.currentBtnList->propBtnWind.Get())) return true;
     if (*PropBtnTipNew::isShowHelping && Press(screen.currentBtnList->btnTipNew.Get())) return true;
     return !*RayCast::isCanClick || (Finder() && Finder()->isFindAllObj);
@@ -119,7 +119,7 @@ void Bot::MoveToLose() {
 }
 
 bool Bot::UseBooster() {
-    const PropBtnList& row = *Level().gamePlayUI->currentBtnList;
+    const PropBtnList& row = *Level().Scene().gamePlayUI->currentBtnList;
     if (!usesBoosters || !(Press(row.btnTipNew.Get()) || Press(row.btnTip.Get()) || Press(row.propBtnWind.Get())))
         return false;
     stuckSteps = 0;

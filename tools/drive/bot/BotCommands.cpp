@@ -25,10 +25,10 @@ void DescribeBoard(GameDriver&, std::string_view, Value& answer) {
             {{"kind", kind}, {"x", RoundToInt(pixel.x)}, {"y", RoundToInt(pixel.y)}, {"reachable", reachable}});
     }
     const GameManager& hub = GameManager::Instance();
-    answer["playing"] = play.isPlaying;
-    answer["level"] = play.gamePlayUI->IsShown() ? hub.currentLevelID : hub.maxLevelID;
-    answer["type"] = std::string(NameOf(play.levelData ? play.levelData->Type() : GameType::Null));
-    answer["time_left"] = play.gameTimer->leftTime;
+    answer["playing"] = play.IsPlaying();
+    answer["level"] = play.Scene().gamePlayUI->IsShown() ? hub.currentLevelID : hub.maxLevelID;
+    answer["type"] = std::string(NameOf(play.LevelData() ? play.LevelData()->Type() : GameType::Null));
+    answer["time_left"] = play.Scene().gameTimer->leftTime;
     answer["tray"] = ToValue(BoardView::TrayKinds());
     answer["objects"] = std::move(objects);
 }

@@ -36,7 +36,7 @@ bool IsInside(const Node& node, const Ref<Node>& ancestor) { return ancestor && 
 /// Nothing for a button that does not lead on.
 std::optional<Role> RoleOf(const Pressable& control, const Node& button) {
     const GameManager& hub = GameManager::Instance();
-    if (IsInside(button, hub.gamePlay->gamePlayUI->lightHelpRoot)) return Role::Main;
+    if (IsInside(button, hub.gamePlay->Scene().gamePlayUI->lightHelpRoot)) return Role::Main;
     if (Costs(control, button) || IsInside(button, hub.gameUI)) return std::nullopt;
     if (Wears(button, Theme::Sprite("button", Tone::Go))) return Role::Main;
     if (IsInside(button, hub.homeLayoutUI)) return std::nullopt;

@@ -57,10 +57,10 @@ Outcome Campaign::WinNextLevel() {
         const int continues = ContinueCounter();
         if (!ReachLevel()) return Outcome::Failed;
         const GamePlay& play = GamePlay::Instance();
-        const LevelModel data = *play.levelData;
+        const LevelModel data = *play.LevelData();
         bot.taps = bot.boostersUsed = 0;
         const bool won = bot.Play(Bot::Goal::Win);
-        const int seconds = play.gameTimer->gameAllTime;
+        const int seconds = play.Scene().gameTimer->gameAllTime;
 
         const Outcome outcome = !won                            ? Outcome::Failed
                                 : ContinueCounter() > continues ? Outcome::WonByContinue

@@ -25,7 +25,7 @@ constexpr int kPlainLevel = 9, kHardLevel = 20;
 
 void EnterLevel(GameDriver& game, int level, int coins = 1250) {
     game.StartLevel({.level = level, .coins = coins});
-    GamePlay::Instance().gamePlayUI->PropChangeStarText(37);
+    GamePlay::Instance().Scene().gamePlayUI->PropChangeStarText(37);
 }
 
 Reach OverLevel(int level, void (PopUpManager::*open)()) {
@@ -54,7 +54,7 @@ Reach BoxFull(int level, int coins, int earlierBoxFulls) {
         OfferOnly(ItemPopType::GiftNewCome);
         GamePlay& play = GamePlay::Instance();
         std::vector<Ref<ChessItem>> strays;
-        for (const Ref<ChessItem>& chess : play.boardBuilder->allChess)
+        for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess)
             if (std::ranges::none_of(strays, [&](const auto& other) { return other->id == chess->id; }))
                 strays.push_back(chess);
         strays.resize(BaseBufferManager::maxCount);

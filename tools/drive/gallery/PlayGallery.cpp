@@ -20,7 +20,7 @@ namespace {
 void Collect(GameDriver& game, std::string_view letters) {
     GamePlay& play = GamePlay::Instance();
     std::vector<ChessList> kinds;
-    for (const Ref<ChessItem>& chess : play.boardBuilder->allChess) {
+    for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
         if (chess->propType != PropType::None) continue;
         const auto kind = std::ranges::find(kinds, chess->id, [](const ChessList& list) { return list[0]->id; });
         (kind == kinds.end() ? kinds.emplace_back() : *kind).push_back(chess);
@@ -57,10 +57,10 @@ void Dark(GameDriver& game) {
 
 void ClassicRow(GameDriver& game) {
     Settled(game, 8, [](GameConfigModel& config) { config.prop_unlock = true; });
-    const GamePlayUI& screen = *GamePlay::Instance().gamePlayUI;
+    const GamePlayUI& screen = *GamePlay::Instance().Scene().gamePlayUI;
     screen.btnList2->GetNode().SetActive(false);
     screen.btnList1->GetNode().SetActive(true);
-    GamePlay::Instance().gameTimer->SetupPropView(*screen.btnList1);
+    GamePlay::Instance().Scene().gameTimer->SetupPropView(*screen.btnList1);
     Collect(game, "AAAB");
 }
 
@@ -73,8 +73,8 @@ void Frozen(GameDriver& game) {
 
 void LastSeconds(GameDriver& game) {
     Settled(game, 12);
-    GamePlay::Instance().gameTimer->ProgressTime(8);
-    game.WaitUntil([] { return GamePlay::Instance().gameTimer->leftTime < 8; });
+    GamePlay::Instance().Scene().gameTimer->ProgressTime(8);
+    game.WaitUntil([] { return GamePlay::Instance().Scene().gameTimer->leftTime < 8; });
 }
 
 void FullTray(GameDriver& game) {
@@ -96,7 +96,7 @@ void Magnet(GameDriver& game) {
 
 void Treasure(GameDriver& game) {
     Settled(game, 12);
-    GamePlay::Instance().gameProp->ShowProp(PropType::Treasure, {-200, -700, 0});
+    GamePlay::Instance().Scene().gameProp->ShowProp(PropType::Treasure, {-200, -700, 0});
     game.Wait(0.3f);
 }
 

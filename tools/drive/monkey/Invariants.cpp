@@ -50,7 +50,7 @@ std::string CheckBalances() {
 /// Changes whenever an object is taken.
 auto BoardState() {
     const GamePlay& play = GamePlay::Instance();
-    return std::pair(BoardView::TrayKinds(), play.successfulEliminationCount);
+    return std::pair(BoardView::TrayKinds(), play.SuccessfulEliminationCount());
 }
 
 /// The bot knows the buttons that lead on; chance finds the rest, such as a screen that a tap anywhere ends.
@@ -92,14 +92,14 @@ std::string Invariants::Check(const GameDriver& game) {
 std::string Invariants::CheckPassingStates(const GameDriver& game) {
     const GamePlay& play = GamePlay::Instance();
     const bool noPopup = !Popups().HasListedPopup() && !Scene::Find<PlaceholderAdCard>();
-    const bool boardIsEmpty = play.isPlaying && play.boardBuilder->allChess.empty();
+    const bool boardIsEmpty = play.IsPlaying() && play.BoardBuilder()->allChess.empty();
     const std::pair<std::string_view, bool> states[] = {
         {"the popups' cover stays without a popup", noPopup && Popups().cover->IsShown()},
         {"time stands still", noPopup && Time::Scale() == 0},
-        {"nothing follows the end of the level", noPopup && !play.isPlaying && play.gamePlayUI->IsShown()},
+        {"nothing follows the end of the level", noPopup && !play.IsPlaying() && play.Scene().gamePlayUI->IsShown()},
         {"a level with an empty board does not end", noPopup && boardIsEmpty},
-        {"a level runs behind the home page", play.isPlaying && game.IsHome()},
-        {"neither home nor a level is shown", !play.gamePlayUI->IsShown() && !game.IsHome()},
+        {"a level runs behind the home page", play.IsPlaying() && game.IsHome()},
+        {"neither home nor a level is shown", !play.Scene().gamePlayUI->IsShown() && !game.IsHome()},
     };
     for (const auto& [state, holds] : states) {
         if (!holds)
@@ -125,7 +125,7 @@ std::string FindWayOut(GameDriver& game, Dice& dice) {
             continue;
         }
         const auto before = BoardState();
-        const Ref<BaseBoardBuilder> board = GamePlay::Instance().boardBuilder;
+        const Ref<BaseBoardBuilder> board = GamePlay::Instance().BoardBuilder();
         // With nothing to lose, any object will do.
         bot.Step(idleRounds < kMostIdleRounds / 4 || dice.Chance(0.5f) ? Bot::Goal::Win : Bot::Goal::Lose);
         if (board && BoardState() != before) return {};

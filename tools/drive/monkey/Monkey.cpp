@@ -68,7 +68,7 @@ void Monkey::Step() {
     const int frames = onBoard ? dice.OneOf({0, 0, 0, 2, 6}) : dice.OneOf({0, 1, 4, 10, 25});
     game.Wait(frames * Harness::kFrame);
 
-    if (GameManager::IsPlaying()) Reach(NameOf(GamePlay::Instance().levelData->Type()));
+    if (GameManager::IsPlaying()) Reach(NameOf(GamePlay::Instance().LevelData()->Type()));
     Require(invariants.Check(game));
 }
 
@@ -173,7 +173,7 @@ void Monkey::PlayWell() {
 
 /// Saves waiting for minutes, and lets the time run out in the middle of anything.
 void Monkey::ShortenLevel() {
-    if (GameManager::IsPlaying()) GamePlay::Instance().gameTimer->leftTime = dice.Range(1, 4);
+    if (GameManager::IsPlaying()) GamePlay::Instance().Scene().gameTimer->leftTime = dice.Range(1, 4);
 }
 
 void Monkey::Rest() {

@@ -1,4 +1,4 @@
-#include "play/tutorial/LevelTutorials.h"
+#include "play/screen/LevelTutorials.h"
 
 #include "commerce/analytics/EventManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "play/boosters/PropBtnList.h"
 #include "play/screen/GamePlayUI.h"
+#include "play/screen/HelpBubble.h"
 #include "play/session/GamePlay.h"
-#include "play/tutorial/HelpBubble.h"
 
 namespace orvandel {
 namespace {
