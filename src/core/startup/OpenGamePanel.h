@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "protocol/AnswerHead.h"
 
 namespace orvandel {
 
@@ -25,16 +26,8 @@ public:
         }
     };
 
-    /// The server's answer to the classic layout's registration.
-    struct UserResponseModel {
-        int code = -1;
-        UserResponse data;
-
-        static void Describe(auto& self, auto& visit) {
-            visit("code", self.code);
-            visit("data", self.data);
-        }
-    };
+    /// The server's answer to the classic layout's registration. Its code is not looked at.
+    using UserResponseModel = protocol::AnswerWith<UserResponse, -1>;
 
     /// Raised once, when the home layout exists and the panel begins to fade.
     static inline StaticEvent<> OnAllInited;

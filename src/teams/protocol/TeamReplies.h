@@ -1,34 +1,18 @@
 #pragma once
 
 #include "core/data/CommonRewardModel.h"
+#include "protocol/AnswerHead.h"
 #include "protocol/Records.h"
 #include "teams/protocol/TeamModels.h"
 
 // The server's answers, member for member. What an answer leaves out keeps the default given here.
 namespace orvandel {
 
-struct CommonModel {
-    int code = -1;
-    std::string message;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("code", self.code);
-        visit("message", self.message);
-    }
-};
+/// An answer that leaves out its code has failed, except where a model says otherwise.
+using CommonModel = protocol::AnswerHead<-1>;
 
 template <class Data, int kDefaultCode = -1>
-struct ReplyWith {
-    int code = kDefaultCode;
-    std::string message;
-    Data data;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("code", self.code);
-        visit("message", self.message);
-        visit("data", self.data);
-    }
-};
+using ReplyWith = protocol::AnswerWith<Data, kDefaultCode>;
 
 struct TeamInfoMember {
     int id = 0;
