@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "protocol/AnswerHead.h"
+#include "protocol/Records.h"
 
 namespace orvandel {
 
@@ -14,17 +15,8 @@ class Image;
 /// home layout, registers the player and fades away.
 class OpenGamePanel final : public Component {
 public:
-    struct UserResponse {
-        int id = 0;
-        std::string device_id;
-        std::string nickname;
-
-        static void Describe(auto& self, auto& visit) {
-            visit("id", self.id);
-            visit("device_id", self.device_id);
-            visit("nickname", self.nickname);
-        }
-    };
+    /// Of the player's record, registration reads only the id and the nickname.
+    using UserResponse = protocol::SelfRecord<int>;
 
     /// The server's answer to the classic layout's registration. Its code is not looked at.
     using UserResponseModel = protocol::AnswerWith<UserResponse, -1>;

@@ -159,32 +159,7 @@ struct RecoredPropResponse {
     }
 };
 
-struct UserResponse {
-    int id = 0;
-    std::string device_id;
-    std::string nickname;
-    int gold = 0;
-    int level = 0;
-    int star = 0;
-    int freeze_count = 0;
-    int tip_count = 0;
-    std::string country_code;
-    int treasure_chest = 0;
-
-    CommonUpdateModel ToModel() const;
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("device_id", self.device_id);
-        visit("nickname", self.nickname);
-        visit("gold", self.gold);
-        visit("level", self.level);
-        visit("star", self.star);
-        visit("freeze_count", self.freeze_count);
-        visit("tip_count", self.tip_count);
-        visit("country_code", self.country_code);
-        visit("treasure_chest", self.treasure_chest);
-    }
-};
+using UserResponse = protocol::SelfRecord<int>;
 
 using TeamResponseModel = ReplyWith<TeamInfoResponse>;
 using TeamListResponseModel = ReplyWith<std::vector<TeamInfoResponse>>;
