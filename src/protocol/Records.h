@@ -19,4 +19,33 @@ struct PlayerRecord {
     }
 };
 
+/// How the server shows players to themselves: its answer to a registration and to a look at oneself. The id and the
+/// counts are of type `Number` on each side.
+template <class Number>
+struct SelfRecord {
+    Number id = 0;
+    std::string device_id;
+    std::string nickname;
+    Number gold = 0;
+    Number level = 0;  ///< The highest level reached.
+    Number star = 0;   ///< Every star collected.
+    Number freeze_count = 0;
+    Number tip_count = 0;
+    std::string country_code;
+    Number treasure_chest = 0;  ///< The level chest's threshold.
+
+    static void Describe(auto& self, auto& visit) {
+        visit("id", self.id);
+        visit("device_id", self.device_id);
+        visit("nickname", self.nickname);
+        visit("gold", self.gold);
+        visit("level", self.level);
+        visit("star", self.star);
+        visit("freeze_count", self.freeze_count);
+        visit("tip_count", self.tip_count);
+        visit("country_code", self.country_code);
+        visit("treasure_chest", self.treasure_chest);
+    }
+};
+
 }  // namespace orvandel::protocol

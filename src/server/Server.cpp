@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "protocol/AnswerHead.h"
 #include "server/Connections.h"
 #include "server/DataFolder.h"
 #include "server/api/Api.h"
@@ -14,10 +15,11 @@ namespace {
 /// The largest request of the game is about a kilobyte.
 constexpr size_t kLargestBody = 16 * 1024;
 
-void Respond(httplib::Response& response, int status, std::string_view message, std::string_view data = "") {
+void Respond(httplib::Response& response, int status, std::string message, std::string data = "") {
     response.status = status;
-    response.body =
-        fmt::format(R"({{"code":{},"message":"{}","data":"{}"}})", status == 200 ? 0 : status, message, data);
+    const protocol::AnswerWith<std::string, 0> answer{{status == 200 ? 0 : status, std::move(message)},
+                                                      std::move(data)};
+    response.body = Described(answer).Text();
     // With the charset named the library does not compress the body, which would cost far more than the request.
     response.set_header("Content-Type", "application/json; charset=utf-8");
 }

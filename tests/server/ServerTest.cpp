@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -149,6 +150,18 @@ TEST_F(ServerTest, EveryBadEnvelopeGetsTheSameAnswer) {
     }
     for (const std::string& body : bodies) EXPECT_EQ(client.PostBody(body), refusal) << body;
     EXPECT_EQ(client.PostBody(std::string(100'000, ' ')).status, 413);
+}
+
+TEST_F(ServerTest, EveryAnswerHasItsHeadInOneForm) {
+    // Each program, and the benchmark, finds the code first and the masked data as a string.
+    EXPECT_EQ(client.PostBody("").body, R"({"code":400,"message":"bad envelope","data":""})");
+    const std::string configs = client.Seal(TestClient::Compose("GET", "/configs", {}, ""));
+    EXPECT_THAT(client.PostBody(Json{{"data", configs}}.dump()).body, StartsWith(R"({"code":0,"message":"","data":")"));
+
+    EXPECT_EQ(client.Exchange(TestClient::Compose("GET", "/v1/nowhere", {}, "")),
+              R"({"code":404,"message":"no such path"})");
+    EXPECT_THAT(client.Exchange(TestClient::Compose("GET", "/configs", {}, "")),
+                StartsWith(R"({"code":0,"message":"","data":{)"));
 }
 
 TEST_F(ServerTest, ACopiedEnvelopeIsRefusedLikeABadOne) {

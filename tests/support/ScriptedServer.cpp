@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Json.h"
+#include "engine/storage/Record.h"
+#include "protocol/AnswerHead.h"
 #include "protocol/Envelope.h"
 
 namespace orvandel {
@@ -22,8 +24,8 @@ const Keys& SharedKeys() {
 }
 
 HttpResponse Masked(std::string_view text) {
-    return {200,
-            WriteJson({{"code", 0}, {"message", ""}, {"data", protocol::MaskAnswer(SharedKeys().settings, text)}})};
+    const protocol::AnswerWith<std::string, 0> answer{{}, protocol::MaskAnswer(SharedKeys().settings, text)};
+    return {200, WriteJson(ToValue(answer))};
 }
 
 }  // namespace

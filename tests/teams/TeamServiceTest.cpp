@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
+#include "social/leaderboard/RankRequest.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"
 #include "teams/page/TeamSystemPanel.h"
@@ -91,6 +92,28 @@ TEST_F(TeamServiceTest, BadAnswersFailOnceForEveryKindOfReply) {
         server.Respond(path, {.error = "timed out"});
         send();
         EXPECT_THAT(Outcomes(), ElementsAre(false)) << path;
+    }
+}
+
+TEST_F(TeamServiceTest, AnAnswerWithoutACodeFailsSaveForTheInboxAndTheBoards) {
+    Begin();
+    const TeamRequest request;
+    const struct {
+        const char *path, *answer;
+        std::function<void()> send;
+        bool success;
+    } cases[] = {
+        {"/v1/users/team/leave", R"({"message":""})", [&] { request.ExitTeam(Noting()); }, false},
+        {"/v1/team/list", R"({"data":[]})", [&] { request.GetRandomTeam(Noting<TeamListCallback>()); }, false},
+        {"/v1/users/help-records", R"({"data":[]})", [&] { request.RecievePropList(Noting<GiftListCallback>()); },
+         true},
+        {"/v1/leaderboards", R"({"data":{}})",
+         [&] { RankRequest().RequestAllLeaderboardList(Noting<LeaderboardCallback>()); }, true},
+    };
+    for (const auto& [path, answer, send, success] : cases) {
+        server.AnswerText(path, answer);
+        send();
+        EXPECT_THAT(Outcomes(), ElementsAre(success)) << path;
     }
 }
 

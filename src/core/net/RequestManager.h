@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/RequestApiManager.h"
+#include "protocol/AnswerHead.h"
 
 namespace orvandel {
 
@@ -16,16 +17,8 @@ public:
     static constexpr int isWaiitingCode = 5201;
     static constexpr int isRejectCode = 5202;
 
-    /// What every answer holds.
-    struct BaseResponse {
-        int code = 0;
-        std::string message;
-
-        static void Describe(auto& self, auto& visit) {
-            visit("code", self.code);
-            visit("message", self.message);
-        }
-    };
+    /// What every answer holds. An answer without a code concerns no feature, so it reads as 0.
+    using BaseResponse = protocol::AnswerHead<0>;
 
     /// Raised for an answer with `isNoTeamCode`, before its completion runs. The team page listens, and acts on it only
     /// while it believes the player to be in a team.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "protocol/AnswerHead.h"
+#include "protocol/Records.h"
 
 namespace orvandel {
 
@@ -13,28 +15,11 @@ class Image;
 /// home layout, registers the player and fades away.
 class OpenGamePanel final : public Component {
 public:
-    struct UserResponse {
-        int id = 0;
-        std::string device_id;
-        std::string nickname;
+    /// Of the player's record, registration reads only the id and the nickname.
+    using UserResponse = protocol::SelfRecord<int>;
 
-        static void Describe(auto& self, auto& visit) {
-            visit("id", self.id);
-            visit("device_id", self.device_id);
-            visit("nickname", self.nickname);
-        }
-    };
-
-    /// The server's answer to the classic layout's registration.
-    struct UserResponseModel {
-        int code = -1;
-        UserResponse data;
-
-        static void Describe(auto& self, auto& visit) {
-            visit("code", self.code);
-            visit("data", self.data);
-        }
-    };
+    /// The server's answer to the classic layout's registration. Its code is not looked at.
+    using UserResponseModel = protocol::AnswerWith<UserResponse, -1>;
 
     /// Raised once, when the home layout exists and the panel begins to fade.
     static inline StaticEvent<> OnAllInited;

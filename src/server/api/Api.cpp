@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "protocol/AnswerHead.h"
 #include "protocol/Paths.h"
 #include "server/features/Activities.h"
 #include "server/features/Chat.h"
@@ -64,7 +65,7 @@ constexpr Route kRoutes[] = {
 };
 
 std::string ToText(const Answer& answer) {
-    const JsonText head = Object({{"code", static_cast<int>(answer.code)}, {"message", answer.message}});
+    const JsonText head = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message});
     return (answer.data ? With(head, {"data", *answer.data}) : head).Text();
 }
 

@@ -32,6 +32,10 @@ JsonText::JsonText(const std::string& value) {
 }
 
 JsonText Object(std::initializer_list<JsonMember> members) {
+    return Object(std::span<const JsonMember>(members.begin(), members.end()));
+}
+
+JsonText Object(std::span<const JsonMember> members) {
     size_t size = 2;
     for (const JsonMember& member : members) size += member.name.size() + member.value.Text().size() + 4;
     std::string text = "{";

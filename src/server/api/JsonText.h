@@ -3,8 +3,10 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvandel::server {
 
@@ -37,6 +39,17 @@ struct JsonMember {
 };
 
 JsonText Object(std::initializer_list<JsonMember> members);
+JsonText Object(std::span<const JsonMember> members);
+
+/// A record that the game reads, its members in the order that its `Describe` lists them.
+template <class Record>
+JsonText Described(const Record& record) {
+    std::vector<JsonMember> members;
+    auto visit = [&members](std::string_view name, const auto& value) { members.push_back({name, value}); };
+    Record::Describe(record, visit);
+    return Object(members);
+}
+
 /// `object`, which has at least one member, with one more.
 JsonText With(const JsonText& object, const JsonMember& member);
 

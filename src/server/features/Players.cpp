@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "protocol/Encoding.h"
+#include "protocol/Records.h"
 #include "server/features/Scoring.h"
 
 namespace orvandel::server {
@@ -31,18 +32,16 @@ Player WithProgress(Player player, const Request& request) {
 }
 
 Answer DescribeSelf(const Player& player, std::string_view digest) {
-    return {.data = Object({
-                {"id", player.id},
-                {"device_id", std::string(digest)},
-                {"nickname", player.nickname},
-                {"gold", player.gold},
-                {"level", player.level},
-                {"star", player.star},
-                {"freeze_count", player.freezes},
-                {"tip_count", player.tips},
-                {"country_code", player.country},
-                {"treasure_chest", player.treasureChest},
-            })};
+    return {.data = Described(protocol::SelfRecord<int64_t>{.id = player.id,
+                                                            .device_id = std::string(digest),
+                                                            .nickname = player.nickname,
+                                                            .gold = player.gold,
+                                                            .level = player.level,
+                                                            .star = player.star,
+                                                            .freeze_count = player.freezes,
+                                                            .tip_count = player.tips,
+                                                            .country_code = player.country,
+                                                            .treasure_chest = player.treasureChest})};
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "protocol/Records.h"
 #include "server/api/Call.h"
 
@@ -17,13 +15,7 @@ Answer ViewSelf(Call& call);
 
 /// How other players see one.
 inline JsonText DescribeUser(int64_t id, const std::string& nickname, const std::string& country) {
-    const protocol::PlayerRecord<int64_t{0}> user{id, nickname, country};
-    std::optional<JsonText> object;
-    const auto visit = [&object](std::string_view name, const auto& value) {
-        object = object ? With(*object, {name, value}) : Object({{name, value}});
-    };
-    user.Describe(user, visit);
-    return *object;
+    return Described(protocol::PlayerRecord<int64_t{0}>{id, nickname, country});
 }
 
 }  // namespace orvandel::server

@@ -2,22 +2,13 @@
 
 #include "core/net/RequestApiManager.h"
 #include "engine/app/App.h"
+#include "protocol/AnswerHead.h"
 
 namespace orvandel {
 
-/// What the server answers about leaderboards and activities.
+/// What the server answers about leaderboards and activities. An answer without a code succeeds when it has data.
 template <class Data>
-struct Reply {
-    int code = 0;
-    std::string message;
-    std::optional<Data> data;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("code", self.code);
-        visit("message", self.message);
-        visit("data", self.data);
-    }
-
+struct Reply : protocol::AnswerWith<std::optional<Data>, 0> {
     /// A completion that hands `action` the success and the converted data, or converted defaults where there is none.
     template <class Model, class Convert>
     static RequestCompletion Into(Callback<bool, const Model&> action, Convert convert) {

@@ -1,34 +1,18 @@
 #pragma once
 
 #include "core/data/CommonRewardModel.h"
+#include "protocol/AnswerHead.h"
 #include "protocol/Records.h"
 #include "teams/protocol/TeamModels.h"
 
 // The server's answers, member for member. What an answer leaves out keeps the default given here.
 namespace orvandel {
 
-struct CommonModel {
-    int code = -1;
-    std::string message;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("code", self.code);
-        visit("message", self.message);
-    }
-};
+/// An answer that leaves out its code has failed, except where a model says otherwise.
+using CommonModel = protocol::AnswerHead<-1>;
 
 template <class Data, int kDefaultCode = -1>
-struct ReplyWith {
-    int code = kDefaultCode;
-    std::string message;
-    Data data;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("code", self.code);
-        visit("message", self.message);
-        visit("data", self.data);
-    }
-};
+using ReplyWith = protocol::AnswerWith<Data, kDefaultCode>;
 
 struct TeamInfoMember {
     int id = 0;
@@ -175,32 +159,7 @@ struct RecoredPropResponse {
     }
 };
 
-struct UserResponse {
-    int id = 0;
-    std::string device_id;
-    std::string nickname;
-    int gold = 0;
-    int level = 0;
-    int star = 0;
-    int freeze_count = 0;
-    int tip_count = 0;
-    std::string country_code;
-    int treasure_chest = 0;
-
-    CommonUpdateModel ToModel() const;
-    static void Describe(auto& self, auto& visit) {
-        visit("id", self.id);
-        visit("device_id", self.device_id);
-        visit("nickname", self.nickname);
-        visit("gold", self.gold);
-        visit("level", self.level);
-        visit("star", self.star);
-        visit("freeze_count", self.freeze_count);
-        visit("tip_count", self.tip_count);
-        visit("country_code", self.country_code);
-        visit("treasure_chest", self.treasure_chest);
-    }
-};
+using UserResponse = protocol::SelfRecord<int>;
 
 using TeamResponseModel = ReplyWith<TeamInfoResponse>;
 using TeamListResponseModel = ReplyWith<std::vector<TeamInfoResponse>>;

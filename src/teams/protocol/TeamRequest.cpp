@@ -14,6 +14,15 @@ using std::to_string;
 
 auto Converted(const auto& data) { return data.ToModel(); }
 
+CommonUpdateModel Converted(const UserResponse& player) {
+    return {{.coins = player.gold, .tip = player.tip_count, .freeze = player.freeze_count},
+            player.star,
+            player.nickname,
+            player.id,
+            player.level,
+            player.treasure_chest};
+}
+
 template <class Item>
 auto Converted(const std::vector<Item>& items) {
     std::vector<decltype(items.front().ToModel())> models;
@@ -100,10 +109,6 @@ TeamChatData TeamChatListResponse::ToModel() const {
             .chatType = KindOf(*this),
             .chatTime = create_time,
             .isHelped = body.is_clicked};
-}
-
-CommonUpdateModel UserResponse::ToModel() const {
-    return {{.coins = gold, .tip = tip_count, .freeze = freeze_count}, star, nickname, id, level, treasure_chest};
 }
 
 Value TeamRequest::ToParamDic(const std::vector<std::string>& namesAndValues) {
