@@ -22,6 +22,25 @@ protected:
     DataFolder folder{scratch.path / "game", {.sync = false}};
 };
 
+/// No file may grow while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+
+private:
+    rlimit usual{};
+    void (*handler)(int);
+};
+
 TEST_F(StorageTest, FilesAreWrittenMovedAndDeletedByName) {
     const std::string bytes("a\0b", 3);
     EXPECT_TRUE(folder.Write("/data/board.dat", "a longer, older text"));
@@ -89,14 +108,10 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARelaunch) {
 
 TEST_F(StorageTest, APreferenceSetOnAFullDiskIsStoredWithTheNextChange) {
     Preferences preferences(folder);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences.SetInt("coins", 500);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        preferences.SetInt("coins", 500);
+    }
 
     EXPECT_EQ(preferences.GetInt("coins"), 500);
     EXPECT_FALSE(Preferences(folder).HasKey("coins"));
