@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class StorageTest : public testing::Test {
@@ -137,6 +138,31 @@ TEST_F(StorageTest, ABatchOfPreferencesIsStoredWhole) {
     const Preferences onDisk(folder);
     EXPECT_EQ(onDisk.GetInt("coins"), 30);
     EXPECT_EQ(onDisk.GetString("owed"), "20");
+}
+
+TEST_F(StorageTest, WhatWaitsForABatchRunsOnceTheBatchIsStored) {
+    Preferences preferences(folder);
+    std::vector<int> stored;
+    const auto note = [&] { stored.push_back(Preferences(folder).GetInt("coins")); };
+    {
+        const FullDisk full;
+        Preferences::Batch batch(preferences);
+        preferences.SetInt("coins", 30);
+        preferences.WhenStored(note);
+    }
+    EXPECT_THAT(stored, IsEmpty()) << "the batch could not be stored";
+    preferences.SetInt("level", 2);
+    {
+        Preferences::Batch batch(preferences);
+        preferences.SetInt("coins", 40);
+        {
+            Preferences::Batch inner(preferences);
+            preferences.WhenStored(note);
+        }
+        EXPECT_THAT(stored, ElementsAre(30));
+    }
+    preferences.WhenStored(note);
+    EXPECT_THAT(stored, ElementsAre(30, 40, 40));
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverLost) {
