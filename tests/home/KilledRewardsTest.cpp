@@ -44,6 +44,15 @@ protected:
         play.OnGameOver(true);
     }
 
+    /// Opens the level chest up to its last tap, and says what that tap pays.
+    Gain ShowLevelChest() {
+        Popups().ShowReward();
+        EXPECT_TRUE(TapWhenReady("openButton"));
+        Wait(0.5f);
+        const TreasureReward& chest = *Scene::Find<TreasureReward>();
+        return {.coins = chest.gold, .boosters = chest.idea + chest.freeze};
+    }
+
     void WinAndTap(GameType type, std::string_view button) {
         Win(type, 12);
         ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
@@ -71,11 +80,7 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
          }},
         {"level chest", false,
          [this] {
-             Popups().ShowReward();
-             EXPECT_TRUE(TapWhenReady("openButton"));
-             Wait(0.5f);
-             const TreasureReward& chest = *Scene::Find<TreasureReward>();
-             const Gain promised{.coins = chest.gold, .boosters = chest.idea + chest.freeze};
+             const Gain promised = ShowLevelChest();
              EXPECT_TRUE(TapWhenReady("openButton"));
              return promised;
          }},
@@ -161,15 +166,7 @@ TEST_F(KilledRewardsTest, AKillAsTheRecordIsWrittenPaysNothingTwice) {
              return Gain{.stars = 12};
          },
          "claimButton"},
-        {"level chest", false,
-         [this] {
-             Popups().ShowReward();
-             EXPECT_TRUE(TapWhenReady("openButton"));
-             Wait(0.5f);
-             const TreasureReward& chest = *Scene::Find<TreasureReward>();
-             return Gain{.coins = chest.gold, .boosters = chest.idea + chest.freeze};
-         },
-         "openButton"},
+        {"level chest", false, [this] { return ShowLevelChest(); }, "openButton"},
         {"membership daily reward", false,
          [this] {
              Popups().OpenVipMedal();
