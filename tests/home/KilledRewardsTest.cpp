@@ -44,6 +44,15 @@ protected:
         play.OnGameOver(true);
     }
 
+    /// Opens the level chest up to its last tap, and says what that tap pays.
+    Gain ShowLevelChest() {
+        Popups().ShowReward();
+        EXPECT_TRUE(TapWhenReady("openButton"));
+        Wait(0.5f);
+        const TreasureReward& chest = *Scene::Find<TreasureReward>();
+        return {.coins = chest.gold, .boosters = chest.idea + chest.freeze};
+    }
+
     void WinAndTap(GameType type, std::string_view button) {
         Win(type, 12);
         ASSERT_TRUE(WaitForPopup("levelSuccess", 15));
@@ -71,11 +80,7 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
          }},
         {"level chest", false,
          [this] {
-             Popups().ShowReward();
-             EXPECT_TRUE(TapWhenReady("openButton"));
-             Wait(0.5f);
-             const TreasureReward& chest = *Scene::Find<TreasureReward>();
-             const Gain promised{.coins = chest.gold, .boosters = chest.idea + chest.freeze};
+             const Gain promised = ShowLevelChest();
              EXPECT_TRUE(TapWhenReady("openButton"));
              return promised;
          }},
@@ -133,6 +138,53 @@ TEST_F(KilledRewardsTest, AKillAtAnyMomentLosesNothingAndPaysNothingTwice) {
             const Gain before = Held();
             const Gain promised = pay();
             Wait(moment);
+            KillAndRestart();
+            Wait(3);
+            const Gain after = Held();
+            EXPECT_EQ((Gain{after.coins - before.coins, after.stars - before.stars, after.boosters - before.boosters}),
+                      promised);
+        }
+    }
+}
+
+// The boosters and stars are kept in the player's record, a file of its own, and what pays them (a debt, a chest's
+// threshold, the membership's day) in the preferences. A kill as the record is written, just before the file or just
+// before its copy, finds both as one step left them.
+TEST_F(KilledRewardsTest, AKillAsTheRecordIsWrittenPaysNothingTwice) {
+    const struct {
+        std::string_view path;
+        bool inLevel;
+        /// Brings the payment within one tap, and says what it promises.
+        std::function<Gain()> prepare;
+        std::string_view tap;
+    } paths[] = {
+        {"won level, claimed", true,
+         [this] {
+             Win(GameType::normal, 12);
+             EXPECT_TRUE(WaitForPopup("levelSuccess", 15));
+             Wait(1);
+             return Gain{.stars = 12};
+         },
+         "claimButton"},
+        {"level chest", false, [this] { return ShowLevelChest(); }, "openButton"},
+        {"membership daily reward", false,
+         [this] {
+             Popups().OpenVipMedal();
+             Wait(0.5f);
+             return Gain{.coins = 100, .boosters = 2};
+         },
+         "claimButton"},
+    };
+    for (const auto& [path, inLevel, prepare, tap] : paths) {
+        for (const std::string_view file : {"userInfo.dat", "userInfo.dat.bak"}) {
+            SCOPED_TRACE(fmt::format("{}, killed before {} is written", path, file));
+            StartAfresh({.level = 12, .coins = 300}, inLevel);
+            const Gain before = Held();
+            const Gain promised = prepare();
+            KillBeforeWriting(std::string(file));
+            EXPECT_TRUE(TapWhenReady(tap));
+            Wait(3);
+            ASSERT_TRUE(HasReachedKill());
             KillAndRestart();
             Wait(3);
             const Gain after = Held();

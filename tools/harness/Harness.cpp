@@ -25,6 +25,13 @@ std::filesystem::path MakeTemporaryFolder() {
     return path;
 }
 
+std::filesystem::path CopyOf(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path copy = MakeTemporaryFolder();
+    fs::copy(folder, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return copy;
+}
+
 using Visitor = std::function<void(Node&, const Rect& visiblePart, float alpha)>;
 
 void VisitVisible(Node& node, Rect clip, float alpha, const Visitor& visit) {
@@ -77,6 +84,7 @@ Harness::~Harness() {
     Quit();
     std::error_code ignored;
     if (options.data.empty()) std::filesystem::remove_all(files.Path(), ignored);
+    if (!leftAtKill.empty()) std::filesystem::remove_all(leftAtKill, ignored);
 }
 
 void Harness::Launch(const std::function<void()>& prepare) {
@@ -103,12 +111,18 @@ void Harness::Relaunch() {
 
 void Harness::Kill() {
     namespace fs = std::filesystem;
-    const fs::path left = MakeTemporaryFolder();
-    fs::copy(files.Path(), left, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    files.beforeWrite = nullptr;
+    const fs::path left = leftAtKill.empty() ? CopyOf(files.Path()) : std::exchange(leftAtKill, {});
     Quit();
     for (const fs::directory_entry& entry : fs::directory_iterator(files.Path())) fs::remove_all(entry.path());
     fs::copy(left, files.Path(), fs::copy_options::recursive);
     fs::remove_all(left);
+}
+
+void Harness::KillBeforeWriting(std::string name) {
+    files.beforeWrite = [this, name = std::move(name)](std::string_view written) {
+        if (leftAtKill.empty() && files.PathOf(written) == files.PathOf(name)) leftAtKill = CopyOf(files.Path());
+    };
 }
 
 void Harness::Pause() {

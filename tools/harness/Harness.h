@@ -55,6 +55,11 @@ public:
         Kill();
         Launch();
     }
+    /// Moves the next `Kill` back to the moment just before the file `name` is next written: the launch after it
+    /// finds the data folder as it was then.
+    void KillBeforeWriting(std::string name);
+    /// Whether the moment that `KillBeforeWriting` chose has come.
+    bool HasReachedKill() const { return !leftAtKill.empty(); }
     bool IsRunning() const { return application != nullptr; }
     void Pause();
     void Resume();
@@ -101,6 +106,8 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::vector<Vec2> pointers;
     int launches = 0;
+    /// The data folder as a kill would leave it, once the chosen moment has come.
+    std::filesystem::path leftAtKill;
 };
 
 }  // namespace orvandel

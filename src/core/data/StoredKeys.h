@@ -27,6 +27,8 @@ inline constexpr std::string_view ActivityOwedReward = "activity_owed_reward";
 inline constexpr std::string_view LevelOwedReward = "level_owed_reward";
 inline constexpr std::string_view SpinOwedPrize = "spin_owed_prize";
 inline constexpr std::string_view ContinueOwedPrice = "continue_owed_price";
+/// The player's record as a batch of these values left it, until its file holds it too.
+inline constexpr std::string_view PlayInfoUnwritten = "unwritten_user_info";
 
 // Coins, chests and the home page.
 inline constexpr std::string_view Coins = "LOCALKEY_COINS";
@@ -186,6 +188,7 @@ inline constexpr std::array kAll{
     LevelOwedReward,
     SpinOwedPrize,
     ContinueOwedPrice,
+    PlayInfoUnwritten,
     Coins,
     TotalCoins,
     PiggyBankCoins,

@@ -4,8 +4,10 @@
 #include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Callback.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Nrbf.h"
+#include "protocol/Encoding.h"
 
 namespace orvandel {
 namespace {
@@ -13,9 +15,14 @@ namespace {
 constexpr std::string_view localPath = GameConfigKey::PlayInfoPath;
 constexpr std::string_view kCopyPath = StoredKeys::PlayInfoCopyPath;
 constexpr std::string_view kDamagedPath = StoredKeys::PlayInfoDamagedPath;
+/// The record's bytes in Base64, from the batch that changed it until its file holds them.
+constexpr std::string_view kUnwritten = StoredKeys::PlayInfoUnwritten;
 
-void WriteIfChanged(std::string_view path, const std::string& bytes, std::string& onDisk) {
-    if (bytes != onDisk && App::Files().Write(path, bytes)) onDisk = bytes;
+bool WriteIfChanged(std::string_view path, const std::string& bytes, std::string& onDisk) {
+    if (bytes == onDisk) return true;
+    if (!App::Files().Write(path, bytes)) return false;
+    onDisk = bytes;
+    return true;
 }
 
 }  // namespace
@@ -25,6 +32,7 @@ std::optional<UserData> UserDataFile::Read() {
     fileBytes = files.Read(localPath).value_or("");
     copyBytes = files.Read(kCopyPath).value_or("");
     lost = false;
+    WriteHeldBack();
     if (!files.Exists(localPath)) return std::nullopt;
 
     UserData data;
@@ -40,8 +48,39 @@ std::optional<UserData> UserDataFile::Read() {
 
 void UserDataFile::Write(const UserData& data) {
     const std::string bytes = ToNrbf(data);
-    WriteIfChanged(localPath, bytes, fileBytes);
+    Preferences& preferences = App::Prefs();
+    if (preferences.IsHeld()) {
+        if (bytes == fileBytes && bytes == copyBytes) {
+            preferences.DeleteKey(kUnwritten);
+        } else {
+            preferences.SetString(kUnwritten, protocol::ToBase64(bytes));
+            if (!std::exchange(writeDue, true))
+                preferences.WhenStored(Callback<>(lifetime, [this] { WriteHeldBack(); }));
+        }
+        return;
+    }
+    // A record still waiting from an earlier batch is older than this one.
+    if (WriteFiles(bytes)) preferences.DeleteKey(kUnwritten);
+}
+
+bool UserDataFile::WriteFiles(const std::string& bytes) {
+    const bool written = WriteIfChanged(localPath, bytes, fileBytes);
     WriteIfChanged(kCopyPath, bytes, copyBytes);
+    return written;
+}
+
+void UserDataFile::WriteHeldBack() {
+    writeDue = false;
+    Preferences& preferences = App::Prefs();
+    if (!preferences.HasKey(kUnwritten)) return;
+    const std::optional<std::string> bytes = protocol::FromBase64(preferences.GetString(kUnwritten));
+    UserData record;
+    if (!bytes || !FromNrbf(*bytes, record)) {
+        Log::Error("A player's record kept in the preferences cannot be read, and is dropped.");
+        preferences.DeleteKey(kUnwritten);
+        return;
+    }
+    if (WriteFiles(*bytes)) preferences.DeleteKey(kUnwritten);
 }
 
 }  // namespace orvandel

@@ -104,6 +104,7 @@ bool DataFolder::WriteAll(int file, std::string_view bytes) {
 }
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes) {
+    if (beforeWrite) beforeWrite(name);
     const fs::path target = PathOf(name);
     if (!MakeFolderFor(target)) return Failed("write", name);
 

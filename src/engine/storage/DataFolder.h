@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ public:
     /// For tests: the `n`th `Write` or `Append` from now (1 is the next) stops halfway, as on a full disk.
     void FailWrite(int n) { failingWrite = writeCount + n; }
     int WriteCount() const { return writeCount; }
+    /// For tests: called with the name of each file that `Write` is about to replace.
+    std::function<void(std::string_view name)> beforeWrite;
 
 private:
     bool WriteAll(int file, std::string_view bytes);

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -54,7 +56,10 @@ public:
         }
     }
 
-    ~Store() { Save(); }
+    ~Store() {
+        whenStored.clear();
+        Save();
+    }
 
     template <class T>
     const T* Find(std::string_view key) const {
@@ -90,17 +95,29 @@ public:
         if (--holds == 0) Save();
     }
 
+    bool IsHeld() const { return holds > 0; }
+
+    void WhenStored(std::function<void()> action) {
+        whenStored.push_back(std::move(action));
+        Save();
+    }
+
 private:
     void Save() {
-        if (unsaved.empty() || holds > 0) return;
-        try {
-            SQLite::Transaction transaction(database);
-            for (const std::string& key : unsaved) SaveRow(key);
-            transaction.commit();
-            unsaved.clear();
-        } catch (const SQLite::Exception& error) {
-            Log::Error(fmt::format("Could not write {}: {}", kFile, error.what()));
+        if (holds > 0) return;
+        if (!unsaved.empty()) {
+            try {
+                SQLite::Transaction transaction(database);
+                for (const std::string& key : unsaved) SaveRow(key);
+                transaction.commit();
+                unsaved.clear();
+            } catch (const SQLite::Exception& error) {
+                Log::Error(fmt::format("Could not write {}: {}", kFile, error.what()));
+                return;
+            }
         }
+        // An action may change a value, and so come back here.
+        for (const auto& action : std::exchange(whenStored, {})) action();
     }
 
     void SaveRow(const std::string& key) {
@@ -117,6 +134,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries;
     std::set<std::string> unsaved;  ///< Keys whose write failed are tried again with the next change.
     int holds = 0;                  ///< Open batches.
+    std::vector<std::function<void()>> whenStored;
 };
 
 Preferences::Preferences(DataFolder& folder) {
@@ -156,6 +174,9 @@ void Preferences::SetString(std::string_view key, std::string_view value) { stor
 bool Preferences::HasKey(std::string_view key) const { return store->Has(key); }
 void Preferences::DeleteKey(std::string_view key) { store->Delete(key); }
 void Preferences::DeleteAll() { store->DeleteAll(); }
+
+bool Preferences::IsHeld() const { return store->IsHeld(); }
+void Preferences::WhenStored(std::function<void()> action) { store->WhenStored(std::move(action)); }
 
 Preferences::Batch::Batch(Preferences& preferences) : preferences(preferences) { preferences.store->Hold(); }
 Preferences::Batch::~Batch() { preferences.store->Release(); }

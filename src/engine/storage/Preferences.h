@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,13 @@ public:
     private:
         Preferences& preferences;
     };
+
+    /// Whether a batch is open.
+    bool IsHeld() const;
+    /// Runs `action` once every change made so far is stored: at once when that is so, else when the last batch has
+    /// ended and its transaction went through. After a failed transaction it waits for one that goes through; it is
+    /// dropped when the store closes first.
+    void WhenStored(std::function<void()> action);
 
 private:
     class Store;

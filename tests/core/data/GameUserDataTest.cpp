@@ -113,6 +113,31 @@ TEST_F(GameUserDataTest, AFailedSaveLeavesTheOldRecordAndIsMadeUpFor) {
     EXPECT_TRUE(Stored().isRemoveAds);
 }
 
+// What a batch of preferences changes in the record reaches its file once the batch is stored. Until then, and for as
+// long as the file refuses it, it waits among the preferences, and the next launch writes it out before reading.
+TEST_F(GameUserDataTest, ARecordChangedInABatchIsWrittenOnceTheBatchIsStored) {
+    const CapturedLog log;
+    Launch();
+    {
+        const Preferences::Batch together(App::Prefs());
+        {
+            const Preferences::Batch inner(App::Prefs());
+            Player().AddStar(40);
+        }
+        EXPECT_EQ(Stored().starCount, 0);
+        game.files.FailWrite(1);
+    }
+    EXPECT_EQ(Stored().starCount, 0);
+    game.KillAndLaunch();
+    EXPECT_EQ(Data().starCount, 40);
+    EXPECT_EQ(Stored().starCount, 40);
+
+    Launch([] { App::Prefs().SetString("unwritten_user_info", "bm9uc2Vuc2U="); });
+    EXPECT_EQ(Data().starCount, 40) << "what waits is read as a record is";
+    EXPECT_FALSE(game.files.Exists("userInfo.dat.bad"));
+    EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info"));
+}
+
 TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds) {
     Launch();
     CountChanges();

@@ -28,6 +28,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
         "level_owed_reward",
         "spin_owed_prize",
         "continue_owed_price",
+        "unwritten_user_info",
         "LOCALKEY_COINS",
         "LOCALKEY_TOTAL_COINS",
         "LOCALKEY_PIGGYBANK_COINS",

@@ -14,12 +14,32 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class StorageTest : public testing::Test {
 protected:
     ScratchFolder scratch;
     DataFolder folder{scratch.path / "game", {.sync = false}};
+};
+
+/// No file may grow while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+    FullDisk(const FullDisk&) = delete;
+
+private:
+    rlimit usual{};
+    void (*handler)(int);
 };
 
 TEST_F(StorageTest, FilesAreWrittenMovedAndDeletedByName) {
@@ -89,14 +109,10 @@ TEST_F(StorageTest, PreferencesKeepTheirValuesAndTypesOverARelaunch) {
 
 TEST_F(StorageTest, APreferenceSetOnAFullDiskIsStoredWithTheNextChange) {
     Preferences preferences(folder);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    preferences.SetInt("coins", 500);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        preferences.SetInt("coins", 500);
+    }
 
     EXPECT_EQ(preferences.GetInt("coins"), 500);
     EXPECT_FALSE(Preferences(folder).HasKey("coins"));
@@ -122,6 +138,31 @@ TEST_F(StorageTest, ABatchOfPreferencesIsStoredWhole) {
     const Preferences onDisk(folder);
     EXPECT_EQ(onDisk.GetInt("coins"), 30);
     EXPECT_EQ(onDisk.GetString("owed"), "20");
+}
+
+TEST_F(StorageTest, WhatWaitsForABatchRunsOnceTheBatchIsStored) {
+    Preferences preferences(folder);
+    std::vector<int> stored;
+    const auto note = [&] { stored.push_back(Preferences(folder).GetInt("coins")); };
+    {
+        const FullDisk full;
+        Preferences::Batch batch(preferences);
+        preferences.SetInt("coins", 30);
+        preferences.WhenStored(note);
+    }
+    EXPECT_THAT(stored, IsEmpty()) << "the batch could not be stored";
+    preferences.SetInt("level", 2);
+    {
+        Preferences::Batch batch(preferences);
+        preferences.SetInt("coins", 40);
+        {
+            Preferences::Batch inner(preferences);
+            preferences.WhenStored(note);
+        }
+        EXPECT_THAT(stored, ElementsAre(30));
+    }
+    preferences.WhenStored(note);
+    EXPECT_THAT(stored, ElementsAre(30, 40, 40));
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverLost) {
