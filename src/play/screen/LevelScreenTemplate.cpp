@@ -4,11 +4,11 @@
 #include "play/field/FieldTools.h"
 #include "play/field/GamePlane.h"
 #include "play/field/Playground.h"
-#include "play/field/RayCast.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/screen/LevelTemplates.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
+#include "play/session/RayCast.h"
 #include "play/tray/BaseBufferManager.h"
 #include "widgets/Kit.h"
 
