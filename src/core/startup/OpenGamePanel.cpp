@@ -16,8 +16,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelDataManager.h"
+#include "play/catalogue/PropManager.h"
 #include "protocol/Paths.h"
 #include "teams/protocol/TeamModels.h"
 

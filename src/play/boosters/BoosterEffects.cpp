@@ -11,10 +11,10 @@
 #include "play/builders/ZuMaBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/GamePlane.h"
-#include "play/field/RayCast.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
+#include "play/session/RayCast.h"
 #include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "play/boosters/PropManager.h"
+#include "play/catalogue/PropManager.h"
 
 namespace orvandel {
 

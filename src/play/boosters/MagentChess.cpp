@@ -5,8 +5,8 @@
 #include "engine/app/App.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics.h"
-#include "play/boosters/PropManager.h"
 #include "play/builders/BaseBoardBuilder.h"
+#include "play/catalogue/PropManager.h"
 #include "play/chess/ChessItem.h"
 #include "play/session/GamePlay.h"
 

@@ -9,8 +9,8 @@
 #include "core/util/ExDebug.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
-#include "play/builders/FindObjUI.h"
 #include "play/chess/ChessItem.h"
+#include "play/screen/FindObjUI.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 

@@ -9,7 +9,7 @@
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
-#include "play/boosters/PropManager.h"
+#include "play/catalogue/PropManager.h"
 
 namespace orvandel {
 namespace {

@@ -9,8 +9,8 @@
 #include "core/data/GameUserData.h"
 #include "core/util/CommonUtil.h"
 #include "home/spin/SpinController.h"
-#include "play/boosters/PropManager.h"
 #include "play/catalogue/LevelContent.h"
+#include "play/catalogue/PropManager.h"
 
 namespace orvandel::ModelPicking {
 namespace {

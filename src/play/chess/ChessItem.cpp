@@ -8,8 +8,8 @@
 #include "play/catalogue/GetRotationTool.h"
 #include "play/field/FieldLayers.h"
 #include "play/field/GamePlane.h"
+#include "play/field/TrayPitch.h"
 #include "play/session/GamePlay.h"
-#include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {
 namespace {
@@ -23,7 +23,7 @@ constexpr float kDropHeight = 2, kWallMargin = 0.5f, kLostBelow = -5;
 
 /// How wide an object may grow as it turns in its tray slot: the slot's picture less a little air, as a share of the
 /// pitch between two slots.
-constexpr float kWidestInTray = 0.86f * BaseBufferManager::chessW;
+constexpr float kWidestInTray = 0.86f * kTrayPitch;
 
 /// The share of `scale` at which a mesh, turning about the upright in its display rotation, keeps to its slot. Long
 /// and flat models reach farthest from that axis.

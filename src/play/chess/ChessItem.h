@@ -2,8 +2,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "play/boosters/PropManager.h"
 #include "play/cache/GameProgressManager.h"
+#include "play/catalogue/PropManager.h"
 
 namespace orvandel {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
-#include "play/tray/BaseBufferManager.h"
+#include "play/field/TrayPitch.h"
 
 namespace orvandel {
 
@@ -21,7 +21,7 @@ void TrayAnchor::Fit() {
     const Vec2 second = Screen::ToPixels(secondSlot->Position());
     // The tray floats at the one distance from the camera at which its pitch looks like that of the slots.
     const float pitchAtOne = camera->ScreenToWorld(second, 1).x - camera->ScreenToWorld(first, 1).x;
-    GetNode().SetPosition(camera->ScreenToWorld(first, BaseBufferManager::chessW / pitchAtOne));
+    GetNode().SetPosition(camera->ScreenToWorld(first, kTrayPitch / pitchAtOne));
 }
 
 void TrackBed::OnFrame() {

@@ -1,7 +1,7 @@
 #include "engine/model/ModelLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
-#include "play/boosters/PropManager.h"
+#include "play/catalogue/PropManager.h"
 #include "play/screen/LevelTemplates.h"
 #include "widgets/Kit.h"
 

@@ -16,8 +16,7 @@
 #include "home/piggy/Piggy_Anim.h"
 #include "home/wallet/CoinsManager.h"
 #include "play/boosters/GamePropManager.h"
-#include "play/boosters/PropManager.h"
-#include "play/builders/BaseBoardBuilder.h"
+#include "play/catalogue/PropManager.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 #include "play/session/GameTimerManager.h"
@@ -61,7 +60,7 @@ void GamePlayUI::BreakAnima(Vec3 pos, PropType propType) {
     GamePlay& play = GamePlay::Instance();
     const Vec3 point = World2UI(*flightLayer, pos);
     if (IsInView(pos)) {
-        if (play.BoardBuilder()->allChess.empty()) lastAnimID = animID;
+        if (play.IsBoardEmpty()) lastAnimID = animID;
         if (propType == PropType::None) StartRoutine(FlyStars(point, animID));
         ++animID;
     }

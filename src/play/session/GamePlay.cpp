@@ -244,8 +244,10 @@ void GamePlay::Break(Vec3 pos, PropType propType) {
     if (levelData->Type() != GameType::zuma) CheckBreakInterstitial();
 }
 
+bool GamePlay::IsBoardEmpty() const { return boardBuilder->allChess.empty(); }
+
 void GamePlay::CheckEndCombo() {
-    if (boardBuilder->allChess.empty()) willPlayEnd = scene.gameTimer->willPlayEnd = true;
+    if (IsBoardEmpty()) willPlayEnd = scene.gameTimer->willPlayEnd = true;
 }
 
 /// An ad may interrupt a level, but neither its first triple nor a good combo.

@@ -132,6 +132,8 @@ public:
     /// Both are replaced at every start, and empty before the first.
     const Ref<BaseBoardBuilder>& BoardBuilder() const { return boardBuilder; }
     const Ref<BaseBufferManager>& BufferManager() const { return bufferManager; }
+    /// Every object of the level's board has left it.
+    bool IsBoardEmpty() const;
     /// Unless `Null`, every level is played as this variant.
     GameType FakeGameType() const { return fakeGameType; }
     /// What the level's scene is made of, which the scene's template sets.

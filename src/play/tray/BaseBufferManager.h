@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "play/field/TrayPitch.h"
 
 namespace orvandel {
 
@@ -15,7 +16,7 @@ class BaseBufferManager : public Component {
 public:
     static constexpr int maxCount = 7;
     /// The distance from one slot to the next.
-    static constexpr float chessW = 0.55f;
+    static constexpr float chessW = kTrayPitch;
 
     /// Takes objects that have already left the board. Only after the last of them can the tray be found full.
     void AddChess(const std::vector<Ref<ChessItem>>& list);

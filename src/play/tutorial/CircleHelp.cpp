@@ -5,8 +5,8 @@
 #include "engine/app/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
-#include "play/field/RayCast.h"
 #include "play/screen/HelpBubble.h"
+#include "play/session/RayCast.h"
 
 namespace orvandel {
 namespace {

@@ -1,7 +1,7 @@
-#include "play/field/RayCast.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/screen/HelpBubble.h"
 #include "play/screen/LevelTemplates.h"
+#include "play/session/RayCast.h"
 #include "play/tutorial/CircleHelp.h"
 #include "widgets/Kit.h"
 

@@ -7,10 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "play/builders/BoardTest.h"
 #include "play/builders/FindObjBoardBuilder.h"
-#include "play/builders/FindObjUI.h"
 #include "play/builders/PremanentBoardBuilder.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "play/field/GamePlane.h"
+#include "play/screen/FindObjUI.h"
 #include "play/session/GameTimerManager.h"
 
 namespace orvandel {

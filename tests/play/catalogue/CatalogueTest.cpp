@@ -2,9 +2,9 @@
 
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
-#include "play/boosters/PropManager.h"
 #include "play/catalogue/GetRotationTool.h"
 #include "play/catalogue/LevelFileBuilderHelp.h"
+#include "play/catalogue/PropManager.h"
 #include "play/difficulty/DynamicDiffcultyTool.h"
 #include "support/GameTest.h"
 

@@ -12,8 +12,8 @@
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/FieldLayers.h"
-#include "play/field/RayCast.h"
 #include "play/session/GamePlay.h"
+#include "play/session/RayCast.h"
 #include "play/tray/BaseBufferManager.h"
 
 namespace orvandel::BoardView {

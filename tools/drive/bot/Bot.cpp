@@ -8,9 +8,9 @@
 #include "engine/ui/Screen.h"
 #include "play/boosters/PropBtnList.h"
 #include "play/builders/FindObjBoardBuilder.h"
-#include "play/field/RayCast.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
+#include "play/session/RayCast.h"
 #include "play/tutorial/CircleHelp.h"
 
 namespace orvandel {

@@ -1,4 +1,4 @@
-#include "play/builders/FindObjUI.h"
+#include "play/screen/FindObjUI.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "play/boosters/PropManager.h"
+#include "play/catalogue/PropManager.h"
 
 #include "commerce/flags/ABTestManger.h"
 #include "play/catalogue/GetRotationTool.h"

@@ -1,4 +1,4 @@
-#include "play/field/RayCast.h"
+#include "play/session/RayCast.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
-#include "play/builders/FindObjUI.h"
+#include "play/screen/FindObjUI.h"
 #include "widgets/Kit.h"
 
 namespace orvandel {
