@@ -91,23 +91,6 @@ bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
            isAt(node.ToWorld(Vec3(node.LocalRect().max, 0)), Screen::Size());
 }
 
-/// On software GL this takes a fraction of the time of a textured rectangle.
-void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
-    const GLuint framebuffer = picture.framebuffer.Id();
-    const glm::ivec2 corner = painter.Viewport().min;
-    painter.DrawOnPicture(
-        [&painter, framebuffer, corner] {
-            const Rect pixels = painter.Allowed();
-            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
-            glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
-                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            return 1;
-        },
-        canvasRect, picture.color.Id(), {Vec2(0), Vec2(1)});
-}
-
 template <class T>
 void PaintAll(Painter& painter, const std::vector<T*>& graphics, const Painter::State& state) {
     const Painter::State before = std::exchange(painter.state, state);
@@ -142,13 +125,14 @@ void RawImage::Paint(Painter& painter) {
         shot.viewProjection = glm::inverse(Into(part)) * viewProjection;
         for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
         ShotCache& cache = painter.Resource<ShotCache>();
-        const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
-        if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter))
-            CopyToScreen(painter, picture, area);
-        else
+        if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter)) {
+            cache.Show(painter, *this, std::move(shot), area, underlay);
+        } else {
+            const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
             painter.DrawRect({picture.color.Id()}, GetNode().WorldMatrix(),
                              {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,
                              opaque ? Blend::Opaque : Blend::Normal);
+        }
     }
 
     // Particles fly over the finished picture, so they never make it stale.

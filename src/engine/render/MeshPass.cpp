@@ -131,10 +131,14 @@ private:
     }
 
     void PrepareShadows(const Shot& shot) {
-        shadeMap.Build(shot);
-        shadeTexture.Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadeMap::kWidth, ShadeMap::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                        shadeMap.Texels());
+        // A shot drawn straight onto the screen is drawn once for each part of it that changed.
+        if (shaded != shot) {
+            shadeMap.Build(shot);
+            shadeTexture.Bind();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadeMap::kWidth, ShadeMap::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                            shadeMap.Texels());
+            shaded = shot;
+        }
         if (shade != kFullShade) return;
 
         const int picture = Gl::Integer(GL_FRAMEBUFFER_BINDING);
@@ -221,6 +225,8 @@ private:
     const GLint flatToClip = flat.Uniform("toClip"), flatWidth = flat.Uniform("width");
     std::optional<ShadedProgram> plainLit, shadedLit, ground;
     ShadeMap shadeMap;
+    /// The shot that the shade map was made for.
+    std::optional<Shot> shaded;
     Gl::Texture shadeTexture{{ShadeMap::kWidth, ShadeMap::kHeight}};
     std::optional<ShadowMap> shadowMap;
     int drawCalls = 0;

@@ -96,6 +96,15 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     Outline& outline = apple.Add<Outline>();
     outline.dilation = 0;
     Floor& floor = *Scene::Find<Floor>();
+    // Patches over the heap: one that changes, and one that stays on top where the heap is drawn again.
+    const auto patch = [&](Vec2 from, Vec2 to) -> Image& {
+        Node& node = AddLayer();
+        node.SetAnchors(from, to);
+        return node.Add<Image>();
+    };
+    Image& changing = patch({0.1f, 0.1f}, {0.3f, 0.2f});
+    patch({0.4f, 0.3f}, {0.6f, 0.7f}).color = kGreen;
+    CanvasGroup& fade = Scene::Find<RawImage>()->GetNode().Add<CanvasGroup>();
     const auto draw = [this] {
         harness.Frame();
         harness.GetRenderer().Draw();
@@ -114,7 +123,12 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     const std::function<void()> changes[] = {[&] {
                                                  apple.SetPosition({101, 4, -1.5f});
                                              },
-                                             [&] { outline.dilation = 1; }, [&] { outline.dilation = 0; }, creep,
+                                             [&] { outline.dilation = 1; },
+                                             [&] { outline.dilation = 0; },
+                                             creep,
+                                             [&] { changing.color = kGreen; },
+                                             [&] { fade.alpha = 0.99f; },
+                                             [&] { fade.alpha = 1; },
                                              [&] { apple.SetActive(false); }};
     drawAfresh();
     for (size_t i = 0; i < std::size(changes); ++i) {
