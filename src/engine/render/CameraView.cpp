@@ -81,6 +81,19 @@ Mat4 Into(const Rect& part) {
     return glm::scale(glm::translate(Mat4(1), Vec3(part.Center() * 2.0f - 1.0f, 0)), Vec3(part.Size(), 1));
 }
 
+/// The shot that a picture shows, and the pixels of the screen that it covers.
+std::pair<Shot, Rect> PictureOf(const Camera& camera, bool hasUnderlay) {
+    Shot shot = TakeShot(camera);
+    const bool opaque = shot.ground || shot.background.a >= 1;
+    const bool fillsPicture = opaque || hasUnderlay || shot.background.a > 0;
+    const Rect pixels = fillsPicture ? Rect{Vec2(0), Screen::Size()} : CoveredPixels(shot);
+    if (pixels.Empty()) return {std::move(shot), pixels};
+    const Rect part{pixels.min / Screen::Size(), pixels.max / Screen::Size()};
+    shot.viewProjection = glm::inverse(Into(part)) * shot.viewProjection;
+    for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
+    return {std::move(shot), pixels};
+}
+
 bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
     const auto isAt = [](Vec2 canvasPoint, Vec2 pixel) {
         return glm::distance(Screen::ToPixels(canvasPoint), pixel) < 0.1f;
@@ -103,8 +116,7 @@ void PaintAll(Painter& painter, const std::vector<T*>& graphics, const Painter::
 void RawImage::Paint(Painter& painter) {
     const Rect area = GetNode().WorldRect();
     if (!camera || !camera->IsShown() || color.a <= 0 || painter.IsClippedAway(area)) return;
-    Shot shot = TakeShot(*camera);
-    const Mat4 viewProjection = shot.viewProjection;
+    const Mat4 viewProjection = camera->ViewProjection();
 
     std::vector<LineRenderer*> lines = GraphicsBefore<LineRenderer>(*camera);
     std::erase_if(lines, [](const LineRenderer* line) { return line->points.size() < 2; });
@@ -118,12 +130,10 @@ void RawImage::Paint(Painter& painter) {
         };
     }
 
+    auto [shot, pixels] = PictureOf(*camera, underlay != nullptr);
     const bool opaque = shot.ground || shot.background.a >= 1;
-    const bool fillsPicture = opaque || underlay || shot.background.a > 0;
-    if (const Rect pixels = fillsPicture ? Rect{Vec2(0), Screen::Size()} : CoveredPixels(shot); !pixels.Empty()) {
+    if (!pixels.Empty()) {
         const Rect part{pixels.min / Screen::Size(), pixels.max / Screen::Size()}, whole = GetNode().LocalRect();
-        shot.viewProjection = glm::inverse(Into(part)) * viewProjection;
-        for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
         ShotCache& cache = painter.Resource<ShotCache>();
         if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter)) {
             cache.Show(painter, *this, std::move(shot), area, underlay);
@@ -142,6 +152,13 @@ void RawImage::Paint(Painter& painter) {
     over.projection =
         Into({area.min / Screen::CanvasSize() + 0.5f, area.max / Screen::CanvasSize() + 0.5f}) * viewProjection;
     PaintAll(painter, GraphicsBefore<ParticleSystem>(*camera), over);
+}
+
+// Only a picture with a ground has work to do ahead, and such a picture covers the screen whatever lies beneath it.
+void RawImage::Foresee(Painter& painter) {
+    if (!camera || !camera->IsShown() || color.a <= 0) return;
+    if (const auto [shot, pixels] = PictureOf(*camera, false); shot.ground)
+        painter.Resource<ShotCache>().Foresee(*this, shot, pixels.Size());
 }
 
 }  // namespace orvandel

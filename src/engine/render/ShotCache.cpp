@@ -141,6 +141,13 @@ void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, cons
     painter.NoteChanged(picture.target->color.Id(), {redrawn.min / Vec2(size), redrawn.max / Vec2(size)});
 }
 
+void ShotCache::Foresee(const Object& owner, const Shot& shot, glm::ivec2 size) {
+    const auto picture = pictures.find({owner.GetHandle().slot, owner.GetHandle().generation});
+    const bool kept = picture != pictures.end() && picture->second->target && picture->second->target->Size() == size &&
+                      picture->second->drawn.Resembles(shot, size);
+    if (!kept) pass.Foresee(shot);
+}
+
 int ShotCache::Draw(Picture& picture, const Rect& pixels, const std::function<void()>& underlay) {
     picture.target->Bind();
     if (!picture.smooth) return pass.Draw(picture.drawn, pixels, underlay);

@@ -31,6 +31,9 @@ public:
     void Show(Painter& painter, const Object& owner, Shot shot, const Rect& canvasRect,
               const std::function<void()>& underlay = {});
 
+    /// Does ahead what the processor alone does for drawing `owner`'s picture of that shot, if it is going to be drawn.
+    void Foresee(const Object& owner, const Shot& shot, glm::ivec2 size);
+
     bool IsSoftware() const { return software; }
 
 private:

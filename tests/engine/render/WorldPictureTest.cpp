@@ -144,6 +144,27 @@ TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
     EXPECT_EQ(PixelAt(camera->WorldToScreen({99.15f, 0, 1})).b, 255);
 }
 
+TEST_F(WorldPictureTest, AShadeMadeWhileTheLastPictureIsDrawnFollowsTheHeap) {
+    Screen::Resize({360, 640});
+    Node& apple = Apple({99, 2, 0});
+    const auto shadeAt = [&](Vec3 point) {
+        harness.Frame();
+        harness.GetRenderer().Prepare();
+        harness.GetRenderer().Draw();
+        const Bitmap picture = harness.GetRenderer().LastPicture();
+        const Vec2 pixel = camera->WorldToScreen(point);
+        return 255 - picture.At(static_cast<int>(pixel.x), picture.size.y - 1 - static_cast<int>(pixel.y)).b;
+    };
+    const Vec3 shadow(0.85f, -2, -1);
+    EXPECT_GT(shadeAt(apple.Position() + shadow), 55);
+    for (const Vec3 place : {Vec3(101, 2, 0), Vec3(100, 2, 2)}) {
+        const Vec3 before = apple.Position();
+        apple.SetPosition(place);
+        EXPECT_GT(shadeAt(place + shadow), 55) << place.x;
+        EXPECT_EQ(shadeAt(before + shadow), 0) << place.x;
+    }
+}
+
 TEST_F(WorldPictureTest, ASeeThroughCameraDrawsItsLayerOverTheCanvas) {
     const Vec3 onBoard(99, 1, 0), inTray(101, 1, -3);
     Apple(onBoard);
