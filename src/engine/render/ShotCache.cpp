@@ -112,7 +112,7 @@ void ShotCache::Show(Painter& painter, const Object& owner, Shot shot, const Rec
     }
     if (picture.inTarget) return CopyToScreen(painter, *picture.target, canvasRect);
     painter.DrawOnPicture([this, &painter, onScreen = picture.drawn] { return pass.Draw(onScreen, painter.Allowed()); },
-                          canvasRect, picture.target->color.Id(), {Vec2(0), Vec2(1)});
+                          canvasRect, picture.target->color.Id(), {Vec2(0), Vec2(1)}, true);
 }
 
 void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, const std::function<void()>& underlay) {
