@@ -87,6 +87,7 @@ void WholeFrame(benchmark::State& state) {
         // The first of a run has no drawing before it to wait for.
         const double time = Milliseconds([&] {
             game.Frame();
+            renderer.Prepare();
             renderer.Finish();
             renderer.Draw();
             renderer.Submit();
@@ -118,32 +119,55 @@ void WholeFrame(benchmark::State& state) {
         median(serial) / bare));
 }
 BENCHMARK(WholeFrame)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-/// The wind blowing a heap of 180 objects about, at the size of a large phone, as fast as the frames can come.
+/// The wind blowing a heap of 180 objects about, at the size of a large phone, as fast as the frames can come. Gusts
+/// in which the window's order is kept, each frame made while the rasteriser draws the last one, alternate with gusts
+/// of frames drawn one after the other.
 void WindAtFullSize(benchmark::State& state) {
+    constexpr int kGust = 60;
     GameDriver game({.size = {1080, 1920}});
     Prepare(game, 180);
     GameManager::Instance().GameStart();
     Renderer& renderer = game.GetRenderer();
-    const auto frame = [&] {
+    const auto serialFrame = [&] {
         game.Frame();
         renderer.Draw();
         renderer.Finish();
     };
     game.Wait(3);
-    for (int i = 0; i < 10; ++i) frame();
-    std::vector<double> frames;
+    for (int i = 0; i < 10; ++i) serialFrame();
+    std::vector<double> serial, overlapped;
+    int frame = 0;
     for (auto _ : state) {
-        if (frames.size() % 60 == 0) GamePlay::Instance().ExplodTheItems();
-        frames.push_back(Milliseconds(frame));
+        if (frame % kGust == 0) GamePlay::Instance().ExplodTheItems();
+        const bool inOverlap = frame / kGust % 2 == 1;
+        ++frame;
+        if (!inOverlap) {
+            serial.push_back(Milliseconds(serialFrame));
+            continue;
+        }
+        overlapped.push_back(Milliseconds([&] {
+            game.Frame();
+            renderer.Prepare();
+            renderer.Finish();
+            renderer.Draw();
+            renderer.Submit();
+        }));
+        // The last picture of a gust is still being drawn.
+        if (frame % kGust == 0) overlapped.back() += Milliseconds([&] { renderer.Finish(); });
     }
-    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
-    std::ranges::sort(frames);
-    state.SetLabel(
-        fmt::format("\n  {:.0f} frames a second at 1080 x 1920, the median frame {:.1f} ms (target: at least 55;"
-                    " at least 40 on 4 cores)",
-                    1000 / mean, frames[frames.size() / 2]));
+    const auto framesASecond = [](const std::vector<double>& times) {
+        return 1000 * static_cast<double>(times.size()) / std::accumulate(times.begin(), times.end(), 0.0);
+    };
+    const auto median = [](std::vector<double> times) {
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    state.SetLabel(fmt::format(
+        "\n  {:.0f} frames a second at 1080 x 1920 in the window's order, the median frame {:.1f} ms (target: at least"
+        " 55; at least 40 on 4 cores)\n  drawn after each frame, {:.0f} frames a second, the median frame {:.1f} ms",
+        framesASecond(overlapped), median(overlapped), framesASecond(serial), median(serial)));
 }
-BENCHMARK(WindAtFullSize)->Iterations(180)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindAtFullSize)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 /// Nothing is drawn, and the objects' colliders are off, which leaves the simulation nothing to do.
 double LogicMilliseconds(int objects) {

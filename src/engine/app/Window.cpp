@@ -163,7 +163,8 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         const Clock::time_point now = Clock::now();
         application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         state->input.FollowTyping();
-        // The rasteriser has drawn the last picture while this frame ran.
+        // The rasteriser has drawn the last picture while this frame ran, and goes on while the next is prepared.
+        if (swapDue) state->renderer.Prepare();
         swap();
         state->renderer.SetResizing(now - state->lastResize < kResizeRest);
         // A picture like the last one is not shown again.

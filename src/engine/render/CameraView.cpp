@@ -81,6 +81,19 @@ Mat4 Into(const Rect& part) {
     return glm::scale(glm::translate(Mat4(1), Vec3(part.Center() * 2.0f - 1.0f, 0)), Vec3(part.Size(), 1));
 }
 
+/// The shot that a picture shows, and the pixels of the screen that it covers.
+std::pair<Shot, Rect> PictureOf(const Camera& camera, bool hasUnderlay) {
+    Shot shot = TakeShot(camera);
+    const bool opaque = shot.ground || shot.background.a >= 1;
+    const bool fillsPicture = opaque || hasUnderlay || shot.background.a > 0;
+    const Rect pixels = fillsPicture ? Rect{Vec2(0), Screen::Size()} : CoveredPixels(shot);
+    if (pixels.Empty()) return {std::move(shot), pixels};
+    const Rect part{pixels.min / Screen::Size(), pixels.max / Screen::Size()};
+    shot.viewProjection = glm::inverse(Into(part)) * shot.viewProjection;
+    for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
+    return {std::move(shot), pixels};
+}
+
 bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
     const auto isAt = [](Vec2 canvasPoint, Vec2 pixel) {
         return glm::distance(Screen::ToPixels(canvasPoint), pixel) < 0.1f;
@@ -89,23 +102,6 @@ bool ShowsPixelForPixel(const RawImage& image, const Painter& painter) {
     return image.color == kWhite && painter.state.alpha == 1 && !painter.state.grey &&
            isAt(node.ToWorld(Vec3(node.LocalRect().min, 0)), Vec2(0)) &&
            isAt(node.ToWorld(Vec3(node.LocalRect().max, 0)), Screen::Size());
-}
-
-/// On software GL this takes a fraction of the time of a textured rectangle.
-void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
-    const GLuint framebuffer = picture.framebuffer.Id();
-    const glm::ivec2 corner = painter.Viewport().min;
-    painter.DrawOnPicture(
-        [&painter, framebuffer, corner] {
-            const Rect pixels = painter.Allowed();
-            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
-            glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
-                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            return 1;
-        },
-        canvasRect, picture.color.Id(), {Vec2(0), Vec2(1)});
 }
 
 template <class T>
@@ -120,8 +116,7 @@ void PaintAll(Painter& painter, const std::vector<T*>& graphics, const Painter::
 void RawImage::Paint(Painter& painter) {
     const Rect area = GetNode().WorldRect();
     if (!camera || !camera->IsShown() || color.a <= 0 || painter.IsClippedAway(area)) return;
-    Shot shot = TakeShot(*camera);
-    const Mat4 viewProjection = shot.viewProjection;
+    const Mat4 viewProjection = camera->ViewProjection();
 
     std::vector<LineRenderer*> lines = GraphicsBefore<LineRenderer>(*camera);
     std::erase_if(lines, [](const LineRenderer* line) { return line->points.size() < 2; });
@@ -135,20 +130,19 @@ void RawImage::Paint(Painter& painter) {
         };
     }
 
+    auto [shot, pixels] = PictureOf(*camera, underlay != nullptr);
     const bool opaque = shot.ground || shot.background.a >= 1;
-    const bool fillsPicture = opaque || underlay || shot.background.a > 0;
-    if (const Rect pixels = fillsPicture ? Rect{Vec2(0), Screen::Size()} : CoveredPixels(shot); !pixels.Empty()) {
+    if (!pixels.Empty()) {
         const Rect part{pixels.min / Screen::Size(), pixels.max / Screen::Size()}, whole = GetNode().LocalRect();
-        shot.viewProjection = glm::inverse(Into(part)) * viewProjection;
-        for (Shot::Contour& contour : shot.contours) contour.width /= part.Size();
         ShotCache& cache = painter.Resource<ShotCache>();
-        const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
-        if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter))
-            CopyToScreen(painter, picture, area);
-        else
+        if (opaque && cache.IsSoftware() && ShowsPixelForPixel(*this, painter)) {
+            cache.Show(painter, *this, std::move(shot), area, underlay);
+        } else {
+            const Gl::Target& picture = cache.Get(painter, *this, std::move(shot), pixels.Size(), underlay);
             painter.DrawRect({picture.color.Id()}, GetNode().WorldMatrix(),
                              {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()}, color,
                              opaque ? Blend::Opaque : Blend::Normal);
+        }
     }
 
     // Particles fly over the finished picture, so they never make it stale.
@@ -158,6 +152,13 @@ void RawImage::Paint(Painter& painter) {
     over.projection =
         Into({area.min / Screen::CanvasSize() + 0.5f, area.max / Screen::CanvasSize() + 0.5f}) * viewProjection;
     PaintAll(painter, GraphicsBefore<ParticleSystem>(*camera), over);
+}
+
+// Only a picture with a ground has work to do ahead, and such a picture covers the screen whatever lies beneath it.
+void RawImage::Foresee(Painter& painter) {
+    if (!camera || !camera->IsShown() || color.a <= 0) return;
+    if (const auto [shot, pixels] = PictureOf(*camera, false); shot.ground)
+        painter.Resource<ShotCache>().Foresee(*this, shot, pixels.Size());
 }
 
 }  // namespace orvandel

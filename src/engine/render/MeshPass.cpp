@@ -102,6 +102,15 @@ public:
         return drawCalls;
     }
 
+    /// A shot drawn straight onto the screen is drawn once for each part of it that changed, and its shade map may
+    /// have been made while the last picture was still being drawn.
+    void Foresee(const Shot& shot) {
+        if (!shot.ground || shaded == shot) return;
+        shadeMap.Build(shot);
+        shaded = shot;
+        uploaded = false;
+    }
+
 private:
     static void BeginSolids() {
         glDisable(GL_BLEND);
@@ -131,10 +140,13 @@ private:
     }
 
     void PrepareShadows(const Shot& shot) {
-        shadeMap.Build(shot);
-        shadeTexture.Bind();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadeMap::kWidth, ShadeMap::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                        shadeMap.Texels());
+        Foresee(shot);
+        // Filling the texture waits until the rasteriser is done with it, so that waits for the drawing.
+        if (!std::exchange(uploaded, true)) {
+            shadeTexture.Bind();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, ShadeMap::kWidth, ShadeMap::kHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                            shadeMap.Texels());
+        }
         if (shade != kFullShade) return;
 
         const int picture = Gl::Integer(GL_FRAMEBUFFER_BINDING);
@@ -221,6 +233,9 @@ private:
     const GLint flatToClip = flat.Uniform("toClip"), flatWidth = flat.Uniform("width");
     std::optional<ShadedProgram> plainLit, shadedLit, ground;
     ShadeMap shadeMap;
+    /// The shot that the shade map was made for, and whether the texture has it.
+    std::optional<Shot> shaded;
+    bool uploaded = false;
     Gl::Texture shadeTexture{{ShadeMap::kWidth, ShadeMap::kHeight}};
     std::optional<ShadowMap> shadowMap;
     int drawCalls = 0;
@@ -232,5 +247,7 @@ MeshPass::~MeshPass() = default;
 int MeshPass::Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay) {
     return tools->Draw(shot, pixels, underlay);
 }
+
+void MeshPass::Foresee(const Shot& shot) { tools->Foresee(shot); }
 
 }  // namespace orvandel

@@ -16,6 +16,8 @@ public:
     /// Draws those pixels of the bound framebuffer and viewport, and gives the number of draw calls. `underlay`, if
     /// there is one, runs between the ground and the meshes.
     int Draw(const Shot& shot, const Rect& pixels, const std::function<void()>& underlay = {});
+    /// Does what the processor alone does for drawing that shot, such as its shade map, ahead of `Draw`.
+    void Foresee(const Shot& shot);
 
 private:
     class Tools;

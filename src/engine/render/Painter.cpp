@@ -169,7 +169,8 @@ void Painter::DrawOffscreen(const std::function<int()>& draw) {
     ResetGl();
 }
 
-void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv) {
+void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv,
+                            bool costly) {
     auto onPicture = [this, draw = std::move(draw), drawnState = state] {
         batch->Flush();
         const State before = std::exchange(state, drawnState);
@@ -184,7 +185,7 @@ void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, u
     const Rect pixels = PixelsOf(canvasRect.Intersection(state.clip));
     if (pixels.Empty()) return;
     if (drawingNow) customDrawCalls += onPicture();
-    record->AddCustom(std::move(onPicture), pixels, texture, uv);
+    record->AddCustom(std::move(onPicture), pixels, texture, uv, costly);
 }
 
 void Painter::NoteChanged(unsigned texture, const Rect& uv) { record->NoteChanged(texture, uv); }

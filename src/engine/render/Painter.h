@@ -83,8 +83,11 @@ public:
     /// Has GL code draw on the picture, where it differs from the last one, and give the number of its draw calls. It
     /// shows the texels `uv` of `texture` over `canvasRect`, so that it is drawn again when those change. It starts on
     /// the picture's framebuffer (which has a depth buffer, never cleared for it) and viewport, scissored to `Allowed`,
-    /// with premultiplied blending and no depth test or culling. It may change any state.
-    void DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv);
+    /// with premultiplied blending and no depth test or culling. It may change any state. `Costly` code, for which a
+    /// small part of the picture costs about as much as all of it, runs once, over the span of the rectangles that it
+    /// meets.
+    void DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv,
+                       bool costly = false);
     /// Those texels of a texture that the picture may show have changed since the last picture.
     void NoteChanged(unsigned texture, const Rect& uv);
     /// Puts the starting state of `DrawOnPicture` back, after a detour through other framebuffers.

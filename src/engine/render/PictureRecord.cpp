@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/render/Shot.h"
@@ -95,7 +96,7 @@ void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
-void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv) {
+void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly) {
     Hasher hash;
     hash.Add(~texture);
     hash.Add(pixels);
@@ -105,7 +106,8 @@ void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, c
                      .texture = texture,
                      .uv = uv,
                      .custom = static_cast<int>(customs.size()),
-                     .upright = true});
+                     .upright = true,
+                     .costly = costly});
     customs.push_back(std::move(draw));
 }
 
@@ -165,7 +167,19 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) co
     for (size_t i = 0; i < before.steps.size(); ++i)
         if (!kept[i]) differences.push_back(before.steps[i].pixels);
     std::erase_if(differences, [](const Rect& rect) { return rect.Empty(); });
-    return Merged(std::move(differences), 4);
+    differences = Merged(std::move(differences), 4);
+    // Drawn once over the span of the rectangles that it meets, rather than once in each.
+    for (const Step& step : steps) {
+        if (!step.costly) continue;
+        const auto meeting =
+            std::ranges::partition(differences, [&](const Rect& rect) { return !Overlap(rect, step.pixels); });
+        if (meeting.size() < 2) continue;
+        const Rect span = std::accumulate(meeting.begin(), meeting.end(), meeting.front(), Spanning);
+        differences.erase(meeting.begin(), meeting.end());
+        differences.push_back(span);
+        differences = Merged(std::move(differences), 4);
+    }
+    return differences;
 }
 
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {

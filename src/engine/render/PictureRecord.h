@@ -31,19 +31,22 @@ public:
         int custom = -1;
         /// Whether `uv` spans `pixels` as an upright rectangle, so that a change of part of it touches part of them.
         bool upright = false;
+        /// Whether drawing part of it costs about as much as drawing all of it.
+        bool costly = false;
     };
 
     void Clear();
     /// A convex polygon.
     void AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright);
-    void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv);
+    void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly = false);
     /// Those texels have changed since the last picture.
     void NoteChanged(GLuint texture, const Rect& uv);
 
     /// Whether the screen would show no difference from `before`: the same shapes, textures and colours, none of
     /// whose corners has moved by `slack` or more in either direction.
     bool LooksLike(const PictureRecord& before, Vec2 slack) const;
-    /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping.
+    /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping. A
+    /// costly step meets only one of them.
     std::vector<Rect> DifferencesFrom(const PictureRecord& before) const;
 
     const std::vector<Step>& Steps() const { return steps; }

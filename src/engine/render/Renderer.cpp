@@ -91,6 +91,14 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
     return std::make_unique<Renderer>();
 }
 
+void Renderer::Prepare() {
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    const Vec2 half = Screen::CanvasSize() / 2.0f;
+    strokes.clear();
+    for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), {.clip = {-half, half}}, strokes);
+    for (const Stroke& stroke : strokes) stroke.graphic->Foresee(painter);
+}
+
 bool Renderer::Draw() {
     auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     const glm::ivec2 size = Screen::Size();

@@ -18,6 +18,9 @@ public:
     static std::unique_ptr<Renderer> Offscreen();
     ~Renderer();
 
+    /// Does ahead on the processor what the next `Draw` would, so that it can run while the last picture is still
+    /// being rasterised. It changes nothing that is drawn.
+    void Prepare();
     /// Draws the picture where it differs from the last one, and says whether it does anywhere.
     bool Draw();
     /// Shows the picture in the window, with its bottom left corner at that pixel; the rest of the window is dark.

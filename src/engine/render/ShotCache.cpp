@@ -27,22 +27,42 @@ struct MultisampleTarget {
     Gl::Framebuffer framebuffer;
 };
 
+/// On software GL this takes a fraction of the time of a textured rectangle.
+void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
+    const GLuint framebuffer = picture.framebuffer.Id();
+    const glm::ivec2 corner = painter.Viewport().min;
+    painter.DrawOnPicture(
+        [&painter, framebuffer, corner] {
+            const Rect pixels = painter.Allowed();
+            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
+                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            return 1;
+        },
+        canvasRect, picture.color.Id(), {Vec2(0), Vec2(1)});
+}
+
 }  // namespace
 
 struct ShotCache::Picture {
     std::optional<Gl::Target> target;
     std::optional<MultisampleTarget> samples;
-    /// The last shot that was asked for, and the one that the target shows.
+    /// The last shot that was asked for, and the one that is shown. The target holds the latter unless it was drawn
+    /// straight onto the screen.
     Shot latest, drawn;
-    bool smooth = false, hasUnderlay = false;
+    bool smooth = false, hasUnderlay = false, inTarget = false;
+    /// For the latest shot.
+    bool resized = false, wantsSmooth = false;
     int changedInFrame = 0, shownInFrame = -kFramesToRest, shownInPicture = 0;
 };
 
 ShotCache::ShotCache() : software(Gl::IsSoftware()) {}
 ShotCache::~ShotCache() = default;
 
-const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
-                                 const std::function<void()>& underlay) {
+ShotCache::Picture& ShotCache::Follow(const Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+                                      bool hasUnderlay) {
     const int number = painter.PictureNumber(), frame = Time::FrameCount();
     if (std::exchange(sweptAt, number) != number)
         std::erase_if(pictures,
@@ -51,21 +71,55 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     if (!slot) slot = std::make_unique<Picture>();
     Picture& picture = *slot;
 
-    const bool resized = !picture.target || picture.target->Size() != size;
-    const bool changed = resized || underlay || shot != picture.latest;
+    picture.resized = !picture.target || picture.target->Size() != size;
+    const bool changed = picture.resized || hasUnderlay || shot != picture.latest;
     if (changed) picture.changedInFrame = frame;
     const bool inMotion = picture.shownInFrame == frame - 1 && frame - picture.changedInFrame < kFramesToRest;
     const bool small = size.x * size.y <= kSmallPicture;
     if (changed && inMotion && !small) busyAt = number;
-    const bool smooth = !software || !inMotion || (small && busyAt != number);
+    picture.wantsSmooth = !software || !inMotion || (small && busyAt != number);
     picture.shownInFrame = frame;
     picture.shownInPicture = number;
     if (changed) picture.latest = std::move(shot);
+    return picture;
+}
 
+const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot shot, glm::ivec2 size,
+                                 const std::function<void()>& underlay) {
+    Picture& picture = Follow(painter, owner, std::move(shot), size, underlay != nullptr);
+    Update(painter, picture, size, underlay);
+    return *picture.target;
+}
+
+void ShotCache::Show(Painter& painter, const Object& owner, Shot shot, const Rect& canvasRect,
+                     const std::function<void()>& underlay) {
+    const glm::ivec2 size(painter.Viewport().Size());
+    Picture& picture = Follow(painter, owner, std::move(shot), size, underlay != nullptr);
+    if (picture.wantsSmooth || picture.resized || underlay || picture.hasUnderlay) {
+        Update(painter, picture, size, underlay);
+        return CopyToScreen(painter, *picture.target, canvasRect);
+    }
+
+    // The screen shows the drawn shot, from the target or drawn there directly.
     const Shot &wanted = picture.latest, &drawn = picture.drawn;
-    const bool isReusable = !resized && !underlay && !picture.hasUnderlay;
-    if (isReusable && (smooth ? picture.smooth && drawn == wanted : drawn.Resembles(wanted, size)))
-        return *picture.target;
+    if (!drawn.Resembles(wanted, size)) {
+        const bool keepsGround = wanted.ground && drawn.SharesSettingWith(wanted);
+        const Rect pixels = keepsGround ? Spanning(drawn.Reach(size), wanted.Reach(size)) : Rect{Vec2(0), size};
+        picture.drawn = wanted;
+        picture.smooth = picture.inTarget = false;
+        if (!pixels.Empty())
+            painter.NoteChanged(picture.target->color.Id(), {pixels.min / Vec2(size), pixels.max / Vec2(size)});
+    }
+    if (picture.inTarget) return CopyToScreen(painter, *picture.target, canvasRect);
+    painter.DrawOnPicture([this, &painter, onScreen = picture.drawn] { return pass.Draw(onScreen, painter.Allowed()); },
+                          canvasRect, picture.target->color.Id(), {Vec2(0), Vec2(1)}, true);
+}
+
+void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, const std::function<void()>& underlay) {
+    const bool smooth = picture.wantsSmooth;
+    const Shot &wanted = picture.latest, &drawn = picture.drawn;
+    const bool isReusable = !picture.resized && !underlay && !picture.hasUnderlay && picture.inTarget;
+    if (isReusable && (smooth ? picture.smooth && drawn == wanted : drawn.Resembles(wanted, size))) return;
 
     // A smoothed picture is copied from the samples, which do not hold the last one.
     const bool keepsGround = isReusable && !smooth && wanted.ground && drawn.SharesSettingWith(wanted);
@@ -73,7 +127,9 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     picture.drawn = wanted;
     picture.smooth = smooth;
     picture.hasUnderlay = underlay != nullptr;
-    if (pixels.Empty()) return *picture.target;
+    picture.inTarget = true;
+    if (pixels.Empty()) return;
+    const bool resized = picture.resized;
     painter.DrawOffscreen([&] {
         if (resized) {
             picture.target.emplace(size);
@@ -83,7 +139,13 @@ const Gl::Target& ShotCache::Get(Painter& painter, const Object& owner, Shot sho
     });
     const Rect redrawn = resized || picture.smooth ? Rect{Vec2(0), size} : pixels;
     painter.NoteChanged(picture.target->color.Id(), {redrawn.min / Vec2(size), redrawn.max / Vec2(size)});
-    return *picture.target;
+}
+
+void ShotCache::Foresee(const Object& owner, const Shot& shot, glm::ivec2 size) {
+    const auto picture = pictures.find({owner.GetHandle().slot, owner.GetHandle().generation});
+    const bool kept = picture != pictures.end() && picture->second->target && picture->second->target->Size() == size &&
+                      picture->second->drawn.Resembles(shot, size);
+    if (!kept) pass.Foresee(shot);
 }
 
 int ShotCache::Draw(Picture& picture, const Rect& pixels, const std::function<void()>& underlay) {

@@ -11,6 +11,8 @@ class Painter;
 class Graphic : public Component {
 public:
     virtual void Paint(Painter& painter) = 0;
+    /// Does ahead, on the processor, what painting it next will need, without changing what it shows.
+    virtual void Foresee(Painter&) {}
     /// Whether it hides everything behind its rectangle, which then need not be drawn.
     virtual bool IsOpaque() const { return false; }
 

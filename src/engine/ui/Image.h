@@ -46,6 +46,7 @@ private:
 class RawImage final : public Graphic {
 public:
     void Paint(Painter& painter) override;
+    void Foresee(Painter& painter) override;
 
     Ref<Camera> camera;
 };

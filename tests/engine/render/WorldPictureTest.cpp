@@ -96,6 +96,15 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     Outline& outline = apple.Add<Outline>();
     outline.dilation = 0;
     Floor& floor = *Scene::Find<Floor>();
+    // Patches over the heap: one that changes, and one that stays on top where the heap is drawn again.
+    const auto patch = [&](Vec2 from, Vec2 to) -> Image& {
+        Node& node = AddLayer();
+        node.SetAnchors(from, to);
+        return node.Add<Image>();
+    };
+    Image& changing = patch({0.1f, 0.1f}, {0.3f, 0.2f});
+    patch({0.4f, 0.3f}, {0.6f, 0.7f}).color = kGreen;
+    CanvasGroup& fade = Scene::Find<RawImage>()->GetNode().Add<CanvasGroup>();
     const auto draw = [this] {
         harness.Frame();
         harness.GetRenderer().Draw();
@@ -114,7 +123,12 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     const std::function<void()> changes[] = {[&] {
                                                  apple.SetPosition({101, 4, -1.5f});
                                              },
-                                             [&] { outline.dilation = 1; }, [&] { outline.dilation = 0; }, creep,
+                                             [&] { outline.dilation = 1; },
+                                             [&] { outline.dilation = 0; },
+                                             creep,
+                                             [&] { changing.color = kGreen; },
+                                             [&] { fade.alpha = 0.99f; },
+                                             [&] { fade.alpha = 1; },
                                              [&] { apple.SetActive(false); }};
     drawAfresh();
     for (size_t i = 0; i < std::size(changes); ++i) {
@@ -128,6 +142,27 @@ TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
     Apple({100, 2, 0});
     EXPECT_LT(PixelAt(camera->WorldToScreen({100.85f, 0, -1})).b, 200);
     EXPECT_EQ(PixelAt(camera->WorldToScreen({99.15f, 0, 1})).b, 255);
+}
+
+TEST_F(WorldPictureTest, AShadeMadeWhileTheLastPictureIsDrawnFollowsTheHeap) {
+    Screen::Resize({360, 640});
+    Node& apple = Apple({99, 2, 0});
+    const auto shadeAt = [&](Vec3 point) {
+        harness.Frame();
+        harness.GetRenderer().Prepare();
+        harness.GetRenderer().Draw();
+        const Bitmap picture = harness.GetRenderer().LastPicture();
+        const Vec2 pixel = camera->WorldToScreen(point);
+        return 255 - picture.At(static_cast<int>(pixel.x), picture.size.y - 1 - static_cast<int>(pixel.y)).b;
+    };
+    const Vec3 shadow(0.85f, -2, -1);
+    EXPECT_GT(shadeAt(apple.Position() + shadow), 55);
+    for (const Vec3 place : {Vec3(101, 2, 0), Vec3(100, 2, 2)}) {
+        const Vec3 before = apple.Position();
+        apple.SetPosition(place);
+        EXPECT_GT(shadeAt(place + shadow), 55) << place.x;
+        EXPECT_EQ(shadeAt(before + shadow), 0) << place.x;
+    }
 }
 
 TEST_F(WorldPictureTest, ASeeThroughCameraDrawsItsLayerOverTheCanvas) {
