@@ -148,6 +148,29 @@ TEST_F(TournamentTest, AShownRewardIsPaidOnceHoweverItsPopupEnds) {
     }
 }
 
+// A kill as the award is settled, before its popup has opened: once with the table gone as the settling left it,
+// once with it still on disk, as a kill before its removal leaves it. The next start pays the award once and offers it
+// no more.
+TEST_F(TournamentTest, AKillAsTheAwardIsSettledPaysItOnce) {
+    for (const bool tableLeft : {false, true}) {
+        SCOPED_TRACE(tableLeft ? "the table left on disk" : "the table removed");
+        JoinAndCollect(9000);
+        const std::string table = files.Read(ActivityManager::localPath).value();
+        const CommonRewardModel before = Holdings();
+        Skip(3 * kDay);
+        Tournament().CheckActivityBegin();
+        ASSERT_TRUE(Tournament().CheckRewardUI());
+        if (tableLeft) files.Write(ActivityManager::localPath, table);
+        KillAndRestart();
+        ReturnHome();
+        Wait(3);
+        EXPECT_FALSE(IsOpen(kReward));
+        EXPECT_FALSE(FindPressable("activityBtn"));
+        EXPECT_EQ(Holdings(before), kFirstPrize);
+        Skip(8 * kDay);
+    }
+}
+
 TEST_F(TournamentTest, TheCountdownEndsItAndALowPlaceDrawsItsGift) {
     JoinAndCollect(1);
     Skip(Tournament().leftTime - 10);

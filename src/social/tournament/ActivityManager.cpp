@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/OwedReward.h"
 #include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/startup/OpenGamePanel.h"
@@ -34,6 +35,15 @@ constexpr struct {
 bool HasReachedLevel() { return GameManager::Instance().maxLevelID >= ActivityManager::ActivityLimitLevel; }
 bool IsSwitchedOn() { return GlobalConfig::GetGameConfig().is_activity_time; }
 int WholeSeconds(double seconds) { return static_cast<int>(std::min<double>(seconds, INT32_MAX)); }
+
+/// A place below the fixed gifts draws its own: 10 to 29 coins, and two boosters that the coins share out.
+ActivityManager::RewardList RewardsOf(int place) {
+    if (place <= ActivityManager::kLastGiftPlace) return ActivityManager::GetRewardsWithRanking(place);
+    constexpr int kTipsByRemainder[] = {1, 2, 0};
+    const int coins = App::Rng().Range(10, 30);
+    const int tips = kTipsByRemainder[coins % 3];
+    return {coins, tips, 2 - tips};
+}
 
 }  // namespace
 
@@ -140,8 +150,20 @@ Routine ActivityManager::CountDown() {
 }
 
 bool ActivityManager::CheckRewardUI() {
-    if (!std::exchange(rewardToPay, false)) return false;
-    App::Prefs().DeleteKey(endTimeKey);
+    if (!std::exchange(rewardToPay, false) || !data) return false;
+    const UserModel& mine = data->Mine();
+    award = Award{.place = mine.rank, .stars = mine.collectionNum, .rewards = RewardsOf(mine.rank)};
+    {
+        // The award is owed in the step that ends the tournament, so a start after a kill pays it and never offers it
+        // again. The table goes only once that is stored: removed sooner, a kill would leave an ended tournament that
+        // no table places the player in, and the award lost.
+        const Preferences::Batch together(App::Prefs());
+        App::Prefs().DeleteKey(endTimeKey);
+        const auto [coins, tips, freezes] = award->rewards;
+        OwedReward::Activity.Owe({.coins = coins, .tip = tips, .freeze = freezes});
+        App::Prefs().WhenStored([] { App::Files().Delete(localPath); });
+    }
+    data.reset();
     RefreshActivityBtn();
     return true;
 }

@@ -54,6 +54,14 @@ public:
     /// Coins, tips and freezes.
     using RewardList = std::array<int, 3>;
 
+    /// What a finished tournament pays the player, as its popup shows it.
+    struct Award {
+        int place = 0;
+        /// The player's stars.
+        int stars = 0;
+        RewardList rewards{};
+    };
+
     static constexpr std::string_view endTimeKey = StoredKeys::ActivityEndTime;
     /// Stored from the start of a tournament until the rest after it is over.
     static constexpr std::string_view versionKey = StoredKeys::ActivityShow;
@@ -83,7 +91,8 @@ public:
 
     /// Ends the tournament or opens the next when its time has come.
     void CheckActivityBegin();
-    /// True, once, when a reward waits. The caller must then open the reward popup.
+    /// True, once, when a reward waits: the tournament ends and its award is owed, in one step, and its table goes.
+    /// The caller must then open the reward popup.
     bool CheckRewardUI();
     /// Counts stars that the player has gained.
     void CheckFlowerGameStart(int count);
@@ -104,6 +113,8 @@ public:
 
     /// Always holds the player's row.
     std::optional<DataModel> data;
+    /// From the award's settling until its popup takes it.
+    std::optional<Award> award;
     bool isActivity = false;
     /// In seconds.
     int leftTime = 0;

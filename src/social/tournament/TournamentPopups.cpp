@@ -58,34 +58,22 @@ std::string ActivityRewardUI::Ordinal(int place) {
 
 void ActivityRewardUI::OnCreate() {
     auto& tournament = ActivityManager::Instance();
-    if (!tournament.data) return Popups().CloseActivityRewardUI();
-    const ActivityManager::UserModel& mine = tournament.data->Mine();
-    const int place = mine.rank;
+    if (!tournament.award) return Popups().CloseActivityRewardUI();
+    const auto [place, stars, rewardList] = *std::exchange(tournament.award, std::nullopt);
     gift->sprite = RankCell::GiftSprite(place);
     // Only English has ordinal endings.
     const std::string ordinal = App::CurrentLanguage() == Language::English ? Ordinal(place) : std::to_string(place);
     messageText->SetTerm("Award for the {0} place in the Star Collector Tournament", {ordinal});
-    BaseEventManager::Track("activity_end", {{"ranking", place}, {"flowers_count", mine.collectionNum}});
-
-    SetUpRewards(ActivityManager::GetRewardsWithRanking(place), place > ActivityManager::kLastGiftPlace);
-    // Left behind by a run that ends before the claim, the file would win again in the next tournament.
-    tournament.ResetLocal();
+    BaseEventManager::Track("activity_end", {{"ranking", place}, {"flowers_count", stars}});
+    SetUpRewards(rewardList);
 
     Tween::LocalRotate(*backLight, {0, 0, -360}, 3, Turn::Full).Eased(Ease::Linear).Looped(Tween::kForever);
     Tween::ShakeRotation(gift->GetNode(), 1.5f, {10, 0, 10}, 10, 50, false).Looped(Tween::kForever);
     button->onClick.Subscribe(Bind<&ActivityRewardUI::Show>(*this));
 }
 
-void ActivityRewardUI::SetUpRewards(ActivityManager::RewardList rewardList, bool isRandom) {
-    auto& [coins, tips, freezes] = rewardList;
-    if (isRandom) {
-        constexpr int kTipsByRemainder[] = {1, 2, 0};
-        coins = App::Rng().Range(10, 30);
-        tips = kTipsByRemainder[coins % 3];
-        freezes = 2 - tips;
-    }
-    OwedReward::Activity.Owe({.coins = coins, .tip = tips, .freeze = freezes});
-
+void ActivityRewardUI::SetUpRewards(ActivityManager::RewardList rewardList) {
+    const auto [coins, tips, freezes] = rewardList;
     for (const auto& [text, amount] : {std::pair(coinsText, coins), {ideaText, tips}, {freezeText, freezes}}) {
         text->SetText("+" + std::to_string(amount));
         text->GetNode().Parent()->SetActive(amount > 0);

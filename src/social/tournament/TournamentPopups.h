@@ -56,7 +56,7 @@ private:
     void OnCreate() override;
     void OnHide() override;
     void OnQuit() override;
-    void SetUpRewards(ActivityManager::RewardList rewardList, bool isRandom);
+    void SetUpRewards(ActivityManager::RewardList rewardList);
     void Show();
     void OfferClaim();
     void OnButtonCLick();
