@@ -29,6 +29,9 @@ struct Sprite {
     Vec2 size{1}, offset{0};
     /// Off, it looks the same unfiltered, which halves what a large shape costs software GL.
     bool needsFiltering = true;
+    /// How far from its middle, filtered, it shows anything, in its own coordinates, which run from 0 to 1 across
+    /// each way. A turning sprite that shows a disc then touches only the pixels of that disc.
+    float reach = 1;
 };
 
 struct PaintVertex {
