@@ -28,8 +28,19 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Si
 
 Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}; }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+/// Whether they share any area, not only an edge.
+bool Intersect(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Adds the parts of `rect` outside `hole`: below and above it, then beside it.
+void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& parts) {
+    if (!Intersect(rect, hole)) return parts.push_back(rect);
+    const float bottom = std::max(rect.min.y, hole.min.y), top = std::min(rect.max.y, hole.max.y);
+    if (rect.min.y < bottom) parts.push_back({rect.min, {rect.max.x, bottom}});
+    if (top < rect.max.y) parts.push_back({{rect.min.x, top}, rect.max});
+    if (rect.min.x < hole.min.x) parts.push_back({{rect.min.x, bottom}, {hole.min.x, top}});
+    if (hole.max.x < rect.max.x) parts.push_back({{hole.max.x, bottom}, {rect.max.x, top}});
 }
 
 /// Of a step's pixels, those that show the changed texels.
@@ -170,9 +181,9 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) co
 
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     std::vector<Rect> merged;
-    const auto add = [&](Rect rect) {
+    const auto join = [&](Rect rect) {
         for (auto other = merged.begin(); other != merged.end();) {
-            if (!Overlap(*other, rect)) {
+            if (!Intersect(*other, rect)) {
                 ++other;
                 continue;
             }
@@ -182,21 +193,32 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
         }
         merged.push_back(rect);
     };
+    // The largest first, so that the smaller ones are cut and not it.
+    std::ranges::sort(rects, std::greater(), Area);
+    std::vector<Rect> pieces, rest;
     for (const Rect& rect : rects) {
-        add(rect);
-        if (merged.size() <= most) continue;
-        size_t a = 0, b = 1;
-        float waste = 1e30f;
-        for (size_t i = 0; i < merged.size(); ++i)
-            for (size_t j = i + 1; j < merged.size(); ++j)
-                if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
-                    extra < waste) {
-                    std::tie(a, b, waste) = std::tuple(i, j, extra);
-                }
-        const Rect both = Spanning(merged[a], merged[b]);
-        merged.erase(merged.begin() + b);
-        merged.erase(merged.begin() + a);
-        add(both);
+        // What is already covered is left out, so that a small change beside a large one stays small.
+        pieces = {rect};
+        for (const Rect& other : merged) {
+            rest.clear();
+            for (const Rect& piece : pieces) Subtract(piece, other, rest);
+            std::swap(pieces, rest);
+        }
+        merged.insert(merged.end(), pieces.begin(), pieces.end());
+        while (merged.size() > most) {
+            size_t a = 0, b = 1;
+            float waste = 1e30f;
+            for (size_t i = 0; i < merged.size(); ++i)
+                for (size_t j = i + 1; j < merged.size(); ++j)
+                    if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
+                        extra < waste) {
+                        std::tie(a, b, waste) = std::tuple(i, j, extra);
+                    }
+            const Rect both = Spanning(merged[a], merged[b]);
+            merged.erase(merged.begin() + b);
+            merged.erase(merged.begin() + a);
+            join(both);
+        }
     }
     return merged;
 }

@@ -59,7 +59,9 @@ private:
     std::vector<std::pair<GLuint, Rect>> changes;
 };
 
-/// Keeps the list short: overlapping rectangles become one, and beyond `most` the two whose union wastes least.
+/// Covers the rectangles, and perhaps a little more, with at most `most` that do not overlap: of each, from the
+/// largest, the parts that the larger ones leave uncovered, and beyond `most` the two whose union wastes least become
+/// that union.
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most);
 
 }  // namespace orvandel
