@@ -88,6 +88,16 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
     return {middle - half, middle + half};
 }
 
+/// Whether the step paints every one of those pixels of the picture in that viewport opaque.
+bool Covers(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& pixels) {
+    if (step.custom >= 0 || step.fill.blended || !step.upright) return false;
+    Rect shape = kNoBounds;
+    for (const Batch::Vertex& corner : record.VerticesOf(step))
+        shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
+    return glm::all(glm::lessThanEqual(shape.min, pixels.min)) &&
+           glm::all(glm::greaterThanEqual(shape.max, pixels.max));
+}
+
 }  // namespace
 
 Painter::Painter()
@@ -237,9 +247,15 @@ void Painter::Replay(const Rect& pixels) {
     };
     ResetGl();
     scissor();
-    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const PictureRecord::Step& step : record->Steps()) {
+    // What lies under a shape that paints all those pixels opaque cannot be seen there.
+    const std::span steps(record->Steps());
+    size_t first = steps.size();
+    while (first > 0 && !Covers(*record, steps[first - 1], viewport, pixels)) --first;
+    if (first == 0) {
+        glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const PictureRecord::Step& step : steps.subspan(first == 0 ? 0 : first - 1)) {
         if (step.pixels.Intersection(pixels).Empty()) continue;
         if (step.custom < 0) {
             batch->Add(record->VerticesOf(step), step.fill);

@@ -225,6 +225,19 @@ TEST_F(CanvasPaintingTest, AMoveTooSmallToSeeIsDrawnOnlyOnceItAddsUpToHalfAPixel
     EXPECT_TRUE(kept.pixels == picture.pixels);
 }
 
+TEST_F(CanvasPaintingTest, AChangeHalfHiddenByAnOpaqueShapeIsDrawnBesideIt) {
+    Image& disc = Place(*canvas, {0, 300}, {300, 300}, kRed, "kit/disc");
+    // Large enough to be drawn unblended.
+    Place(*canvas, {350, 300}, {500, 500}, kWhite);
+    Draw();
+    disc.color = Color::Hex(0x00FF00);
+    game.Frame();
+    Draw();
+    EXPECT_THAT(At(-100, 300), LooksLike(0x00FF00));
+    EXPECT_THAT(At(125, 300), LooksLike(0xFFFFFF));
+    EXPECT_THAT(At(-145, 445), LooksLike(0x0000FF));
+}
+
 TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
     Image& disc = Place(*canvas, {0, 0}, {600, 600}, kRed, "kit/disc");
     Place(*canvas, {0, -500}, {200, 200}, kRed, "kit/disc");
