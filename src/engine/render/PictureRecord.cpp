@@ -12,6 +12,8 @@ namespace {
 
 /// Filtering reaches a texel beyond the changed ones, and rounding a pixel beyond a shape's corners.
 constexpr float kBleed = 2;
+/// Two overlapping rectangles whose union wastes at most this share of it are drawn as that union.
+constexpr float kSharedWaste = 0.1f;
 
 struct Hasher {
     void Add(uint32_t word) { value = (value ^ word) * 0x100000001B3u; }
@@ -32,6 +34,9 @@ Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(
 bool Intersect(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
+
+/// Of their union, what neither covers.
+float Waste(const Rect& a, const Rect& b) { return Area(Spanning(a, b)) - Area(a) - Area(b) + Area(a.Intersection(b)); }
 
 /// Adds the parts of `rect` outside `hole`: below and above it, then beside it.
 void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& parts) {
@@ -196,8 +201,18 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     // The largest first, so that the smaller ones are cut and not it.
     std::ranges::sort(rects, std::greater(), Area);
     std::vector<Rect> pieces, rest;
-    for (const Rect& rect : rects) {
-        // What is already covered is left out, so that a small change beside a large one stays small.
+    for (Rect rect : rects) {
+        // One that it mostly shares, as a thing that moved a little, becomes one with it: each rectangle costs a pass.
+        for (auto other = merged.begin(); other != merged.end();) {
+            if (!Intersect(*other, rect) || Waste(rect, *other) > kSharedWaste * Area(Spanning(rect, *other))) {
+                ++other;
+                continue;
+            }
+            rect = Spanning(rect, *other);
+            merged.erase(other);
+            other = merged.begin();
+        }
+        // From the others what is already covered is left out, so that a small change beside a large one stays small.
         pieces = {rect};
         for (const Rect& other : merged) {
             rest.clear();
