@@ -30,8 +30,8 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Si
 
 Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}; }
 
-/// Whether they share any area, not only an edge.
-bool Intersect(const Rect& a, const Rect& b) {
+/// Whether they share any pixels: an edge is not enough.
+bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
@@ -40,7 +40,7 @@ float Waste(const Rect& a, const Rect& b) { return Area(Spanning(a, b)) - Area(a
 
 /// Adds the parts of `rect` outside `hole`: below and above it, then beside it.
 void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& parts) {
-    if (!Intersect(rect, hole)) return parts.push_back(rect);
+    if (!Overlap(rect, hole)) return parts.push_back(rect);
     const float bottom = std::max(rect.min.y, hole.min.y), top = std::min(rect.max.y, hole.max.y);
     if (rect.min.y < bottom) parts.push_back({rect.min, {rect.max.x, bottom}});
     if (top < rect.max.y) parts.push_back({{rect.min.x, top}, rect.max});
@@ -188,7 +188,7 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     std::vector<Rect> merged;
     const auto join = [&](Rect rect) {
         for (auto other = merged.begin(); other != merged.end();) {
-            if (!Intersect(*other, rect)) {
+            if (!Overlap(*other, rect)) {
                 ++other;
                 continue;
             }
@@ -204,7 +204,7 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     for (Rect rect : rects) {
         // One that it mostly shares, as a thing that moved a little, becomes one with it: each rectangle costs a pass.
         for (auto other = merged.begin(); other != merged.end();) {
-            if (!Intersect(*other, rect) || Waste(rect, *other) > kSharedWaste * Area(Spanning(rect, *other))) {
+            if (!Overlap(*other, rect) || Waste(rect, *other) > kSharedWaste * Area(Spanning(rect, *other))) {
                 ++other;
                 continue;
             }
