@@ -313,6 +313,7 @@ void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColo
     halfCanvas = Screen::CanvasSize() / 2.0f;
     state = {.clip = {-halfCanvas, halfCanvas}};
     batch->drawCalls = customDrawCalls = 0;
+    drawnPixels = 0;
     offscreen = 0;
     drawingNow = false;
     record->Clear();
@@ -342,6 +343,7 @@ std::vector<Rect> Painter::End() {
     lastIsShown = !drawingNow;
     recording = drawingNow = false;
     std::swap(record, last);
+    for (const Rect& rect : changed) drawnPixels += int64_t(rect.Size().x) * int64_t(rect.Size().y);
     return changed;
 }
 

@@ -114,6 +114,8 @@ public:
     void Forget() { lastIsShown = false; }
     /// Since `Begin`.
     int DrawCalls() const;
+    /// Since `Begin`, how many pixels the picture has drawn again.
+    int64_t DrawnPixels() const { return drawnPixels; }
     /// Counts the calls of `Begin`.
     int PictureNumber() const { return pictureNumber; }
 
@@ -145,6 +147,7 @@ private:
     Vec2 halfCanvas{1};
     int pictureNumber = 0;
     int customDrawCalls = 0;
+    int64_t drawnPixels = 0;
 };
 
 }  // namespace orvandel

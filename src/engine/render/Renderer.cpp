@@ -81,7 +81,6 @@ struct Renderer::State {
     std::vector<Rect> toShow;
     bool showWhole = false;
     std::vector<Bitmap::Pixel> rows;
-    int64_t drawnPixels = 0;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -93,7 +92,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 }
 
 bool Renderer::Draw() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, drawnPixels] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
         target.emplace(size);
@@ -113,15 +112,13 @@ bool Renderer::Draw() {
         stroke.graphic->Paint(painter);
     }
     const std::vector<Rect> changed = painter.End();
-    drawnPixels = 0;
-    for (const Rect& rect : changed) drawnPixels += int64_t(rect.Size().x) * int64_t(rect.Size().y);
     unshown.insert(unshown.end(), changed.begin(), changed.end());
     unshown = Merged(std::move(unshown), 4);
     return !changed.empty();
 }
 
 void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, drawnPixels] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     if (!target) return;
     const glm::ivec2 corner(left, bottom);
     if (window.ShowsThroughSurface()) {
@@ -154,7 +151,7 @@ void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole)
 }
 
 void Renderer::Show(GlWindow& window) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, drawnPixels] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
     if (!window.ShowsThroughSurface()) return SDL_GL_SwapWindow(window.Get());
     SDL_Surface* surface = SDL_GetWindowSurface(window.Get());
     if (!target || !shownAt || !surface || (toShow.empty() && !showWhole)) return;
@@ -198,7 +195,7 @@ void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resi
 void Renderer::Submit() { glFlush(); }
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
-int64_t Renderer::DrawnPixels() const { return state->drawnPixels; }
+int64_t Renderer::DrawnPixels() const { return state->painter.DrawnPixels(); }
 
 Bitmap Renderer::LastPicture() {
     const Rect& area = state->painter.Viewport();
