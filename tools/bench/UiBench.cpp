@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "Heap.h"
+#include "drive/GameDriver.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -86,6 +88,65 @@ BENCHMARK(StillScreenOf300Graphics)
     ->Iterations(60)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Of every thread of the process, the rasteriser's included, while `work` runs.
+double ProcessorSeconds(auto work) {
+    const auto used = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    const double start = used();
+    work();
+    return used() - start;
+}
+
+/// The real game standing still at home, or in a level whose heap has settled, with nothing but its own idle motion
+/// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole. Counted in
+/// the cores that every thread of the process keeps busy at 60 frames a second.
+void GameScreenAtRest(benchmark::State& state) {
+    const bool inLevel = state.range(0) != 0;
+    GameDriver game({.size = Vec2(1080, 1920)});
+    if (inLevel) {
+        game.StartLevel();
+        game.Wait(15);
+    } else {
+        game.Start();
+        game.Wait(3);
+    }
+    Renderer& renderer = game.GetRenderer();
+    int drawn = 0;
+    const auto frame = [&] {
+        game.Frame();
+        drawn += renderer.Draw();
+        renderer.Finish();
+    };
+    frame();
+    constexpr int kWholeFrames = 10;
+    const double whole = ProcessorSeconds([&] {
+                             for (int i = 0; i < kWholeFrames; ++i) {
+                                 renderer.Forget();
+                                 frame();
+                             }
+                         }) /
+                         kWholeFrames;
+    drawn = 0;
+    int frames = 0;
+    double used = 0, pixels = 0;
+    for (auto _ : state) {
+        used += ProcessorSeconds(frame);
+        pixels += static_cast<double>(renderer.DrawnPixels());
+        ++frames;
+    }
+    const double cores = used / frames * 60, screens = pixels / frames / (1080.0 * 1920);
+    state.SetLabel(fmt::format(
+        "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores"
+        " (target: under 0.1), {} of {} frames drawn, {:.3f} of the screen a frame: {}",
+        inLevel ? "level" : "home", whole * 60, cores, drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
+}
+
+BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvandel

@@ -28,6 +28,17 @@ Sprite SpriteAt(const Gl::Texture& texture, glm::ivec2 corner, glm::ivec2 size) 
     return {texture.Id(), {{from.x, to.y}, {to.x, from.y}}, size};
 }
 
+/// Filtering can carry a texel's colour up to one texel beyond its centre.
+float ReachOf(const Bitmap& bitmap) {
+    const Vec2 size(bitmap.size), middle = size / 2.0f;
+    float farthest = 0;
+    for (int y = 0; y < bitmap.size.y; ++y)
+        for (int x = 0; x < bitmap.size.x; ++x)
+            if (bitmap.At(x, y).a > 0)
+                farthest = std::max(farthest, glm::length((glm::abs(Vec2(x, y) + 0.5f - middle) + 1.0f) / size));
+    return farthest;
+}
+
 }  // namespace
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -87,6 +98,7 @@ Sprite Atlas::Add(const Key& key, Bitmap bitmap, Vec2 offset) {
         entry.sprite = Pack(bitmap);
     }
     entry.sprite.offset = offset;
+    entry.sprite.reach = ReachOf(bitmap);
     return entries.emplace(key, std::move(entry)).first->second.sprite;
 }
 

@@ -51,7 +51,7 @@ std::array<Vec3, 4> CornersOf(const Mat4& transform, const Rect& rect) {
             at(rect.min.x, rect.max.y)};
 }
 
-constexpr Rect kNoBounds{Vec2(1e30f), Vec2(-1e30f)};
+constexpr Rect kNoBounds{Vec2(1e30f), Vec2(-1e30f)}, kEverywhere{Vec2(-1e30f), Vec2(1e30f)};
 
 Rect Including(const Rect& bounds, Vec2 point) { return {glm::min(bounds.min, point), glm::max(bounds.max, point)}; }
 
@@ -71,6 +71,31 @@ bool IsUpright(std::span<const Batch::Vertex> corners) {
         if (alongX == alongY) return false;
     }
     return true;
+}
+
+/// Of a parallelogram that shows the whole sprite, the part that can have any colour, or else all of it.
+Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
+    constexpr Vec2 kWhole[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (sprite.reach >= 1 || corners.size() != 4) return kEverywhere;
+    for (size_t i = 0; i < 4; ++i)
+        if (corners[i].uv != kWhole[i]) return kEverywhere;
+    const Vec2 a(corners[0].position), b(corners[1].position), c(corners[2].position), d(corners[3].position);
+    const Vec2 alongU = b - a, alongV = d - a;
+    if (glm::any(glm::greaterThan(glm::abs(a + c - b - d), 1e-3f * (glm::abs(alongU) + glm::abs(alongV)))))
+        return kEverywhere;
+    // A disc of the sprite becomes an ellipse, whose half width is the length of the row of the mapping.
+    const Vec2 half = sprite.reach * glm::sqrt(alongU * alongU + alongV * alongV), middle = (a + c) / 2.0f;
+    return {middle - half, middle + half};
+}
+
+/// Whether the step paints every one of those pixels of the picture in that viewport opaque.
+bool Covers(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& pixels) {
+    if (step.custom >= 0 || step.fill.blended || !step.upright) return false;
+    Rect shape = kNoBounds;
+    for (const Batch::Vertex& corner : record.VerticesOf(step))
+        shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
+    return glm::all(glm::lessThanEqual(shape.min, pixels.min)) &&
+           glm::all(glm::greaterThanEqual(shape.max, pixels.max));
 }
 
 }  // namespace
@@ -126,8 +151,12 @@ void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, B
     const std::span shape = std::span(vertices).first(polygon.count);
     const Batch::Fill fill{
         .texture = used.texture, .blended = !(opaque && large), .filtered = used.needsFiltering || !large};
-    if (offscreen == 0) record->AddShape(shape, fill, PixelsOf(shown), IsUpright(shape));
-    if (offscreen > 0 || drawingNow) batch->Add(shape, fill);
+    if (offscreen > 0) return batch->Add(shape, fill);
+    // The texels of an upright shape are found in its pixels, which must therefore span it.
+    const bool upright = IsUpright(shape);
+    const Rect reached = upright || state.projection ? shown : shown.Intersection(Reached(sprite, corners));
+    record->AddShape(shape, fill, PixelsOf(reached), upright);
+    if (drawingNow) batch->Add(shape, fill);
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color, Blend blend,
@@ -219,9 +248,15 @@ void Painter::Replay(const Rect& pixels) {
     };
     ResetGl();
     scissor();
-    glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const PictureRecord::Step& step : record->Steps()) {
+    // What lies under a shape that paints all those pixels opaque cannot be seen there.
+    const std::span steps(record->Steps());
+    size_t first = steps.size();
+    while (first > 0 && !Covers(*record, steps[first - 1], viewport, pixels)) --first;
+    if (first == 0) {
+        glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const PictureRecord::Step& step : steps.subspan(first == 0 ? 0 : first - 1)) {
         if (step.pixels.Intersection(pixels).Empty()) continue;
         if (step.custom < 0) {
             batch->Add(record->VerticesOf(step), step.fill);
@@ -279,6 +314,7 @@ void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColo
     halfCanvas = Screen::CanvasSize() / 2.0f;
     state = {.clip = {-halfCanvas, halfCanvas}};
     batch->drawCalls = customDrawCalls = 0;
+    drawnPixels = 0;
     offscreen = 0;
     drawingNow = false;
     record->Clear();
@@ -308,6 +344,7 @@ std::vector<Rect> Painter::End() {
     lastIsShown = !drawingNow;
     recording = drawingNow = false;
     std::swap(record, last);
+    for (const Rect& rect : changed) drawnPixels += int64_t(rect.Size().x) * int64_t(rect.Size().y);
     return changed;
 }
 

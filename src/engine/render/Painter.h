@@ -29,6 +29,9 @@ struct Sprite {
     Vec2 size{1}, offset{0};
     /// Off, it looks the same unfiltered, which halves what a large shape costs software GL.
     bool needsFiltering = true;
+    /// How far from its middle, filtered, it shows anything, in its own coordinates, which run from 0 to 1 across
+    /// each way. A turning sprite that shows a disc then touches only the pixels of that disc.
+    float reach = 1;
 };
 
 struct PaintVertex {
@@ -114,6 +117,8 @@ public:
     void Forget() { lastIsShown = false; }
     /// Since `Begin`.
     int DrawCalls() const;
+    /// Since `Begin`, how many pixels the picture has drawn again.
+    int64_t DrawnPixels() const { return drawnPixels; }
     /// Counts the calls of `Begin`.
     int PictureNumber() const { return pictureNumber; }
 
@@ -145,6 +150,7 @@ private:
     Vec2 halfCanvas{1};
     int pictureNumber = 0;
     int customDrawCalls = 0;
+    int64_t drawnPixels = 0;
 };
 
 }  // namespace orvandel

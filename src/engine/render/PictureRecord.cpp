@@ -13,6 +13,8 @@ namespace {
 
 /// Filtering reaches a texel beyond the changed ones, and rounding a pixel beyond a shape's corners.
 constexpr float kBleed = 2;
+/// Two overlapping rectangles whose union wastes at most this share of it are drawn as that union.
+constexpr float kSharedWaste = 0.1f;
 
 struct Hasher {
     void Add(uint32_t word) { value = (value ^ word) * 0x100000001B3u; }
@@ -29,8 +31,22 @@ float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Si
 
 Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}; }
 
+/// Whether they share any pixels: an edge is not enough.
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Of their union, what neither covers.
+float Waste(const Rect& a, const Rect& b) { return Area(Spanning(a, b)) - Area(a) - Area(b) + Area(a.Intersection(b)); }
+
+/// Adds the parts of `rect` outside `hole`: below and above it, then beside it.
+void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& parts) {
+    if (!Overlap(rect, hole)) return parts.push_back(rect);
+    const float bottom = std::max(rect.min.y, hole.min.y), top = std::min(rect.max.y, hole.max.y);
+    if (rect.min.y < bottom) parts.push_back({rect.min, {rect.max.x, bottom}});
+    if (top < rect.max.y) parts.push_back({{rect.min.x, top}, rect.max});
+    if (rect.min.x < hole.min.x) parts.push_back({{rect.min.x, bottom}, {hole.min.x, top}});
+    if (hole.max.x < rect.max.x) parts.push_back({{hole.max.x, bottom}, {rect.max.x, top}});
 }
 
 /// Of a step's pixels, those that show the changed texels.
@@ -184,7 +200,7 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) co
 
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     std::vector<Rect> merged;
-    const auto add = [&](Rect rect) {
+    const auto join = [&](Rect rect) {
         for (auto other = merged.begin(); other != merged.end();) {
             if (!Overlap(*other, rect)) {
                 ++other;
@@ -196,21 +212,42 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
         }
         merged.push_back(rect);
     };
-    for (const Rect& rect : rects) {
-        add(rect);
-        if (merged.size() <= most) continue;
-        size_t a = 0, b = 1;
-        float waste = 1e30f;
-        for (size_t i = 0; i < merged.size(); ++i)
-            for (size_t j = i + 1; j < merged.size(); ++j)
-                if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
-                    extra < waste) {
-                    std::tie(a, b, waste) = std::tuple(i, j, extra);
-                }
-        const Rect both = Spanning(merged[a], merged[b]);
-        merged.erase(merged.begin() + b);
-        merged.erase(merged.begin() + a);
-        add(both);
+    // The largest first, so that the smaller ones are cut and not it.
+    std::ranges::sort(rects, std::greater(), Area);
+    std::vector<Rect> pieces, rest;
+    for (Rect rect : rects) {
+        // One that it mostly shares, as a thing that moved a little, becomes one with it: each rectangle costs a pass.
+        for (auto other = merged.begin(); other != merged.end();) {
+            if (!Overlap(*other, rect) || Waste(rect, *other) > kSharedWaste * Area(Spanning(rect, *other))) {
+                ++other;
+                continue;
+            }
+            rect = Spanning(rect, *other);
+            merged.erase(other);
+            other = merged.begin();
+        }
+        // From the others what is already covered is left out, so that a small change beside a large one stays small.
+        pieces = {rect};
+        for (const Rect& other : merged) {
+            rest.clear();
+            for (const Rect& piece : pieces) Subtract(piece, other, rest);
+            std::swap(pieces, rest);
+        }
+        merged.insert(merged.end(), pieces.begin(), pieces.end());
+        while (merged.size() > most) {
+            size_t a = 0, b = 1;
+            float waste = 1e30f;
+            for (size_t i = 0; i < merged.size(); ++i)
+                for (size_t j = i + 1; j < merged.size(); ++j)
+                    if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
+                        extra < waste) {
+                        std::tie(a, b, waste) = std::tuple(i, j, extra);
+                    }
+            const Rect both = Spanning(merged[a], merged[b]);
+            merged.erase(merged.begin() + b);
+            merged.erase(merged.begin() + a);
+            join(both);
+        }
     }
     return merged;
 }

@@ -62,7 +62,9 @@ private:
     std::vector<std::pair<GLuint, Rect>> changes;
 };
 
-/// Keeps the list short: overlapping rectangles become one, and beyond `most` the two whose union wastes least.
+/// Covers the rectangles, and perhaps a little more, with at most `most` that do not overlap. From the largest, each
+/// becomes one with a larger one that it mostly shares, or else adds the parts that the larger ones leave uncovered;
+/// beyond `most` the two whose union wastes least become that union.
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most);
 
 }  // namespace orvandel

@@ -203,6 +203,7 @@ void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resi
 void Renderer::Submit() { glFlush(); }
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
+int64_t Renderer::DrawnPixels() const { return state->painter.DrawnPixels(); }
 
 Bitmap Renderer::LastPicture() {
     const Rect& area = state->painter.Viewport();

@@ -42,6 +42,8 @@ public:
     bool SavePng(const std::filesystem::path& file);
     /// Of the last `Draw`, which may have drawn only part of the picture, or nothing.
     int DrawCalls() const;
+    /// How many pixels the last `Draw` drew again.
+    int64_t DrawnPixels() const;
 
 private:
     struct State;

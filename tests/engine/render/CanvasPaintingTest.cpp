@@ -182,6 +182,10 @@ TEST_F(CanvasPaintingTest, APictureDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
              over.GetNode().SetAnchoredPosition({40, 320});
          }},
         {"text", [&] { text.SetText("9"); }},
+        {"turn",
+         [&] {
+             over.GetNode().SetLocalEuler({0, 0, 30});
+         }},
         {"order", [&] { under.GetNode().MoveToFront(); }},
         {"colour", [&] { under.color = kBlue; }},
         {"sprite", [&] { over.sprite = "icon/star"; }},
@@ -219,6 +223,33 @@ TEST_F(CanvasPaintingTest, AMoveTooSmallToSeeIsDrawnOnlyOnceItAddsUpToHalfAPixel
     game.GetRenderer().Forget();
     Draw();
     EXPECT_TRUE(kept.pixels == picture.pixels);
+}
+
+TEST_F(CanvasPaintingTest, AChangeHalfHiddenByAnOpaqueShapeIsDrawnBesideIt) {
+    Image& disc = Place(*canvas, {0, 300}, {300, 300}, kRed, "kit/disc");
+    // Large enough to be drawn unblended.
+    Place(*canvas, {350, 300}, {500, 500}, kWhite);
+    Draw();
+    disc.color = Color::Hex(0x00FF00);
+    game.Frame();
+    Draw();
+    EXPECT_THAT(At(-100, 300), LooksLike(0x00FF00));
+    EXPECT_THAT(At(125, 300), LooksLike(0xFFFFFF));
+    EXPECT_THAT(At(-145, 445), LooksLike(0x0000FF));
+}
+
+TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
+    Image& disc = Place(*canvas, {0, 0}, {600, 600}, kRed, "kit/disc");
+    Place(*canvas, {0, -500}, {200, 200}, kRed, "kit/disc");
+    Draw();
+    const float side = 600 * Screen::Size().x / Screen::CanvasSize().x;
+    for (float degrees : {10, 45, 80}) {
+        disc.GetNode().SetLocalEuler({0, 0, degrees});
+        game.Frame();
+        EXPECT_TRUE(game.GetRenderer().Draw());
+        // The square around the turned corners would be up to twice as large, and would reach the disc below.
+        EXPECT_LE(game.GetRenderer().DrawnPixels(), (side + 8) * (side + 8)) << degrees;
+    }
 }
 
 TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
