@@ -112,17 +112,65 @@ Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
 
     // The writer is twice as fast, since only its cache outlives a commit. But a GET need not wait for it, unless it
     // begins an activity or notes that a result was seen.
-    if (route->method == "GET" && writersTurn.IsWanted())
+    if (route->method == "GET" && writesUnderWay > 0)
         if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
-    const std::lock_guard lock(writersTurn);
-    return Handle(*route, request, writer, envelope);
+    return WriteInLine(*route, request, envelope);
+}
+
+Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* envelope) {
+    ++writesUnderWay;
+    Write write{route, request, envelope};
+    std::unique_lock lock(lineGuard);
+    line.push_back(&write);
+    while (!write.isDone) {
+        lineMoved.wait(lock, [&] { return write.isDone || !isWriting; });
+        if (write.isDone) break;
+        isWriting = true;
+        const std::vector<Write*> writes = std::exchange(line, {});
+        lock.unlock();
+        WriteTogether(writes);
+        lock.lock();
+        for (Write* done : writes) done->isDone = true;
+        isWriting = false;
+        lineMoved.notify_all();
+    }
+    --writesUnderWay;
+    if (write.fault) std::rethrow_exception(write.fault);
+    return std::move(*write.answer);
+}
+
+void Api::WriteTogether(const std::vector<Write*>& writes) {
+    try {
+        Store::Transaction transaction(writer);
+        for (Write* write : writes) {
+            writer.Mark();
+            try {
+                write->answer = Handle(write->route, write->request, writer, write->envelope);
+                writer.Unmark();
+            } catch (...) {
+                write->answer.reset();
+                write->fault = std::current_exception();
+                writer.ReturnToMark();
+            }
+        }
+        transaction.Commit();
+    } catch (...) {
+        // Nothing of them is kept, so none may be answered as done. A refusal stays what it was.
+        for (Write* write : writes)
+            if (write->answer || !write->fault) {
+                write->answer.reset();
+                write->fault = std::current_exception();
+            }
+    }
 }
 
 std::optional<Answer> Api::TryReading(const Route& route, const Request& request, Envelope* envelope) {
     std::unique_ptr<Store> reader = TakeReader();
     std::optional<Answer> answer;
     try {
+        Store::Transaction transaction(*reader);
         answer = Handle(route, request, *reader, envelope);
+        transaction.Commit();
     } catch (const Refusal& refusal) {
         answer = Answer{refusal.code, refusal.what()};
     } catch (const WriteNeeded&) {
@@ -135,7 +183,6 @@ std::optional<Answer> Api::TryReading(const Route& route, const Request& request
 }
 
 Answer Api::Handle(const Route& route, const Request& request, Store& store, Envelope* envelope) {
-    Store::Transaction transaction(store);
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
     if (route.access == Access::Players) call.player = Authenticate(call);
@@ -145,9 +192,7 @@ Answer Api::Handle(const Route& route, const Request& request, Store& store, Env
         if (!stamp || !replays.Admit(envelope->sessionKey, call.player.id, *stamp)) throw Replayed();
         envelope->isAdmitted = true;
     }
-    Answer answer = route.handle(call);
-    transaction.Commit();
-    return answer;
+    return route.handle(call);
 }
 
 std::unique_ptr<Store> Api::TakeReader() {

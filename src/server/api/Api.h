@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,28 +48,26 @@ private:
     };
     struct Replayed {};
 
-    /// A mutex that tells whether anybody holds it or waits for it.
-    class Turn {
-    public:
-        void lock() {
-            ++inLine;
-            mutex.lock();
-        }
-        void unlock() {
-            --inLine;
-            mutex.unlock();
-        }
-        bool IsWanted() const { return inLine > 0; }
-
-    private:
-        std::mutex mutex;
-        std::atomic<int> inLine = 0;
+    /// A request for the writer, and what became of it.
+    struct Write {
+        const Route& route;
+        const Request& request;
+        Envelope* envelope;
+        std::optional<Answer> answer;
+        std::exception_ptr fault;  ///< Instead of an answer.
+        bool isDone = false;
     };
 
     /// Throws `Replayed`.
     Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
     std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
+    /// Waits in line for the writer. The first in line serves all who wait behind it, so that they share one lock and
+    /// one commit.
+    Answer WriteInLine(const Route& route, const Request& request, Envelope* envelope);
+    /// Each in a mark of its own, so that one that fails undoes only itself.
+    void WriteTogether(const std::vector<Write*>& writes);
+    /// Inside a transaction that has begun.
     Answer Handle(const Route& route, const Request& request, Store& store, Envelope* envelope);
 
     std::unique_ptr<Store> TakeReader();
@@ -79,7 +79,11 @@ private:
     Rankings rankings;
     ReplayGuard replays;
 
-    Turn writersTurn;
+    std::mutex lineGuard;
+    std::condition_variable lineMoved;
+    std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
+    bool isWriting = false;
+    std::atomic<int> writesUnderWay = 0;
     Store writer;
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.
