@@ -123,33 +123,46 @@ Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* en
     std::unique_lock lock(lineGuard);
     line.push_back(&write);
     while (!write.isDone) {
-        lineMoved.wait(lock, [&] { return write.isDone || !isWriting; });
-        if (write.isDone) break;
+        if (isWriting) {
+            lock.unlock();
+            write.woken.acquire();
+            lock.lock();
+            continue;
+        }
+        // Whoever finds the writer free serves the whole line, so that the writer need not wait for a sleeper to wake.
         isWriting = true;
         const std::vector<Write*> writes = std::exchange(line, {});
         lock.unlock();
         WriteTogether(writes);
         lock.lock();
-        for (Write* done : writes) done->isDone = true;
         isWriting = false;
-        lineMoved.notify_all();
+        // Under the lock, since each may be gone once it has seen that it is done.
+        for (Write* done : writes) {
+            done->isDone = true;
+            done->woken.release();
+        }
+        if (!line.empty()) line.front()->woken.release();
     }
+    lock.unlock();
     --writesUnderWay;
     if (write.fault) std::rethrow_exception(write.fault);
     return std::move(*write.answer);
 }
 
 void Api::WriteTogether(const std::vector<Write*>& writes) {
+    // A write alone needs no mark, since its transaction is one.
+    const bool isShared = writes.size() > 1;
     try {
         Store::Transaction transaction(writer);
         for (Write* write : writes) {
-            writer.Mark();
+            if (isShared) writer.Mark();
             try {
                 write->answer = Handle(write->route, write->request, writer, write->envelope);
-                writer.Unmark();
+                if (isShared) writer.Unmark();
             } catch (...) {
                 write->answer.reset();
                 write->fault = std::current_exception();
+                if (!isShared) return;  // Rolled back.
                 writer.ReturnToMark();
             }
         }

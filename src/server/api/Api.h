@@ -2,13 +2,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,14 +56,15 @@ private:
         std::optional<Answer> answer;
         std::exception_ptr fault;  ///< Instead of an answer.
         bool isDone = false;
+        std::counting_semaphore<> woken{0};  ///< To look again whether it is done or may write.
     };
 
     /// Throws `Replayed`.
     Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
     std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
-    /// Waits in line for the writer. The first in line serves all who wait behind it, so that they share one lock and
-    /// one commit.
+    /// Waits in line for the writer. Whoever finds it free serves all who wait, so that they share one lock and one
+    /// commit.
     Answer WriteInLine(const Route& route, const Request& request, Envelope* envelope);
     /// Each in a mark of its own, so that one that fails undoes only itself.
     void WriteTogether(const std::vector<Write*>& writes);
@@ -80,9 +81,8 @@ private:
     ReplayGuard replays;
 
     std::mutex lineGuard;
-    std::condition_variable lineMoved;
     std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
-    bool isWriting = false;
+    bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
     std::atomic<int> writesUnderWay = 0;
     Store writer;
     std::mutex readersGuard;
