@@ -80,9 +80,13 @@ std::string JoinStr(const EnvelopeSettings& settings, const std::string& dataPar
 std::string ApplyAnswerMask(const EnvelopeSettings& settings, std::string bytes) {
     const std::string_view mask = settings.answerMask;
     if (mask.empty()) return bytes;
-    for (size_t i = 0; char& byte : bytes) {
-        byte ^= mask[i];
-        if (++i == mask.size()) i = 0;
+    // Whole turns of a mask repeated to some length, so that many bytes are taken at once.
+    std::string turn(mask);
+    while (turn.size() < 256 && turn.size() < bytes.size()) turn += mask;
+    for (size_t start = 0; start < bytes.size(); start += turn.size()) {
+        const size_t length = std::min(turn.size(), bytes.size() - start);
+        char* const out = bytes.data() + start;
+        for (size_t i = 0; i < length; ++i) out[i] ^= turn[i];
     }
     return bytes;
 }

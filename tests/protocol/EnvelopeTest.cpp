@@ -38,6 +38,17 @@ TEST_F(EnvelopeTest, MatchesKnownTexts) {
     EXPECT_EQ(Md5Hex("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
 
+TEST_F(EnvelopeTest, AnAnswerOfAnyLengthTakesTheMaskByteAfterByte) {
+    for (const size_t length : {1, 2, 3, 255, 256, 257, 1000, 70'001}) {
+        std::string repeated;
+        while (repeated.size() < length) repeated += settings.answerMask;
+        repeated.resize(length);
+        EXPECT_EQ(FromBase64(MaskAnswer(settings, std::string(length, '\0'))), repeated) << length;
+        const std::string answer(length, 'a');
+        EXPECT_EQ(UnmaskAnswer(settings, MaskAnswer(settings, answer)), answer) << length;
+    }
+}
+
 TEST_F(EnvelopeTest, OpensWhatWasSealedAtEveryLength) {
     settings = EnvelopeSettings::Generate(key.PublicPem());
     const RequestSealer sealer(settings);

@@ -389,6 +389,50 @@ TEST(ApiTest, AGetPassesAWriterUnlessItHasToWriteItself) {
     EXPECT_EQ(firstActivities.get()["data"]["current"].size(), 2);
 }
 
+TEST(ApiTest, WritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
+    // The first write holds the writer until told, so that the others wait in line behind it and are served together.
+    std::binary_semaphore started(0), resume(0);
+    std::atomic<bool> stallNext = false;
+    const auto clock = [&] {
+        if (stallNext.exchange(false)) {
+            started.release();
+            resume.acquire();
+        }
+        return std::chrono::system_clock::now();
+    };
+    const ScratchServerFolder folder;
+    server::Api api(folder.Path() / "server.db", server::ServerConfig::Parse("{}"), clock);
+    const std::string digest = protocol::Md5Hex("phone"), token = "1-" + digest;
+    const auto call = [&](const char* method, const char* path, const Json& parameters, const std::string& caller) {
+        const std::string request = TestClient::Compose(method, path, parameters, caller);
+        return std::async(std::launch::async, [&api, request] { return Json::parse(api.Serve(request)); });
+    };
+    call("POST", "/v1/user/register", {{"device_id", digest}, {"level", 2}}, "").wait();
+
+    stallNext = true;
+    auto first = call("POST", "/v1/user/modify", {{"level", 3}}, token);
+    started.acquire();
+    const std::string newcomer = protocol::Md5Hex("tablet");
+    std::vector<std::future<Json>> waiting;
+    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 5}}, token));
+    // Refused after its player's row was written.
+    waiting.push_back(call("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", -1}}, ""));
+    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 7}}, "1-" + protocol::Md5Hex("thief")));
+    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 9}, {"gold", 4}}, token));
+    std::this_thread::sleep_for(100ms);  // Long enough for all of them to stand in line.
+    resume.release();
+
+    EXPECT_EQ(first.get()["code"], 0);
+    std::vector<int> codes;
+    for (auto& answer : waiting) codes.push_back(answer.get()["code"]);
+    EXPECT_THAT(codes, testing::ElementsAre(0, 400, 1001, 0));
+    EXPECT_EQ(call("GET", "/v1/users/0", {}, token).get()["data"]["gold"], 4);
+    // The refused newcomer left neither a row nor a place in the rankings.
+    EXPECT_EQ(call("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", 4}}, "").get()["data"]["level"], 4);
+    const Json board = call("GET", "/v1/leaderboards", {}, token).get()["data"]["player"]["world"]["top"];
+    EXPECT_EQ(Column(board, "/level"), Json::array({9, 4}));
+}
+
 TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {
     const ScratchServerFolder folder;
     ServerProcess first(folder);

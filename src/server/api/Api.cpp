@@ -113,17 +113,78 @@ Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
 
     // The writer is twice as fast, since only its cache outlives a commit. But a GET need not wait for it, unless it
     // begins an activity or notes that a result was seen.
-    if (route->method == "GET" && writersTurn.IsWanted())
+    if (route->method == "GET" && writesUnderWay > 0)
         if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
-    const std::lock_guard lock(writersTurn);
-    return Handle(*route, request, writer, envelope);
+    return WriteInLine(*route, request, envelope);
+}
+
+Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* envelope) {
+    ++writesUnderWay;
+    Write write{route, request, envelope};
+    std::unique_lock lock(lineGuard);
+    line.push_back(&write);
+    while (!write.isDone) {
+        if (isWriting) {
+            lock.unlock();
+            write.woken.acquire();
+            lock.lock();
+            continue;
+        }
+        // Whoever finds the writer free serves the whole line, so that the writer need not wait for a sleeper to wake.
+        isWriting = true;
+        const std::vector<Write*> writes = std::exchange(line, {});
+        lock.unlock();
+        WriteTogether(writes);
+        lock.lock();
+        isWriting = false;
+        // Under the lock, since each may be gone once it has seen that it is done.
+        for (Write* done : writes) {
+            done->isDone = true;
+            done->woken.release();
+        }
+        if (!line.empty()) line.front()->woken.release();
+    }
+    lock.unlock();
+    --writesUnderWay;
+    if (write.fault) std::rethrow_exception(write.fault);
+    return std::move(*write.answer);
+}
+
+void Api::WriteTogether(const std::vector<Write*>& writes) {
+    // A write alone needs no mark, since its transaction is one.
+    const bool isShared = writes.size() > 1;
+    try {
+        Store::Transaction transaction(writer);
+        for (Write* write : writes) {
+            if (isShared) writer.Mark();
+            try {
+                write->answer = Handle(write->route, write->request, writer, write->envelope);
+                if (isShared) writer.Unmark();
+            } catch (...) {
+                write->answer.reset();
+                write->fault = std::current_exception();
+                if (!isShared) return;  // Rolled back.
+                writer.ReturnToMark();
+            }
+        }
+        transaction.Commit();
+    } catch (...) {
+        // Nothing of them is kept, so none may be answered as done. A refusal stays what it was.
+        for (Write* write : writes)
+            if (write->answer || !write->fault) {
+                write->answer.reset();
+                write->fault = std::current_exception();
+            }
+    }
 }
 
 std::optional<Answer> Api::TryReading(const Route& route, const Request& request, Envelope* envelope) {
     std::unique_ptr<Store> reader = TakeReader();
     std::optional<Answer> answer;
     try {
+        Store::Transaction transaction(*reader);
         answer = Handle(route, request, *reader, envelope);
+        transaction.Commit();
     } catch (const Refusal& refusal) {
         answer = Answer{refusal.code, refusal.what()};
     } catch (const WriteNeeded&) {
@@ -136,7 +197,6 @@ std::optional<Answer> Api::TryReading(const Route& route, const Request& request
 }
 
 Answer Api::Handle(const Route& route, const Request& request, Store& store, Envelope* envelope) {
-    Store::Transaction transaction(store);
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
     if (route.access == Access::Players) call.player = Authenticate(call);
@@ -146,9 +206,7 @@ Answer Api::Handle(const Route& route, const Request& request, Store& store, Env
         if (!stamp || !replays.Admit(envelope->sessionKey, call.player.id, *stamp)) throw Replayed();
         envelope->isAdmitted = true;
     }
-    Answer answer = route.handle(call);
-    transaction.Commit();
-    return answer;
+    return route.handle(call);
 }
 
 std::unique_ptr<Store> Api::TakeReader() {

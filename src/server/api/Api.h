@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,28 +48,27 @@ private:
     };
     struct Replayed {};
 
-    /// A mutex that tells whether anybody holds it or waits for it.
-    class Turn {
-    public:
-        void lock() {
-            ++inLine;
-            mutex.lock();
-        }
-        void unlock() {
-            --inLine;
-            mutex.unlock();
-        }
-        bool IsWanted() const { return inLine > 0; }
-
-    private:
-        std::mutex mutex;
-        std::atomic<int> inLine = 0;
+    /// A request for the writer, and what became of it.
+    struct Write {
+        const Route& route;
+        const Request& request;
+        Envelope* envelope;
+        std::optional<Answer> answer;
+        std::exception_ptr fault;  ///< Instead of an answer.
+        bool isDone = false;
+        std::counting_semaphore<> woken{0};  ///< To look again whether it is done or may write.
     };
 
     /// Throws `Replayed`.
     Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
     std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
+    /// Waits in line for the writer. Whoever finds it free serves all who wait, so that they share one lock and one
+    /// commit.
+    Answer WriteInLine(const Route& route, const Request& request, Envelope* envelope);
+    /// Each in a mark of its own, so that one that fails undoes only itself.
+    void WriteTogether(const std::vector<Write*>& writes);
+    /// Inside a transaction that has begun.
     Answer Handle(const Route& route, const Request& request, Store& store, Envelope* envelope);
 
     std::unique_ptr<Store> TakeReader();
@@ -79,7 +80,10 @@ private:
     Rankings rankings;
     ReplayGuard replays;
 
-    Turn writersTurn;
+    std::mutex lineGuard;
+    std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
+    bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
+    std::atomic<int> writesUnderWay = 0;
     Store writer;
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.

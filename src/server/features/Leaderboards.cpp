@@ -38,8 +38,8 @@ public:
     void ReadAhead(const Excerpts& playerBoards, const Excerpts& teamBoards) {
         Rows playerRows = store.Db().Query(
             "SELECT id, nickname, country, team_id FROM players WHERE id IN (SELECT value FROM json_each(?))",
-            IdList(playerBoards));
-        std::vector<int64_t> teamIds;
+            IdList(IdsOf(playerBoards)));
+        std::vector<int64_t> teamIds = IdsOf(teamBoards);
         for (Player player; playerRows.Next(player.id, player.nickname, player.country, player.teamId);) {
             this->players.emplace(player.id,
                                   User{DescribeUser(player.id, player.nickname, player.country), player.teamId});
@@ -47,8 +47,8 @@ public:
         }
         Rows teamRows = store.Db().Query(
             "SELECT id, name, country, badge_id, description, required_level, closed, leader_id, members, level"
-            " FROM teams WHERE id IN (SELECT value FROM json_each(?)) OR id IN (SELECT value FROM json_each(?))",
-            IdList(teamBoards), fmt::format("[{}]", fmt::join(teamIds, ",")));
+            " FROM teams WHERE id IN (SELECT value FROM json_each(?))",
+            IdList(std::move(teamIds)));
         for (Team team; teamRows.Next(team.id, team.name, team.country, team.badgeId, team.description,
                                       team.requiredLevel, team.closed, team.leaderId, team.members, team.level);)
             this->teams.emplace(team.id, Describe(team));
@@ -81,14 +81,21 @@ private:
         int64_t teamId;
     };
 
-    /// The ids of both boards' rows, as a JSON array.
-    static std::string IdList(const Excerpts& boards) {
-        std::string list = "[";
+    /// The ids of both boards' rows.
+    static std::vector<int64_t> IdsOf(const Excerpts& boards) {
+        std::vector<int64_t> ids;
         for (const Excerpt* board : {&boards.world, &boards.country})
             for (const auto* rows : {&board->top, &board->nearby})
-                for (const Excerpt::Row& row : *rows)
-                    fmt::format_to(std::back_inserter(list), "{}{}", list.size() > 1 ? "," : "", row.entry.id);
-        return list += ']';
+                for (const Excerpt::Row& row : *rows) ids.push_back(row.entry.id);
+        return ids;
+    }
+
+    /// Each id once, as a JSON array. The world's head and a country's often share most of their rows, and a team's
+    /// members their team.
+    static std::string IdList(std::vector<int64_t> ids) {
+        std::ranges::sort(ids);
+        ids.erase(std::ranges::unique(ids).begin(), ids.end());
+        return fmt::format("[{}]", fmt::join(ids, ","));
     }
 
     static JsonText Describe(const std::optional<Team>& team) {

@@ -45,7 +45,25 @@ void Store::Begin() {
     db.Run(writes ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
 }
 
+void Store::Mark() {
+    db.Run("SAVEPOINT mark");
+    playerMovesAtMark = playerMoves.size();
+    teamMovesAtMark = teamMoves.size();
+}
+
+void Store::Unmark() { db.Run("RELEASE mark"); }
+
+void Store::ReturnToMark() {
+    playersSeen.clear();
+    playerMoves.resize(playerMovesAtMark);
+    teamMoves.resize(teamMovesAtMark);
+    db.Run("ROLLBACK TO mark");
+    db.Run("RELEASE mark");
+}
+
 void Store::RenewSnapshot() {
+    // The writer alone can change the database, so what it reads is always the newest.
+    if (writes) return;
     playersSeen.clear();
     db.Run("COMMIT");
     Begin();

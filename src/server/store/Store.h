@@ -39,6 +39,13 @@ public:
         bool committed = false;
     };
 
+    /// A point inside a transaction to which it can return, undoing what came after. Marks do not nest.
+    void Mark();
+    /// Keeps what came after the mark.
+    void Unmark();
+    /// Undoes what came after the mark, and ends it.
+    void ReturnToMark();
+
     /// The one store that may write comes first, and fills `shared`.
     Store(const std::filesystem::path& file, Rights rights, Rankings& shared);
 
@@ -76,6 +83,7 @@ private:
     Rankings& rankings;
     const bool writes;
     std::vector<Ranking::Move> playerMoves, teamMoves;  ///< Waiting for the commit.
+    size_t playerMovesAtMark = 0, teamMovesAtMark = 0;
     /// The players as this transaction has read or written them, so that a save need not read its row again.
     std::unordered_map<int64_t, Player> playersSeen;
 };
