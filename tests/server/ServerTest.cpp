@@ -414,11 +414,12 @@ TEST(ApiTest, WritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
     started.acquire();
     const std::string newcomer = protocol::Md5Hex("tablet");
     std::vector<std::future<Json>> waiting;
-    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 5}}, token));
+    // The two writes of one player change different things, since those in line may be served in any order.
+    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 9}}, token));
     // Refused after its player's row was written.
     waiting.push_back(call("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", -1}}, ""));
     waiting.push_back(call("POST", "/v1/user/modify", {{"level", 7}}, "1-" + protocol::Md5Hex("thief")));
-    waiting.push_back(call("POST", "/v1/user/modify", {{"level", 9}, {"gold", 4}}, token));
+    waiting.push_back(call("POST", "/v1/user/modify", {{"gold", 4}}, token));
     std::this_thread::sleep_for(100ms);  // Long enough for all of them to stand in line.
     resume.release();
 
