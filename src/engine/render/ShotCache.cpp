@@ -176,7 +176,7 @@ void ShotCache::CopyToScreen(Painter& painter, const Gl::Target& picture, const 
                               to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             return 1;
         },
-        canvasRect, texture, {Vec2(0), Vec2(1)});
+        canvasRect, texture, {Vec2(0), Vec2(1)}, false, true);
 }
 
 void ShotCache::Foresee(const Object& owner, const Shot& shot, glm::ivec2 size) {
