@@ -90,12 +90,16 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
 
 /// Whether the step paints every one of those pixels of the picture in that viewport opaque.
 bool Covers(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& pixels) {
-    if (step.custom >= 0 || step.fill.blended || !step.upright) return false;
+    const auto contains = [&](const Rect& shape) {
+        return glm::all(glm::lessThanEqual(shape.min, pixels.min)) &&
+               glm::all(glm::greaterThanEqual(shape.max, pixels.max));
+    };
+    if (step.custom >= 0) return !step.opaque.Empty() && contains(step.opaque);
+    if (step.fill.blended || !step.upright) return false;
     Rect shape = kNoBounds;
     for (const Batch::Vertex& corner : record.VerticesOf(step))
         shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
-    return glm::all(glm::lessThanEqual(shape.min, pixels.min)) &&
-           glm::all(glm::greaterThanEqual(shape.max, pixels.max));
+    return contains(shape);
 }
 
 }  // namespace
@@ -199,7 +203,7 @@ void Painter::DrawOffscreen(const std::function<int()>& draw) {
 }
 
 void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv,
-                            bool costly) {
+                            bool costly, bool opaque) {
     auto onPicture = [this, draw = std::move(draw), drawnState = state] {
         batch->Flush();
         const State before = std::exchange(state, drawnState);
@@ -214,16 +218,19 @@ void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, u
     const Rect pixels = PixelsOf(canvasRect.Intersection(state.clip));
     if (pixels.Empty()) return;
     if (drawingNow) customDrawCalls += onPicture();
-    record->AddCustom(std::move(onPicture), pixels, texture, uv, costly);
+    // Wherever it is drawn again, it is allowed the clip's pixels.
+    record->AddCustom(std::move(onPicture), pixels, texture, uv, costly,
+                      opaque ? ClipPixels().Intersection(viewport) : Rect{});
 }
 
 void Painter::NoteChanged(unsigned texture, const Rect& uv) { record->NoteChanged(texture, uv); }
 
-Rect Painter::Allowed() const {
-    const Rect clip{glm::round(viewport.min + Screen::ToPixels(state.clip.min)),
-                    glm::round(viewport.min + Screen::ToPixels(state.clip.max))};
-    return clip.Intersection(allowed);
+Rect Painter::ClipPixels() const {
+    return {glm::round(viewport.min + Screen::ToPixels(state.clip.min)),
+            glm::round(viewport.min + Screen::ToPixels(state.clip.max))};
 }
+
+Rect Painter::Allowed() const { return ClipPixels().Intersection(allowed); }
 
 void Painter::BindPicture() {
     ResetGl();

@@ -88,9 +88,9 @@ public:
     /// the picture's framebuffer (which has a depth buffer, never cleared for it) and viewport, scissored to `Allowed`,
     /// with premultiplied blending and no depth test or culling. It may change any state. `Costly` code, for which a
     /// small part of the picture costs about as much as all of it, runs once, over the span of the rectangles that it
-    /// meets.
+    /// meets. `Opaque` code paints every pixel that it is allowed to, so that nothing drawn before it shows there.
     void DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, unsigned texture, const Rect& uv,
-                       bool costly = false);
+                       bool costly = false, bool opaque = false);
     /// Those texels of a texture that the picture may show have changed since the last picture.
     void NoteChanged(unsigned texture, const Rect& uv);
     /// Puts the starting state of `DrawOnPicture` back, after a detour through other framebuffers.
@@ -128,6 +128,8 @@ public:
 
 private:
     void ResetGl();
+    /// The clip's pixels, rounded.
+    Rect ClipPixels() const;
     Rect PixelsOf(const Rect& canvasRect) const;
     /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels.
     void Replay(const Rect& pixels);

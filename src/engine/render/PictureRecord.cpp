@@ -112,7 +112,8 @@ void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
-void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly) {
+void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly,
+                              const Rect& opaque) {
     Hasher hash;
     hash.Add(~texture);
     hash.Add(pixels);
@@ -123,7 +124,8 @@ void PictureRecord::AddCustom(Custom draw, const Rect& pixels, GLuint texture, c
                      .uv = uv,
                      .custom = static_cast<int>(customs.size()),
                      .upright = true,
-                     .costly = costly});
+                     .costly = costly,
+                     .opaque = opaque});
     customs.push_back(std::move(draw));
 }
 

@@ -33,12 +33,16 @@ public:
         bool upright = false;
         /// Whether drawing part of it costs about as much as drawing all of it.
         bool costly = false;
+        /// Of code, the pixels that it paints opaque wherever it is allowed to; empty for code that may let what lies
+        /// beneath show.
+        Rect opaque{};
     };
 
     void Clear();
     /// A convex polygon.
     void AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright);
-    void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly = false);
+    void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly = false,
+                   const Rect& opaque = {});
     /// Those texels have changed since the last picture.
     void NoteChanged(GLuint texture, const Rect& uv);
 

@@ -27,24 +27,32 @@ struct MultisampleTarget {
     Gl::Framebuffer framebuffer;
 };
 
-/// On software GL this takes a fraction of the time of a textured rectangle.
-void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
-    const GLuint framebuffer = picture.framebuffer.Id();
-    const glm::ivec2 corner = painter.Viewport().min;
-    painter.DrawOnPicture(
-        [&painter, framebuffer, corner] {
-            const Rect pixels = painter.Allowed();
-            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
-            glDisable(GL_SCISSOR_TEST);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
-                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            return 1;
-        },
-        canvasRect, picture.color.Id(), {Vec2(0), Vec2(1)});
-}
+/// Below this many pixels a copy is drawn as a shape, in the same pass as the rest of the picture: a blit makes
+/// software GL finish what came before it and wake all its threads once more, which costs far more than so few pixels.
+constexpr int kSmallCopy = 256 * 256;
+
+constexpr std::string_view kCopyVertexShader = R"(
+void main() {
+    // One triangle over the whole viewport, of which the scissor keeps the part to copy.
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 4.0 - 1.0;
+    gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
+constexpr std::string_view kCopyFragmentShader = R"(
+uniform highp sampler2D picture;
+uniform highp ivec2 corner;
+out vec4 pixel;
+void main() { pixel = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); })";
 
 }  // namespace
+
+/// Copies texels to the same pixels that a blit would, unchanged.
+struct ShotCache::Copier {
+    Copier() : program(kCopyVertexShader, kCopyFragmentShader) {}
+
+    Gl::Program program;
+    Gl::VertexArray layout;
+};
 
 struct ShotCache::Picture {
     std::optional<Gl::Target> target;
@@ -139,6 +147,36 @@ void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, cons
     });
     const Rect redrawn = resized || picture.smooth ? Rect{Vec2(0), size} : pixels;
     painter.NoteChanged(picture.target->color.Id(), {redrawn.min / Vec2(size), redrawn.max / Vec2(size)});
+}
+
+void ShotCache::CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect) {
+    if (!copier) copier = std::make_unique<Copier>();
+    const GLuint framebuffer = picture.framebuffer.Id(), texture = picture.color.Id();
+    const glm::ivec2 corner = painter.Viewport().min;
+    painter.DrawOnPicture(
+        [&painter, &copier = *copier, framebuffer, texture, corner] {
+            const Rect pixels = painter.Allowed();
+            const glm::ivec2 from = glm::ivec2(pixels.min) - corner, to = glm::ivec2(pixels.max) - corner;
+            if ((to.x - from.x) * (to.y - from.y) <= kSmallCopy) {
+                glDisable(GL_BLEND);
+                copier.program.Use();
+                glUniform1i(copier.program.Uniform("picture"), 0);
+                glUniform2i(copier.program.Uniform("corner"), corner.x, corner.y);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, texture);
+                glBindVertexArray(copier.layout.Id());
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+                glBindVertexArray(0);
+                return 1;
+            }
+            // On software GL a blit takes a fraction of the time of a textured rectangle.
+            glDisable(GL_SCISSOR_TEST);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + corner.x, from.y + corner.y, to.x + corner.x,
+                              to.y + corner.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            return 1;
+        },
+        canvasRect, texture, {Vec2(0), Vec2(1)}, false, true);
 }
 
 void ShotCache::Foresee(const Object& owner, const Shot& shot, glm::ivec2 size) {

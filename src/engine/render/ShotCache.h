@@ -38,16 +38,20 @@ public:
 
 private:
     struct Picture;
+    struct Copier;
 
     /// Takes the shot as the one that `owner`'s picture is to show.
     Picture& Follow(const Painter& painter, const Object& owner, Shot shot, glm::ivec2 size, bool hasUnderlay);
     /// Draws the target again where it no longer shows the latest shot.
     void Update(Painter& painter, Picture& picture, glm::ivec2 size, const std::function<void()>& underlay);
     int Draw(Picture& picture, const Rect& pixels, const std::function<void()>& underlay);
+    /// Shows the picture over `canvasRect`, pixel for pixel.
+    void CopyToScreen(Painter& painter, const Gl::Target& picture, const Rect& canvasRect);
 
     MeshPass pass;
     std::map<std::pair<uint32_t, uint32_t>, std::unique_ptr<Picture>> pictures;
     bool software;
+    std::unique_ptr<Copier> copier;
     int sweptAt = 0;
     /// The last picture of the screen for which a large shot had to be drawn again.
     int busyAt = -1;

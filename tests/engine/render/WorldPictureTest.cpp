@@ -138,6 +138,61 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     }
 }
 
+TEST_F(WorldPictureTest, ASmallChangeOverTheRestingHeapShowsTheHeapExactlyAroundIt) {
+    Screen::Resize({360, 640});
+    const Vec3 place(100, 2, 0);
+    Apple(place);
+    // A faint patch that wanders over the apple's edge, as a hint does over the heap.
+    Node& patch = AddLayer();
+    patch.Add<Image>().color = Color{0, 1, 0, 0.3f};
+    const Vec2 middle = Vec2(camera->WorldToScreen(place)) / Vec2(360, 640);
+    const auto placePatch = [&](float x) {
+        patch.SetAnchors(middle + Vec2(x, -0.03f), middle + Vec2(x + 0.08f, 0.03f));
+    };
+    placePatch(-0.1f);
+    const auto draw = [this] {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    };
+    for (int i = 0; i < 12; ++i) draw();
+    for (const float x : {-0.08f, -0.05f, 0.0f, 0.03f}) {
+        placePatch(x);
+        const auto kept = draw();
+        EXPECT_LT(harness.GetRenderer().DrawnPixels(), 360 * 640 / 4) << x;
+        harness.GetRenderer().Forget();
+        EXPECT_TRUE(kept == draw()) << x;
+    }
+}
+
+TEST_F(WorldPictureTest, AHeapMaskedToPartOfTheScreenHidesNothingBeyondTheMask) {
+    Screen::Resize({360, 640});
+    Apple({100, 2, 0});
+    Scene::Find<RawImage>()->GetNode().SetActive(false);
+    Node& top = AddLayer();
+    top.SetAnchors({0, 0.5f}, Vec2(1));
+    top.Add<Mask>();
+    Node& view = top.AddChild();
+    view.SetAnchors({0, -1}, Vec2(1));
+    view.Add<RawImage>().camera = camera;
+    // Faint, so that what was drawn beneath it last shows if it is not cleared.
+    Node& below = AddLayer();
+    below.SetAnchors({0.3f, 0.1f}, {0.5f, 0.2f});
+    Image& patch = below.Add<Image>();
+    const auto draw = [this] {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    };
+    for (int i = 0; i < 12; ++i) draw();
+    for (const float alpha : {0.3f, 0.5f, 0.2f}) {
+        patch.color = Color{0, 1, 0, alpha};
+        const auto kept = draw();
+        harness.GetRenderer().Forget();
+        EXPECT_TRUE(kept == draw()) << alpha;
+    }
+}
+
 TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
     Apple({100, 2, 0});
     EXPECT_LT(PixelAt(camera->WorldToScreen({100.85f, 0, -1})).b, 200);
