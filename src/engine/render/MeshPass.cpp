@@ -22,6 +22,15 @@ void Set(GLint location, Vec3 value) { glUniform3fv(location, 1, glm::value_ptr(
 void Set(GLint location, Color value) { glUniform4f(location, value.r, value.g, value.b, value.a); }
 Color Premultiplied(Color color) { return color * Color{color.a, color.a, color.a, 1}; }
 bool IsOpaque(const Shot::Item& item) { return item.color.a >= 1; }
+/// Fewer triangles than this are set up in less time than it takes to wake software GL's threads once more.
+constexpr size_t kWorthHandingOver = 16384;
+
+size_t OpaqueTriangles(const Shot& shot) {
+    size_t triangles = 0;
+    for (const Shot::Item& item : shot.items)
+        if (IsOpaque(item)) triangles += item.mesh->indices.size() / 3;
+    return triangles;
+}
 
 struct MeshBuffers {
     explicit MeshBuffers(const Mesh& mesh) {
@@ -184,6 +193,11 @@ private:
                     toView = program->Uniform("toView"), tint = program->Uniform("tint"),
                     glow = program->Uniform("glow");
 
+        // Software GL sets up every triangle on this thread, and its rasteriser's threads start only at a flush. A
+        // large heap is handed over in two halves, so that they draw the nearer half while the rest is set up.
+        size_t handOverAt = opaque && software ? OpaqueTriangles(shot) : 0;
+        handOverAt = handOverAt >= kWorthHandingOver ? handOverAt / 2 : 0;
+        size_t handedOver = 0;
         for (size_t i = 0; i < shot.items.size(); ++i) {
             const Shot::Item& item = shot.items[opaque ? i : shot.items.size() - 1 - i];
             if (IsOpaque(item) != opaque) continue;
@@ -193,6 +207,11 @@ private:
             Set(tint, item.color);
             Set(glow, Vec3(item.emission.r, item.emission.g, item.emission.b));
             DrawMesh(item);
+            handedOver += item.mesh->indices.size() / 3;
+            if (handOverAt > 0 && handedOver >= handOverAt) {
+                glFlush();
+                handOverAt = 0;
+            }
         }
     }
 
@@ -226,7 +245,8 @@ private:
         glDepthRangef(0, 1);
     }
 
-    const Shade shade = Gl::IsSoftware() ? kSoftShade : kFullShade;
+    const bool software = Gl::IsSoftware();
+    const Shade shade = software ? kSoftShade : kFullShade;
     std::unordered_map<const Mesh*, MeshBuffers> meshes;
     Gl::VertexArray noVertices;
     Gl::Program flat{MeshShaders::kFlatVertex, MeshShaders::kFlatFragment};

@@ -119,8 +119,9 @@ void ShotCache::Show(Painter& painter, const Object& owner, Shot shot, const Rec
             painter.NoteChanged(picture.target->color.Id(), {pixels.min / Vec2(size), pixels.max / Vec2(size)});
     }
     if (picture.inTarget) return CopyToScreen(painter, *picture.target, canvasRect);
+    // Opaque, the shot hides whatever lies beneath it, which is then neither cleared nor drawn.
     painter.DrawOnPicture([this, &painter, onScreen = picture.drawn] { return pass.Draw(onScreen, painter.Allowed()); },
-                          canvasRect, picture.target->color.Id(), {Vec2(0), Vec2(1)}, true);
+                          canvasRect, picture.target->color.Id(), {Vec2(0), Vec2(1)}, true, true);
 }
 
 void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, const std::function<void()>& underlay) {
