@@ -427,11 +427,52 @@ TEST(ApiTest, WritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
     std::vector<int> codes;
     for (auto& answer : waiting) codes.push_back(answer.get()["code"]);
     EXPECT_THAT(codes, testing::ElementsAre(0, 400, 1001, 0));
+    EXPECT_EQ(call("GET", "/v1/users/0", {}, "2-" + newcomer).get()["code"], 1001);
     EXPECT_EQ(call("GET", "/v1/users/0", {}, token).get()["data"]["gold"], 4);
     // The refused newcomer left neither a row nor a place in the rankings.
     EXPECT_EQ(call("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", 4}}, "").get()["data"]["level"], 4);
     const Json board = call("GET", "/v1/leaderboards", {}, token).get()["data"]["player"]["world"]["top"];
     EXPECT_EQ(Column(board, "/level"), Json::array({9, 4}));
+}
+
+TEST(ApiTest, AReaderSeesThePlayersOfItsOwnSnapshot) {
+    // Each request reads the clock once, inside its transaction; the chosen readings wait there until told.
+    std::counting_semaphore<> held(0);
+    std::binary_semaphore resumeWrite(0), resumeRead(0);
+    std::atomic<int> holding = 0;
+    const auto clock = [&] {
+        if (const int kind = holding.exchange(0)) {
+            held.release();
+            (kind == 1 ? resumeWrite : resumeRead).acquire();
+        }
+        return std::chrono::system_clock::now();
+    };
+    const ScratchServerFolder folder;
+    server::Api api(folder.Path() / "server.db", server::ServerConfig::Parse("{}"), clock);
+    const std::string digest = protocol::Md5Hex("phone"), token = "1-" + digest;
+    const auto begin = [&](const char* method, const char* path, const Json& parameters, const std::string& caller,
+                           int holds = 0) {
+        holding = holds;
+        const std::string request = TestClient::Compose(method, path, parameters, caller);
+        auto answer = std::async(std::launch::async, [&api, request] { return Json::parse(api.Serve(request)); });
+        if (holds) held.acquire();
+        return answer;
+    };
+    begin("POST", "/v1/user/register", {{"device_id", digest}, {"gold", 1}}, "").wait();
+
+    // The read takes its snapshot while the write is under way, and reads the player once the write is committed.
+    auto write = begin("POST", "/v1/user/modify", {{"gold", 2}, {"nickname", "Later"}}, token, 1);
+    auto read = begin("GET", "/v1/users/0", {}, token, 2);
+    resumeWrite.release();
+    EXPECT_EQ(write.get()["code"], 0);
+    resumeRead.release();
+    EXPECT_EQ(read.get()["data"]["gold"], 1);
+    EXPECT_EQ(begin("GET", "/v1/users/0", {}, token).get()["data"]["nickname"], "Later");
+
+    // A write that is refused after it has added its player leaves nobody who can log in.
+    const std::string newcomer = protocol::Md5Hex("tablet");
+    EXPECT_EQ(begin("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", -1}}, "").get()["code"], 400);
+    EXPECT_EQ(begin("GET", "/v1/users/0", {}, "2-" + newcomer).get()["code"], 1001);
 }
 
 TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {

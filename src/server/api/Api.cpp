@@ -77,7 +77,7 @@ Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wal
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
       replays(kRememberedEnvelopes, stampLog),
-      writer(file, Rights::Write, rankings) {}
+      writer(file, Rights::Write, rankings, mirror) {}
 
 std::string Api::Serve(std::string_view requestText) {
     try {
@@ -211,7 +211,7 @@ Answer Api::Handle(const Route& route, const Request& request, Store& store, Env
 
 std::unique_ptr<Store> Api::TakeReader() {
     const std::lock_guard lock(readersGuard);
-    if (idleReaders.empty()) return std::make_unique<Store>(database, Rights::Read, rankings);
+    if (idleReaders.empty()) return std::make_unique<Store>(database, Rights::Read, rankings, mirror);
     std::unique_ptr<Store> reader = std::move(idleReaders.back());
     idleReaders.pop_back();
     return reader;

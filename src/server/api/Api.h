@@ -78,6 +78,7 @@ private:
     const ServerConfig config;
     const Clock clock;
     Rankings rankings;
+    RowMirror mirror;
     ReplayGuard replays;
 
     std::mutex lineGuard;
