@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -84,7 +83,6 @@ private:
     std::mutex lineGuard;
     std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
     bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
-    std::atomic<int> writesUnderWay = 0;
     Store writer;
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.
