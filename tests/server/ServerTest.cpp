@@ -475,6 +475,43 @@ TEST(ApiTest, AReaderSeesThePlayersOfItsOwnSnapshot) {
     EXPECT_EQ(begin("GET", "/v1/users/0", {}, "2-" + newcomer).get()["code"], 1001);
 }
 
+TEST_F(ServerTest, TheViewsAnswerWordForWordAsTheyDid) {
+    // Pinned by digest, from the server before its rows were kept in memory.
+    const TestPlayer ann = client.Register({{"level", 30}}, "ann");
+    const int eagles = ann.CreateTeam("Eagles", {{"description", "We fly"}});
+    const TestPlayer bob = client.Register({{"level", 20}}, "bob");
+    bob.Join(eagles);
+    const TestPlayer cid = client.Register({{"level", 50}}, "cid");
+    client.Register({{"level", 45}}, "dan").Join(cid.CreateTeam("Bears"));
+    bob.Post("/v1/user/modify", {{"star", 40}, {"level", 21}, {"nickname", "Bobby"}});
+    ann.Post("/v1/user/modify", {{"star", 15}});
+    cid.Post("/v1/user/modify", {{"star", 7}});
+    ann.Post("/v1/users/messages", {{"type", "1"}});
+
+    const struct {
+        const char* path;
+        Json parameters;
+        const char* digest;
+    } views[] = {
+        {"/v1/users/0", {}, "CC4A95C296A5132BD32B10C8DCEDDEDD"},
+        {"/v1/users/teams", {}, "4276616C0C022E71BE8F31AB234E6D3A"},
+        {"/v1/leaderboards", {}, "A8C98C1B968171C3B7C8AEAD7BC5BB95"},
+        {"/v1/activities", {}, "E160FC07C7F330709CC5D65744730A62"},
+        {"/v1/activity/view", {{"activity_id", 1}}, "B84B3FB49040B8EA85426BB0AAEA003C"},
+        {"/v1/activity/view", {{"activity_id", 2}}, "93B02BBEF67FC1DD58CAE6FE5AE676D7"},
+        {"/v1/users/messages", {}, "8706A9E4079CA030FE39454E14015DB5"},
+        {"/v1/users/help-records", {}, "730B10F9CB25D69810F8297CC101FEF4"},
+        {"/v1/team/view", {{"team_id", eagles}}, "20A781272DCD7F397A8942AA2EAACABF"},
+        {"/v1/team/search", {{"name", "ea"}}, "261373326B7E2CE7BB74FB48EA8AA2AF"},
+    };
+    for (const auto& [path, parameters, digest] : views) {
+        std::string answers;
+        for (const TestPlayer* player : {&ann, &bob, &cid})
+            answers += client.Exchange(TestClient::Compose("GET", path, parameters, player->token)) + "\n";
+        EXPECT_EQ(protocol::Md5Hex(answers), digest) << path << "\n" << answers;
+    }
+}
+
 TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {
     const ScratchServerFolder folder;
     ServerProcess first(folder);
