@@ -233,19 +233,14 @@ void Store::RemoveTeam(int64_t id) {
 }
 
 void Store::AddToTotals(int64_t teamId, int64_t members, int64_t level) {
-    Ranking::Move move{.id = teamId};
-    int64_t after = 0;
-    if (!db.Query("UPDATE teams SET members = members + ?, level = level + ? WHERE id = ? RETURNING country, level",
-                  members, level, teamId)
-             .Next(move.country, after))
-        return;
-    move.from = after - level;
-    move.to = after;
-    teamMoves.push_back(std::move(move));
-
-    Team team = FindTeam(teamId).value();
-    team.members += members;
-    team.level = after;
+    // The mirror has the row as the database has it, which spares the update a RETURNING clause: that costs as much as
+    // the update itself.
+    std::optional<Team> team = FindTeam(teamId);
+    if (!team) return;
+    db.Run("UPDATE teams SET members = members + ?, level = level + ? WHERE id = ?", members, level, teamId);
+    teamMoves.push_back({.id = teamId, .country = team->country, .from = team->level, .to = team->level + level});
+    team->members += members;
+    team->level += level;
     Keep(teamId, std::move(team));
 }
 
