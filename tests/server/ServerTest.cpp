@@ -427,11 +427,89 @@ TEST(ApiTest, WritesThatWaitTogetherAreKeptOrUndoneEachAlone) {
     std::vector<int> codes;
     for (auto& answer : waiting) codes.push_back(answer.get()["code"]);
     EXPECT_THAT(codes, testing::ElementsAre(0, 400, 1001, 0));
+    EXPECT_EQ(call("GET", "/v1/users/0", {}, "2-" + newcomer).get()["code"], 1001);
     EXPECT_EQ(call("GET", "/v1/users/0", {}, token).get()["data"]["gold"], 4);
     // The refused newcomer left neither a row nor a place in the rankings.
     EXPECT_EQ(call("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", 4}}, "").get()["data"]["level"], 4);
     const Json board = call("GET", "/v1/leaderboards", {}, token).get()["data"]["player"]["world"]["top"];
     EXPECT_EQ(Column(board, "/level"), Json::array({9, 4}));
+}
+
+TEST(ApiTest, AReaderSeesThePlayersOfItsOwnSnapshot) {
+    // Each request reads the clock once, inside its transaction; the chosen readings wait there until told.
+    std::counting_semaphore<> held(0);
+    std::binary_semaphore resumeWrite(0), resumeRead(0);
+    std::atomic<int> holding = 0;
+    const auto clock = [&] {
+        if (const int kind = holding.exchange(0)) {
+            held.release();
+            (kind == 1 ? resumeWrite : resumeRead).acquire();
+        }
+        return std::chrono::system_clock::now();
+    };
+    const ScratchServerFolder folder;
+    server::Api api(folder.Path() / "server.db", server::ServerConfig::Parse("{}"), clock);
+    const std::string digest = protocol::Md5Hex("phone"), token = "1-" + digest;
+    const auto begin = [&](const char* method, const char* path, const Json& parameters, const std::string& caller,
+                           int holds = 0) {
+        holding = holds;
+        const std::string request = TestClient::Compose(method, path, parameters, caller);
+        auto answer = std::async(std::launch::async, [&api, request] { return Json::parse(api.Serve(request)); });
+        if (holds) held.acquire();
+        return answer;
+    };
+    begin("POST", "/v1/user/register", {{"device_id", digest}, {"gold", 1}}, "").wait();
+
+    // The read takes its snapshot while the write is under way, and reads the player once the write is committed.
+    auto write = begin("POST", "/v1/user/modify", {{"gold", 2}, {"nickname", "Later"}}, token, 1);
+    auto read = begin("GET", "/v1/users/0", {}, token, 2);
+    resumeWrite.release();
+    EXPECT_EQ(write.get()["code"], 0);
+    resumeRead.release();
+    EXPECT_EQ(read.get()["data"]["gold"], 1);
+    EXPECT_EQ(begin("GET", "/v1/users/0", {}, token).get()["data"]["nickname"], "Later");
+
+    // A write that is refused after it has added its player leaves nobody who can log in.
+    const std::string newcomer = protocol::Md5Hex("tablet");
+    EXPECT_EQ(begin("POST", "/v1/user/register", {{"device_id", newcomer}, {"level", -1}}, "").get()["code"], 400);
+    EXPECT_EQ(begin("GET", "/v1/users/0", {}, "2-" + newcomer).get()["code"], 1001);
+}
+
+TEST_F(ServerTest, TheViewsAnswerWordForWordAsTheyDid) {
+    // Pinned by digest, from the server before its rows were kept in memory.
+    const TestPlayer ann = client.Register({{"level", 30}}, "ann");
+    const int eagles = ann.CreateTeam("Eagles", {{"description", "We fly"}});
+    const TestPlayer bob = client.Register({{"level", 20}}, "bob");
+    bob.Join(eagles);
+    const TestPlayer cid = client.Register({{"level", 50}}, "cid");
+    client.Register({{"level", 45}}, "dan").Join(cid.CreateTeam("Bears"));
+    bob.Post("/v1/user/modify", {{"star", 40}, {"level", 21}, {"nickname", "Bobby"}});
+    ann.Post("/v1/user/modify", {{"star", 15}});
+    cid.Post("/v1/user/modify", {{"star", 7}});
+    ann.Post("/v1/users/messages", {{"type", "1"}});
+
+    const struct {
+        const char* path;
+        Json parameters;
+        const char* digest;
+    } views[] = {
+        {"/v1/users/0", {}, "CC4A95C296A5132BD32B10C8DCEDDEDD"},
+        {"/v1/users/teams", {}, "4276616C0C022E71BE8F31AB234E6D3A"},
+        {"/v1/leaderboards", {}, "A8C98C1B968171C3B7C8AEAD7BC5BB95"},
+        {"/v1/activities", {}, "E160FC07C7F330709CC5D65744730A62"},
+        {"/v1/activity/view", {{"activity_id", 1}}, "B84B3FB49040B8EA85426BB0AAEA003C"},
+        {"/v1/activity/view", {{"activity_id", 2}}, "93B02BBEF67FC1DD58CAE6FE5AE676D7"},
+        {"/v1/users/messages", {}, "8706A9E4079CA030FE39454E14015DB5"},
+        {"/v1/users/help-records", {}, "730B10F9CB25D69810F8297CC101FEF4"},
+        {"/v1/team/view", {{"team_id", eagles}}, "20A781272DCD7F397A8942AA2EAACABF"},
+        {"/v1/team/search", {{"name", "ea"}}, "261373326B7E2CE7BB74FB48EA8AA2AF"},
+    };
+    for (const auto& [path, parameters, digest] : views) {
+        std::string answers;
+        for (const TestPlayer* player : {&ann, &bob, &cid})
+            answers += client.Exchange(TestClient::Compose("GET", path, parameters, player->token)) + "\n";
+        EXPECT_EQ(protocol::Md5Hex(answers), digest) << path << "\n" << answers;
+    }
 }
 
 TEST(ServerProgramTest, WhatWasAnsweredSurvivesAKill) {

@@ -77,7 +77,7 @@ Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wal
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
       replays(kRememberedEnvelopes, stampLog),
-      writer(file, Rights::Write, rankings) {}
+      writer(file, Rights::Write, rankings, mirror) {}
 
 std::string Api::Serve(std::string_view requestText) {
     try {
@@ -111,15 +111,14 @@ Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
     });
     if (route == std::end(kRoutes)) return {Code::NotFound, "no such path"};
 
-    // The writer is twice as fast, since only its cache outlives a commit. But a GET need not wait for it, unless it
-    // begins an activity or notes that a result was seen.
-    if (route->method == "GET" && writesUnderWay > 0)
+    // A GET need not wait for the writer, unless it begins an activity or notes that a result was seen. Nor does it
+    // hold up the writes behind it: the rows that most read are in memory, so a reader is nearly as fast.
+    if (route->method == "GET")
         if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
     return WriteInLine(*route, request, envelope);
 }
 
 Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* envelope) {
-    ++writesUnderWay;
     Write write{route, request, envelope};
     std::unique_lock lock(lineGuard);
     line.push_back(&write);
@@ -145,7 +144,6 @@ Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* en
         if (!line.empty()) line.front()->woken.release();
     }
     lock.unlock();
-    --writesUnderWay;
     if (write.fault) std::rethrow_exception(write.fault);
     return std::move(*write.answer);
 }
@@ -211,7 +209,7 @@ Answer Api::Handle(const Route& route, const Request& request, Store& store, Env
 
 std::unique_ptr<Store> Api::TakeReader() {
     const std::lock_guard lock(readersGuard);
-    if (idleReaders.empty()) return std::make_unique<Store>(database, Rights::Read, rankings);
+    if (idleReaders.empty()) return std::make_unique<Store>(database, Rights::Read, rankings, mirror);
     std::unique_ptr<Store> reader = std::move(idleReaders.back());
     idleReaders.pop_back();
     return reader;

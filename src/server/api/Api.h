@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -78,12 +77,12 @@ private:
     const ServerConfig config;
     const Clock clock;
     Rankings rankings;
+    RowMirror mirror;
     ReplayGuard replays;
 
     std::mutex lineGuard;
     std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
     bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
-    std::atomic<int> writesUnderWay = 0;
     Store writer;
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.

@@ -4,9 +4,6 @@
 #include <functional>
 #include <unordered_map>
 
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
 #include "server/features/Players.h"
 
 namespace orvandel::server {
@@ -28,31 +25,10 @@ struct Excerpts {
     Excerpt world, country;
 };
 
-/// Writes board rows. The boards share many players and teams, so each is read and described once.
+/// Writes board rows. The boards share many players and teams, so each is described once.
 class RowWriter {
 public:
     explicit RowWriter(Store& source) : store(source) {}
-
-    /// Reads at once the players of `players` and the teams of both boards, which one by one would take a statement
-    /// each.
-    void ReadAhead(const Excerpts& playerBoards, const Excerpts& teamBoards) {
-        Rows playerRows = store.Db().Query(
-            "SELECT id, nickname, country, team_id FROM players WHERE id IN (SELECT value FROM json_each(?))",
-            IdList(IdsOf(playerBoards)));
-        std::vector<int64_t> teamIds = IdsOf(teamBoards);
-        for (Player player; playerRows.Next(player.id, player.nickname, player.country, player.teamId);) {
-            this->players.emplace(player.id,
-                                  User{DescribeUser(player.id, player.nickname, player.country), player.teamId});
-            teamIds.push_back(player.teamId);
-        }
-        Rows teamRows = store.Db().Query(
-            "SELECT id, name, country, badge_id, description, required_level, closed, leader_id, members, level"
-            " FROM teams WHERE id IN (SELECT value FROM json_each(?))",
-            IdList(std::move(teamIds)));
-        for (Team team; teamRows.Next(team.id, team.name, team.country, team.badgeId, team.description,
-                                      team.requiredLevel, team.closed, team.leaderId, team.members, team.level);)
-            this->teams.emplace(team.id, Describe(team));
-    }
 
     JsonText PlayerRow(int64_t rank, Ranking::Entry entry) {
         auto known = players.find(entry.id);
@@ -80,23 +56,6 @@ private:
         JsonText description;
         int64_t teamId;
     };
-
-    /// The ids of both boards' rows.
-    static std::vector<int64_t> IdsOf(const Excerpts& boards) {
-        std::vector<int64_t> ids;
-        for (const Excerpt* board : {&boards.world, &boards.country})
-            for (const auto* rows : {&board->top, &board->nearby})
-                for (const Excerpt::Row& row : *rows) ids.push_back(row.entry.id);
-        return ids;
-    }
-
-    /// Each id once, as a JSON array. The world's head and a country's often share most of their rows, and a team's
-    /// members their team.
-    static std::string IdList(std::vector<int64_t> ids) {
-        std::ranges::sort(ids);
-        ids.erase(std::ranges::unique(ids).begin(), ids.end());
-        return fmt::format("[{}]", fmt::join(ids, ","));
-    }
 
     static JsonText Describe(const std::optional<Team>& team) {
         if (!team) return Object({{"id", -1}});
@@ -161,7 +120,6 @@ Answer ViewLeaderboards(Call& call) {
     const auto [players, teams] = call.store.LookAtRankings(cut);
 
     RowWriter writer(call.store);
-    writer.ReadAhead(players, teams);
     return {.data = Object({
                 {"player", DescribeBoards(players, std::bind_front(&RowWriter::PlayerRow, &writer))},
                 {"team", DescribeBoards(teams, std::bind_front(&RowWriter::TeamRow, &writer))},

@@ -11,6 +11,7 @@
 #include "server/store/Database.h"
 #include "server/store/Ranking.h"
 #include "server/store/Records.h"
+#include "server/store/RowMirror.h"
 
 namespace orvandel::server {
 
@@ -22,7 +23,7 @@ struct Rankings {
 };
 
 /// One connection to the database, for one thread at a time. Players and teams are written only through here, which
-/// keeps the rankings and the teams' totals in step; each feature writes its own tables directly.
+/// keeps the rankings, the mirror and the teams' totals in step; each feature writes its own tables directly.
 class Store {
 public:
     /// Rolls back unless committed. The rankings change only with the commit.
@@ -46,8 +47,8 @@ public:
     /// Undoes what came after the mark, and ends it.
     void ReturnToMark();
 
-    /// The one store that may write comes first, and fills `shared`.
-    Store(const std::filesystem::path& file, Rights rights, Rankings& shared);
+    /// The one store that may write comes first, and fills `shared` and `rows`.
+    Store(const std::filesystem::path& file, Rights rights, Rankings& shared, RowMirror& rows);
 
     Database& Db() { return db; }
     /// Calls `look(players, teams)`, which holds up commits and so must be brief. A transaction that has only read
@@ -76,16 +77,28 @@ public:
 private:
     void Begin();
     void RenewSnapshot();
-    std::optional<Player> Remember(int64_t id, Rows rows);
+    std::optional<RowMirror::PlayerRow> FindPlayerRow(int64_t id);
+    /// From the database, for a row that the mirror cannot give.
+    std::optional<Team> ReadTeam(int64_t id);
+    void Keep(RowMirror::PlayerRow row);
+    void Keep(int64_t teamId, std::optional<Team> team);
+    /// The rows written since the mark are forgotten.
+    void ForgetUnmarked();
     void AddToTotals(int64_t teamId, int64_t members, int64_t level);
 
     Database db;
     Rankings& rankings;
+    RowMirror& mirror;
     const bool writes;
+    /// What this transaction's snapshot holds of the mirror.
+    RowMirror::Version snapshot = RowMirror::kNewest;
     std::vector<Ranking::Move> playerMoves, teamMoves;  ///< Waiting for the commit.
     size_t playerMovesAtMark = 0, teamMovesAtMark = 0;
-    /// The players as this transaction has read or written them, so that a save need not read its row again.
-    std::unordered_map<int64_t, Player> playersSeen;
+    /// Every row that this transaction has written, in the order of writing, so that a return to the mark can forget
+    /// those after it. The mirror takes the last of each at the commit.
+    RowMirror::Changes written;
+    size_t playersAtMark = 0, teamsAtMark = 0;
+    std::unordered_map<int64_t, size_t> lastPlayers, lastTeams;  ///< Places in `written` by id.
 };
 
 }  // namespace orvandel::server
