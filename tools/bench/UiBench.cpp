@@ -89,17 +89,19 @@ BENCHMARK(StillScreenOf300Graphics)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// Of every thread of the process, the rasteriser's included, while `work` runs.
+/// Processor time of every thread of the process (the rasteriser's included), or of the calling thread alone.
+double ProcessorSecondsUsed(int who = RUSAGE_SELF) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Of every thread of the process while `work` runs.
 double ProcessorSeconds(auto work) {
-    const auto used = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    };
-    const double start = used();
+    const double start = ProcessorSecondsUsed();
     work();
-    return used() - start;
+    return ProcessorSecondsUsed() - start;
 }
 
 /// The real game standing still at home, or in a level whose heap has settled, with nothing but its own idle motion
@@ -133,17 +135,20 @@ void GameScreenAtRest(benchmark::State& state) {
                          kWholeFrames;
     drawn = 0;
     int frames = 0;
-    double used = 0, pixels = 0;
+    double used = 0, ours = 0, pixels = 0;
     for (auto _ : state) {
+        const double oursBefore = ProcessorSecondsUsed(RUSAGE_THREAD);
         used += ProcessorSeconds(frame);
+        ours += ProcessorSecondsUsed(RUSAGE_THREAD) - oursBefore;
         pixels += static_cast<double>(renderer.DrawnPixels());
         ++frames;
     }
     const double cores = used / frames * 60, screens = pixels / frames / (1080.0 * 1920);
     state.SetLabel(fmt::format(
-        "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores"
-        " (target: under 0.1), {} of {} frames drawn, {:.3f} of the screen a frame: {}",
-        inLevel ? "level" : "home", whole * 60, cores, drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
+        "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores, {:.2f} of them on the game's"
+        " thread (target: under 0.1), {} of {} frames drawn, {:.3f} of the screen a frame: {}",
+        inLevel ? "level" : "home", whole * 60, cores, ours / frames * 60, drawn, frames, screens,
+        cores < 0.1 ? "met" : "MISSED"));
 }
 
 BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
