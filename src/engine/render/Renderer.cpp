@@ -80,6 +80,7 @@ struct Renderer::State {
     /// rest of the window is to be darkened.
     std::vector<Rect> toShow;
     bool showWhole = false;
+    /// Only ever grows: read back each frame, it is not filled first.
     std::vector<Bitmap::Pixel> rows;
 };
 
@@ -178,7 +179,7 @@ void Renderer::Show(GlWindow& window) {
         const Rect placed = Rect{rect.min + Vec2(*shownAt), rect.max + Vec2(*shownAt)}.Intersection(bounds);
         if (placed.Empty()) continue;
         const glm::ivec2 from(placed.min), to(placed.max), size = to - from, source = from - *shownAt;
-        rows.resize(size_t(size.x) * size.y);
+        if (const size_t count = size_t(size.x) * size.y; rows.size() < count) rows.resize(count);
         glReadPixels(source.x, source.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         auto* pixels = static_cast<uint8_t*>(surface->pixels);
         for (int y = 0; y < size.y; ++y)
