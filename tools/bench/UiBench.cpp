@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Heap.h"
 #include "drive/GameDriver.h"
 #include "engine/render/Renderer.h"
@@ -89,22 +92,26 @@ BENCHMARK(StillScreenOf300Graphics)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// Of every thread of the process, the rasteriser's included, while `work` runs.
+/// Processor time of every thread of the process (the rasteriser's included), or of the calling thread alone.
+double ProcessorSecondsUsed(int who = RUSAGE_SELF) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Of every thread of the process while `work` runs.
 double ProcessorSeconds(auto work) {
-    const auto used = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    };
-    const double start = used();
+    const double start = ProcessorSecondsUsed();
     work();
-    return used() - start;
+    return ProcessorSecondsUsed() - start;
 }
 
 /// The real game standing still at home, or in a level whose heap has settled, with nothing but its own idle motion
 /// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole. Counted in
-/// the cores that every thread of the process keeps busy at 60 frames a second.
+/// the cores that every thread of the process keeps busy at 60 frames a second: with the frames run back to back, and
+/// paced at 60 a second as the window runs them. A rasteriser whose threads have gone to sleep between two frames
+/// costs more to wake, so the paced figure is the one that a player's machine sees.
 void GameScreenAtRest(benchmark::State& state) {
     const bool inLevel = state.range(0) != 0;
     GameDriver game({.size = Vec2(1080, 1920)});
@@ -131,19 +138,36 @@ void GameScreenAtRest(benchmark::State& state) {
                              }
                          }) /
                          kWholeFrames;
+    // Cores at 60 frames a second, of every thread and of the game's own.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPeriod = std::chrono::microseconds(1'000'000 / 60);
+    double used = 0, ours = 0;
+    const auto measured = [&] {
+        const double oursBefore = ProcessorSecondsUsed(RUSAGE_THREAD);
+        used += ProcessorSeconds(frame) * 60;
+        ours += (ProcessorSecondsUsed(RUSAGE_THREAD) - oursBefore) * 60;
+    };
+    constexpr int kBackToBack = 300;
+    for (int i = 0; i < kBackToBack; ++i) measured();
+    const double backToBack = used / kBackToBack, backToBackOurs = ours / kBackToBack;
+    used = ours = 0;
     drawn = 0;
+    double pixels = 0;
     int frames = 0;
-    double used = 0, pixels = 0;
+    Clock::time_point next = Clock::now();
     for (auto _ : state) {
-        used += ProcessorSeconds(frame);
+        std::this_thread::sleep_until(next += kPeriod);
+        measured();
         pixels += static_cast<double>(renderer.DrawnPixels());
         ++frames;
     }
-    const double cores = used / frames * 60, screens = pixels / frames / (1080.0 * 1920);
+    const double cores = used / frames, screens = pixels / frames / (1080.0 * 1920);
     state.SetLabel(fmt::format(
-        "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores"
-        " (target: under 0.1), {} of {} frames drawn, {:.3f} of the screen a frame: {}",
-        inLevel ? "level" : "home", whole * 60, cores, drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
+        "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores paced, {:.2f} of them on the"
+        " game's thread (target: under 0.1); back to back {:.2f}, {:.2f} on the game's thread; {} of {} frames drawn,"
+        " {:.3f} of the screen a frame: {}",
+        inLevel ? "level" : "home", whole * 60, cores, ours / frames, backToBack, backToBackOurs, drawn, frames,
+        screens, cores < 0.1 ? "met" : "MISSED"));
 }
 
 BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);

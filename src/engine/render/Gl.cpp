@@ -42,6 +42,13 @@ int Integer(GLenum name) {
     return value;
 }
 
+bool HasExtension(std::string_view name) {
+    for (int i = 0; i < Integer(GL_NUM_EXTENSIONS); ++i)
+        if (const auto* each = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)); each && each == name)
+            return true;
+    return false;
+}
+
 Texture::Texture(glm::ivec2 size, GLenum format, GLint filter) : size(size) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);

@@ -13,6 +13,7 @@ namespace orvandel::Gl {
 /// Whether the processor does the drawing, so that every pixel and every triangle counts.
 bool IsSoftware();
 int Integer(GLenum name);
+bool HasExtension(std::string_view name);
 
 /// One name, made and deleted by a pair of GL functions.
 template <auto Generate, auto Delete>

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "engine/render/Gl.h"
@@ -18,6 +19,8 @@ namespace orvandel {
 namespace {
 
 constexpr Color kBackdrop = Color::Hex(0x0E1230);
+/// Pixels in the order blue, green, red, alpha, as the extension that reads them so names the format.
+constexpr GLenum kBgra = 0x80E1;
 constexpr float kFaintest = 0.5f / 255;
 
 struct Stroke {
@@ -80,7 +83,10 @@ struct Renderer::State {
     /// rest of the window is to be darkened.
     std::vector<Rect> toShow;
     bool showWhole = false;
+    /// Only ever grows: read back each frame, it is not filled first.
     std::vector<Bitmap::Pixel> rows;
+    /// Whether GL reads pixels in the order blue, green, red, alpha, the order of a surface of 24 bits in memory.
+    std::optional<bool> readsBgra;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -92,7 +98,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 }
 
 void Renderer::Prepare() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
     const Vec2 half = Screen::CanvasSize() / 2.0f;
     strokes.clear();
     for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), {.clip = {-half, half}}, strokes);
@@ -100,7 +106,7 @@ void Renderer::Prepare() {
 }
 
 bool Renderer::Draw() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
         target.emplace(size);
@@ -126,7 +132,7 @@ bool Renderer::Draw() {
 }
 
 void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
     if (!target) return;
     const glm::ivec2 corner(left, bottom);
     if (window.ShowsThroughSurface()) {
@@ -159,7 +165,7 @@ void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole)
 }
 
 void Renderer::Show(GlWindow& window) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
     if (!window.ShowsThroughSurface()) return SDL_GL_SwapWindow(window.Get());
     SDL_Surface* surface = SDL_GetWindowSurface(window.Get());
     if (!target || !shownAt || !surface || (toShow.empty() && !showWhole)) return;
@@ -174,19 +180,26 @@ void Renderer::Show(GlWindow& window) {
     const Rect bounds{Vec2(0), Vec2(surface->w, surface->h)};
     std::vector<SDL_Rect> shown;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer.Id());
+    if (!readsBgra) readsBgra = Gl::HasExtension("GL_EXT_read_format_bgra");
+    // Such a surface's fourth byte is padding, so GL's rows need no conversion, only copying.
+    const bool asRead = *readsBgra && surface->format->format == SDL_PIXELFORMAT_RGB888;
     for (const Rect& rect : toShow) {
         const Rect placed = Rect{rect.min + Vec2(*shownAt), rect.max + Vec2(*shownAt)}.Intersection(bounds);
         if (placed.Empty()) continue;
         const glm::ivec2 from(placed.min), to(placed.max), size = to - from, source = from - *shownAt;
-        rows.resize(size_t(size.x) * size.y);
-        glReadPixels(source.x, source.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        if (const size_t count = size_t(size.x) * size.y; rows.size() < count) rows.resize(count);
+        glReadPixels(source.x, source.y, size.x, size.y, asRead ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         auto* pixels = static_cast<uint8_t*>(surface->pixels);
-        for (int y = 0; y < size.y; ++y)
-            SDL_ConvertPixels(size.x, 1, SDL_PIXELFORMAT_RGBA32, &rows[size_t(y) * size.x], size.x * 4,
-                              surface->format->format,
-                              pixels + size_t(surface->h - 1 - (from.y + y)) * surface->pitch +
-                                  size_t(from.x) * surface->format->BytesPerPixel,
-                              surface->pitch);
+        for (int y = 0; y < size.y; ++y) {
+            const Bitmap::Pixel* row = &rows[size_t(y) * size.x];
+            uint8_t* line = pixels + size_t(surface->h - 1 - (from.y + y)) * surface->pitch +
+                            size_t(from.x) * surface->format->BytesPerPixel;
+            if (asRead)
+                std::memcpy(line, row, size_t(size.x) * sizeof(Bitmap::Pixel));
+            else
+                SDL_ConvertPixels(size.x, 1, SDL_PIXELFORMAT_RGBA32, row, size.x * 4, surface->format->format, line,
+                                  surface->pitch);
+        }
         shown.push_back({from.x, surface->h - to.y, size.x, size.y});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
