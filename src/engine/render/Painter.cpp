@@ -88,18 +88,27 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
     return {middle - half, middle + half};
 }
 
-/// Whether the step paints every one of those pixels of the picture in that viewport opaque.
-bool Covers(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& pixels) {
-    const auto contains = [&](const Rect& shape) {
-        return glm::all(glm::lessThanEqual(shape.min, pixels.min)) &&
-               glm::all(glm::greaterThanEqual(shape.max, pixels.max));
-    };
-    if (step.custom >= 0) return !step.opaque.Empty() && contains(step.opaque);
-    if (step.fill.blended || !step.upright) return false;
-    Rect shape = kNoBounds;
-    for (const Batch::Vertex& corner : record.VerticesOf(step))
-        shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
-    return contains(shape);
+/// Of the pixels `open`, those that the step leaves to show what lies beneath it. An opaque step that paints them all
+/// leaves none, and one that paints a band right across them, along one of their edges, leaves the rest.
+Rect Uncovered(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& open) {
+    Rect painted = step.opaque;
+    if (step.custom < 0) {
+        if (step.fill.blended || !step.upright) return open;
+        Rect shape = kNoBounds;
+        for (const Batch::Vertex& corner : record.VerticesOf(step))
+            shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
+        // A pixel is painted when its centre lies inside, so the whole pixels within are.
+        painted = {glm::ceil(shape.min), glm::floor(shape.max)};
+    }
+    if (painted.Empty() || open.Empty()) return open;
+    Rect left = open;
+    for (int axis : {0, 1}) {
+        const int across = 1 - axis;
+        if (painted.min[across] > open.min[across] || painted.max[across] < open.max[across]) continue;
+        if (painted.min[axis] <= left.min[axis]) left.min[axis] = std::max(left.min[axis], painted.max[axis]);
+        if (painted.max[axis] >= left.max[axis]) left.max[axis] = std::min(left.max[axis], painted.min[axis]);
+    }
+    return left;
 }
 
 }  // namespace
@@ -248,29 +257,37 @@ Rect Painter::PixelsOf(const Rect& canvasRect) const {
 }
 
 void Painter::Replay(const Rect& pixels) {
-    const Rect before = std::exchange(allowed, pixels);
-    const auto scissor = [&] {
+    const Rect before = allowed;
+    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
+    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
+    const std::span steps(record->Steps());
+    open.resize(steps.size() + 1);
+    open.back() = pixels;
+    for (size_t i = steps.size(); i > 0; --i) open[i - 1] = Uncovered(*record, steps[i - 1], viewport, open[i]);
+    const auto clipTo = [&](const Rect& rect) {
+        batch->Flush();
+        allowed = rect;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(pixels.min.x, pixels.min.y, pixels.Size().x, pixels.Size().y);
+        const glm::ivec2 size = glm::max(glm::ivec2(rect.Size()), 0);
+        glScissor(rect.min.x, rect.min.y, size.x, size.y);
     };
     ResetGl();
-    scissor();
-    // What lies under a shape that paints all those pixels opaque cannot be seen there.
-    const std::span steps(record->Steps());
-    size_t first = steps.size();
-    while (first > 0 && !Covers(*record, steps[first - 1], viewport, pixels)) --first;
-    if (first == 0) {
+    clipTo(open.front());
+    if (!open.front().Empty()) {
         glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (const PictureRecord::Step& step : steps.subspan(first == 0 ? 0 : first - 1)) {
-        if (step.pixels.Intersection(pixels).Empty()) continue;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const PictureRecord::Step& step = steps[i];
+        const Rect& shown = open[i + 1];
+        if (step.pixels.Intersection(shown).Empty()) continue;
+        if (shown != allowed) clipTo(shown);
         if (step.custom < 0) {
             batch->Add(record->VerticesOf(step), step.fill);
             continue;
         }
         customDrawCalls += record->CustomOf(step)();
-        scissor();
+        clipTo(shown);
     }
     batch->Flush();
     glDisable(GL_SCISSOR_TEST);

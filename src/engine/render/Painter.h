@@ -145,6 +145,8 @@ private:
     bool lastIsShown = false, recording = false;
     Color backdrop;
     Rect allowed;
+    /// While replaying, of each step, the pixels that the steps after it leave open.
+    std::vector<Rect> open;
     std::unique_ptr<Atlas> atlas;
     std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
     unsigned framebuffer = 0;

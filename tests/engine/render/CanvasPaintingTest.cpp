@@ -238,6 +238,48 @@ TEST_F(CanvasPaintingTest, AChangeHalfHiddenByAnOpaqueShapeIsDrawnBesideIt) {
     EXPECT_THAT(At(-145, 445), LooksLike(0x0000FF));
 }
 
+TEST_F(CanvasPaintingTest, UnderAnOpaqueBandAChangeIsDrawnAgainOnlyBesideItAndLooksAsIfDrawnWhole) {
+    Image& disc = Place(*canvas, {0, 0}, {400, 400}, kRed, "kit/disc");
+    const Vec2 canvasSize = Screen::CanvasSize();
+    const float pixel = canvasSize.x / Screen::Size().x;
+    // Each band reaches over the disc to an edge at `edge`, on a pixel's border or part way into a pixel. Those that
+    // do not span the disc's rectangle, or let it show through, hide nothing of it.
+    const struct {
+        const char* name;
+        float edge;
+        bool upright, across = true;
+        float alpha = 1;
+    } bands[] = {
+        {"on a border", 100, true},
+        {"a quarter into a pixel", 100 + pixel / 4, true},
+        {"three quarters into a pixel", 100 + pixel * 3 / 4, true},
+        {"beside, a quarter into a pixel", -100 + pixel / 4, false},
+        {"not across", 100, true, false},
+        {"see-through", 100, true, true, 0.9f},
+    };
+    for (const auto& [name, edge, upright, across, alpha] : bands) {
+        // Within the screen, and large enough to be drawn unblended when opaque.
+        const float depth = 400, middle = edge + std::copysign(depth / 2, edge);
+        const Vec2 length = across ? canvasSize : Vec2(600);
+        Image& band = upright ? Place(*canvas, {across ? 0 : 150, middle}, {length.x, depth}, kWhite)
+                              : Place(*canvas, {middle, 0}, {depth, length.y}, kWhite);
+        band.color.a = alpha;
+        game.Frame();
+        Draw();
+        disc.color = disc.color == kRed ? Color::Hex(0x00FF00) : kRed;
+        game.Frame();
+        Draw();
+        EXPECT_LT(game.GetRenderer().DrawnPixels(), Screen::Size().x * Screen::Size().y / 4) << name;
+        const Bitmap kept = picture;
+        game.GetRenderer().Forget();
+        Draw();
+        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+        band.GetNode().SetActive(false);
+        game.Frame();
+        Draw();
+    }
+}
+
 TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
     Image& disc = Place(*canvas, {0, 0}, {600, 600}, kRed, "kit/disc");
     Place(*canvas, {0, -500}, {200, 200}, kRed, "kit/disc");
