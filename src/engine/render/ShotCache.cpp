@@ -51,6 +51,7 @@ struct ShotCache::Copier {
     Copier() : program(kCopyVertexShader, kCopyFragmentShader) {}
 
     Gl::Program program;
+    const GLint picture = program.Uniform("picture"), corner = program.Uniform("corner");
     Gl::VertexArray layout;
 };
 
@@ -161,8 +162,8 @@ void ShotCache::CopyToScreen(Painter& painter, const Gl::Target& picture, const 
             if ((to.x - from.x) * (to.y - from.y) <= kSmallCopy) {
                 glDisable(GL_BLEND);
                 copier.program.Use();
-                glUniform1i(copier.program.Uniform("picture"), 0);
-                glUniform2i(copier.program.Uniform("corner"), corner.x, corner.y);
+                glUniform1i(copier.picture, 0);
+                glUniform2i(copier.corner, corner.x, corner.y);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, texture);
                 glBindVertexArray(copier.layout.Id());
