@@ -241,8 +241,7 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
             float waste = 1e30f;
             for (size_t i = 0; i < merged.size(); ++i)
                 for (size_t j = i + 1; j < merged.size(); ++j)
-                    if (const float extra = Area(Spanning(merged[i], merged[j])) - Area(merged[i]) - Area(merged[j]);
-                        extra < waste) {
+                    if (const float extra = Waste(merged[i], merged[j]); extra < waste) {
                         std::tie(a, b, waste) = std::tuple(i, j, extra);
                     }
             const Rect both = Spanning(merged[a], merged[b]);
