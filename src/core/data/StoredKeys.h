@@ -29,6 +29,8 @@ inline constexpr std::string_view SpinOwedPrize = "spin_owed_prize";
 inline constexpr std::string_view ContinueOwedPrice = "continue_owed_price";
 /// The player's record as a batch of these values left it, until its file holds it too.
 inline constexpr std::string_view PlayInfoUnwritten = "unwritten_user_info";
+/// The digest of the file that the waiting record was kept to replace.
+inline constexpr std::string_view PlayInfoUnwrittenOver = "unwritten_user_info_over";
 
 // Coins, chests and the home page.
 inline constexpr std::string_view Coins = "LOCALKEY_COINS";
@@ -189,6 +191,7 @@ inline constexpr std::array kAll{
     SpinOwedPrize,
     ContinueOwedPrice,
     PlayInfoUnwritten,
+    PlayInfoUnwrittenOver,
     Coins,
     TotalCoins,
     PiggyBankCoins,

@@ -17,6 +17,9 @@ constexpr std::string_view kCopyPath = StoredKeys::PlayInfoCopyPath;
 constexpr std::string_view kDamagedPath = StoredKeys::PlayInfoDamagedPath;
 /// The record's bytes in Base64, from the batch that changed it until its file holds them.
 constexpr std::string_view kUnwritten = StoredKeys::PlayInfoUnwritten;
+/// What the file held when that record was set aside. Should the preferences fail to forget the record once a newer
+/// one reached the file, the file no longer holds this, and the record is known to be older than the file.
+constexpr std::string_view kUnwrittenOver = StoredKeys::PlayInfoUnwrittenOver;
 
 bool WriteIfChanged(std::string_view path, const std::string& bytes, std::string& onDisk) {
     if (bytes == onDisk) return true;
@@ -51,16 +54,17 @@ void UserDataFile::Write(const UserData& data) {
     Preferences& preferences = App::Prefs();
     if (preferences.IsHeld()) {
         if (bytes == fileBytes && bytes == copyBytes) {
-            preferences.DeleteKey(kUnwritten);
+            Forget(preferences);
         } else {
             preferences.SetString(kUnwritten, protocol::ToBase64(bytes));
+            preferences.SetString(kUnwrittenOver, protocol::ToHex(protocol::Sha256(fileBytes)));
             if (!std::exchange(writeDue, true))
                 preferences.WhenStored(Callback<>(lifetime, [this] { WriteHeldBack(); }));
         }
         return;
     }
     // A record still waiting from an earlier batch is older than this one.
-    if (WriteFiles(bytes)) preferences.DeleteKey(kUnwritten);
+    if (WriteFiles(bytes)) Forget(preferences);
 }
 
 bool UserDataFile::WriteFiles(const std::string& bytes) {
@@ -77,10 +81,23 @@ void UserDataFile::WriteHeldBack() {
     UserData record;
     if (!bytes || !FromNrbf(*bytes, record)) {
         Log::Error("A player's record kept in the preferences cannot be read, and is dropped.");
-        preferences.DeleteKey(kUnwritten);
+        Forget(preferences);
         return;
     }
-    if (WriteFiles(*bytes)) preferences.DeleteKey(kUnwritten);
+    // A record kept before its file's digest was kept with it is written, as it always was.
+    if (preferences.HasKey(kUnwrittenOver) &&
+        preferences.GetString(kUnwrittenOver) != protocol::ToHex(protocol::Sha256(fileBytes))) {
+        Log::Error("A player's record kept in the preferences is older than its file, and is dropped.");
+        Forget(preferences);
+        return;
+    }
+    if (WriteFiles(*bytes)) Forget(preferences);
+}
+
+void UserDataFile::Forget(Preferences& preferences) {
+    const Preferences::Batch together(preferences);
+    preferences.DeleteKey(kUnwritten);
+    preferences.DeleteKey(kUnwrittenOver);
 }
 
 }  // namespace orvandel

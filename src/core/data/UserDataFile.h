@@ -9,6 +9,8 @@
 
 namespace orvandel {
 
+class Preferences;
+
 /// "userInfo.dat", with a copy beside it against the day it is damaged.
 class UserDataFile {
 public:
@@ -25,8 +27,11 @@ public:
 private:
     /// True when the file itself took the bytes.
     bool WriteFiles(const std::string& bytes);
-    /// Writes the record that waits in the preferences, if one does.
+    /// Writes the record that waits in the preferences, if one does and its file still holds what it was kept to
+    /// replace.
     void WriteHeldBack();
+    /// Drops the record that waits in the preferences.
+    static void Forget(Preferences& preferences);
 
     std::string fileBytes;
     std::string copyBytes;

@@ -2,6 +2,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Nrbf.h"
 #include "home/wallet/CoinsManager.h"
+#include "protocol/Encoding.h"
 #include "support/CapturedLog.h"
 #include "support/CoreTest.h"
 
@@ -136,6 +137,28 @@ TEST_F(GameUserDataTest, ARecordChangedInABatchIsWrittenOnceTheBatchIsStored) {
     EXPECT_EQ(Data().starCount, 40) << "what waits is read as a record is";
     EXPECT_FALSE(game.files.Exists("userInfo.dat.bad"));
     EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info"));
+}
+
+// Should the preferences fail to forget a waiting record once a newer one has reached the file, the next launch finds
+// the file changed since that record was set aside, and keeps the file.
+TEST_F(GameUserDataTest, ARecordThatWaitsIsWrittenOnlyOverTheFileItWasKeptFor) {
+    const CapturedLog log;
+    Launch();
+    const std::string older = game.files.Read("userInfo.dat").value_or("");
+    Player().AddStar(40);
+    const std::string newer = game.files.Read("userInfo.dat").value_or("");
+    ASSERT_NE(older, newer);
+    for (const auto& [keptFor, stars] : {std::pair{newer, 0}, std::pair{older, 40}}) {
+        Launch([&] {
+            App::Prefs().SetString("unwritten_user_info", protocol::ToBase64(older));
+            App::Prefs().SetString("unwritten_user_info_over", protocol::ToHex(protocol::Sha256(keptFor)));
+        });
+        EXPECT_EQ(Data().starCount, stars);
+        EXPECT_EQ(Stored().starCount, stars);
+        EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info"));
+        EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info_over"));
+        game.files.Write("userInfo.dat", newer);
+    }
 }
 
 TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds) {

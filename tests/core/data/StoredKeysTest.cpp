@@ -29,6 +29,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
         "spin_owed_prize",
         "continue_owed_price",
         "unwritten_user_info",
+        "unwritten_user_info_over",
         "LOCALKEY_COINS",
         "LOCALKEY_TOTAL_COINS",
         "LOCALKEY_PIGGYBANK_COINS",
