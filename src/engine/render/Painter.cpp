@@ -88,18 +88,21 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
     return {middle - half, middle + half};
 }
 
+/// The pixels that a step certainly paints opaque, whatever lies beneath them.
+Rect Painted(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport) {
+    if (step.custom >= 0) return step.opaque;
+    if (step.fill.blended || !step.upright) return {};
+    Rect shape = kNoBounds;
+    for (const Batch::Vertex& corner : record.VerticesOf(step))
+        shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
+    // A pixel is painted when its centre lies inside, so the whole pixels within are.
+    return {glm::ceil(shape.min), glm::floor(shape.max)};
+}
+
 /// Of the pixels `open`, those that the step leaves to show what lies beneath it. An opaque step that paints them all
 /// leaves none, and one that paints a band right across them, along one of their edges, leaves the rest.
 Rect Uncovered(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& open) {
-    Rect painted = step.opaque;
-    if (step.custom < 0) {
-        if (step.fill.blended || !step.upright) return open;
-        Rect shape = kNoBounds;
-        for (const Batch::Vertex& corner : record.VerticesOf(step))
-            shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
-        // A pixel is painted when its centre lies inside, so the whole pixels within are.
-        painted = {glm::ceil(shape.min), glm::floor(shape.max)};
-    }
+    const Rect painted = Painted(record, step, viewport);
     if (painted.Empty() || open.Empty()) return open;
     Rect left = open;
     for (int axis : {0, 1}) {
@@ -256,14 +259,19 @@ Rect Painter::PixelsOf(const Rect& canvasRect) const {
     return Rect{glm::floor(from) - 1.0f, glm::ceil(to) + 1.0f}.Intersection(viewport);
 }
 
-void Painter::Replay(const Rect& pixels) {
-    const Rect before = allowed;
-    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
-    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
+void Painter::Open(const Rect& pixels) {
     const std::span steps(record->Steps());
     open.resize(steps.size() + 1);
     open.back() = pixels;
     for (size_t i = steps.size(); i > 0; --i) open[i - 1] = Uncovered(*record, steps[i - 1], viewport, open[i]);
+}
+
+void Painter::Replay(const Rect& pixels) {
+    const Rect before = allowed;
+    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
+    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
+    Open(pixels);
+    const std::span steps(record->Steps());
     const auto clipTo = [&](const Rect& rect) {
         batch->Flush();
         allowed = rect;

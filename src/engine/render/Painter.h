@@ -131,6 +131,8 @@ private:
     /// The clip's pixels, rounded.
     Rect ClipPixels() const;
     Rect PixelsOf(const Rect& canvasRect) const;
+    /// Of each step, the pixels of that rectangle that the steps after it leave open, into `open`.
+    void Open(const Rect& pixels);
     /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels.
     void Replay(const Rect& pixels);
     /// The atlas is about to draw over texels that the shapes so far refer to.
