@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batch.h"
@@ -88,18 +89,21 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
     return {middle - half, middle + half};
 }
 
+/// The pixels that a step certainly paints opaque, whatever lies beneath them.
+Rect Painted(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport) {
+    if (step.custom >= 0) return step.opaque;
+    if (step.fill.blended || !step.upright) return {};
+    Rect shape = kNoBounds;
+    for (const Batch::Vertex& corner : record.VerticesOf(step))
+        shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
+    // A pixel is painted when its centre lies inside, so the whole pixels within are.
+    return {glm::ceil(shape.min), glm::floor(shape.max)};
+}
+
 /// Of the pixels `open`, those that the step leaves to show what lies beneath it. An opaque step that paints them all
 /// leaves none, and one that paints a band right across them, along one of their edges, leaves the rest.
 Rect Uncovered(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& open) {
-    Rect painted = step.opaque;
-    if (step.custom < 0) {
-        if (step.fill.blended || !step.upright) return open;
-        Rect shape = kNoBounds;
-        for (const Batch::Vertex& corner : record.VerticesOf(step))
-            shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
-        // A pixel is painted when its centre lies inside, so the whole pixels within are.
-        painted = {glm::ceil(shape.min), glm::floor(shape.max)};
-    }
+    const Rect painted = Painted(record, step, viewport);
     if (painted.Empty() || open.Empty()) return open;
     Rect left = open;
     for (int axis : {0, 1}) {
@@ -113,11 +117,30 @@ Rect Uncovered(const PictureRecord& record, const PictureRecord::Step& step, con
 
 }  // namespace
 
+/// Software GL copies pixels many times faster than it draws them, so a large opaque shape that stays as it was, such
+/// as the scenery, is drawn once more into a texture of the picture's size, the same way and so to the same pixels,
+/// and from then on copied from there.
+struct Painter::StillCopy {
+    /// Its shape's texture may show other texels now, or the picture is to be drawn whole.
+    void Drop() { copied = seen = std::nullopt; }
+
+    std::optional<Gl::Texture> texture;
+    Gl::Framebuffer framebuffer;
+    /// The key of the shape in the copy, and the texture that it shows.
+    std::optional<uint64_t> copied;
+    GLuint texelsOf = 0;
+    /// The last shape that could have been copied, and the picture in which it was. A shape is copied only once a
+    /// second picture draws it, or one that changes every time would cost a copy in each.
+    std::optional<uint64_t> seen;
+    int seenIn = 0;
+};
+
 Painter::Painter()
     : batch(std::make_unique<Batch>()),
       record(std::make_unique<PictureRecord>()),
       last(std::make_unique<PictureRecord>()),
-      atlas(std::make_unique<Atlas>([this] { Discarding(); })) {}
+      atlas(std::make_unique<Atlas>([this] { Discarding(); })),
+      still(Gl::IsSoftware() ? std::make_unique<StillCopy>() : nullptr) {}
 Painter::~Painter() = default;
 
 Sprite Painter::GetSprite(std::string_view name, Vec2 pixels) {
@@ -232,7 +255,10 @@ void Painter::DrawOnPicture(std::function<int()> draw, const Rect& canvasRect, u
                       opaque ? ClipPixels().Intersection(viewport) : Rect{});
 }
 
-void Painter::NoteChanged(unsigned texture, const Rect& uv) { record->NoteChanged(texture, uv); }
+void Painter::NoteChanged(unsigned texture, const Rect& uv) {
+    record->NoteChanged(texture, uv);
+    if (still && still->texelsOf == texture) still->Drop();
+}
 
 Rect Painter::ClipPixels() const {
     return {glm::round(viewport.min + Screen::ToPixels(state.clip.min)),
@@ -256,14 +282,58 @@ Rect Painter::PixelsOf(const Rect& canvasRect) const {
     return Rect{glm::floor(from) - 1.0f, glm::ceil(to) + 1.0f}.Intersection(viewport);
 }
 
-void Painter::Replay(const Rect& pixels) {
-    const Rect before = allowed;
-    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
-    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
+void Painter::Open(const Rect& pixels) {
     const std::span steps(record->Steps());
     open.resize(steps.size() + 1);
     open.back() = pixels;
     for (size_t i = steps.size(); i > 0; --i) open[i - 1] = Uncovered(*record, steps[i - 1], viewport, open[i]);
+}
+
+bool Painter::CopyStill(const Rect& pixels) {
+    if (!still) return false;
+    Open(pixels);
+    // The first step drawn, when it paints all of what the steps after it leave open.
+    if (!open.front().Empty()) return false;
+    const std::span steps(record->Steps());
+    size_t first = 0;
+    while (open[first + 1].Empty()) ++first;
+    const PictureRecord::Step& step = steps[first];
+    if (step.custom >= 0 || step.fill.blended || !step.fill.texture) return false;
+    StillCopy& copy = *still;
+    if (copy.copied != step.key) {
+        if (copy.seen != step.key || copy.seenIn == pictureNumber) {
+            copy.seen = step.key;
+            copy.seenIn = pictureNumber;
+            return false;
+        }
+        const glm::ivec2 size(viewport.max);
+        if (!copy.texture || copy.texture->Size() != size) {
+            copy.texture.emplace(size);
+            glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.Id());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture->Id(), 0);
+        }
+        ResetGl();
+        glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.Id());
+        batch->Add(record->VerticesOf(step), step.fill);
+        batch->Flush();
+        copy.copied = step.key;
+        copy.texelsOf = step.fill.texture;
+    }
+    const glm::ivec2 from(open[first + 1].min), to(open[first + 1].max);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, copy.framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return true;
+}
+
+void Painter::Replay(const Rect& pixels, bool copied) {
+    const Rect before = allowed;
+    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
+    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
+    Open(pixels);
+    const std::span steps(record->Steps());
     const auto clipTo = [&](const Rect& rect) {
         batch->Flush();
         allowed = rect;
@@ -280,7 +350,7 @@ void Painter::Replay(const Rect& pixels) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const PictureRecord::Step& step = steps[i];
         const Rect& shown = open[i + 1];
-        if (step.pixels.Intersection(shown).Empty()) continue;
+        if (step.pixels.Intersection(shown).Empty() || std::exchange(copied, false)) continue;
         if (shown != allowed) clipTo(shown);
         if (step.custom < 0) {
             batch->Add(record->VerticesOf(step), step.fill);
@@ -294,9 +364,14 @@ void Painter::Replay(const Rect& pixels) {
     allowed = before;
 }
 
+void Painter::Forget() {
+    lastIsShown = false;
+    if (still) still->Drop();
+}
+
 void Painter::Discarding() {
     batch->Flush();
-    lastIsShown = false;
+    Forget();
     if (drawingNow || !recording) return;
     // Whatever the atlas is about to lose is drawn now, over the whole picture, and GL is left as it was found.
     GLint framebufferBinding = 0, viewportBox[4], scissorBox[4];
@@ -332,6 +407,7 @@ void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColo
     if (std::exchange(recording, true)) lastIsShown = false;
     const Rect area{origin, origin + Screen::Size()};
     if (framebuffer != pictureFramebuffer || viewport != area || backdrop != backdropColor) lastIsShown = false;
+    if (viewport != area && still) still->Drop();
     framebuffer = pictureFramebuffer;
     viewport = allowed = area;
     backdrop = backdropColor;
@@ -361,7 +437,10 @@ std::vector<Rect> Painter::End() {
         changed = lastIsShown ? record->DifferencesFrom(*last) : std::vector{viewport};
         for (Rect& rect : changed) rect = rect.Intersection(viewport);
         std::erase_if(changed, [](const Rect& rect) { return rect.Empty(); });
-        for (const Rect& rect : changed) Replay(rect);
+        // Copies go first: one that follows drawing in the same picture would wait for it.
+        std::vector<bool> copied;
+        for (const Rect& rect : changed) copied.push_back(CopyStill(rect));
+        for (size_t i = 0; i < changed.size(); ++i) Replay(changed[i], copied[i]);
     }
     ResetGl();
     // After a discard the atlas may hold other texels where the last picture's shapes found theirs.

@@ -113,8 +113,8 @@ public:
     void Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdrop);
     /// Draws the picture where it differs from the last one, and gives those rectangles of pixels.
     std::vector<Rect> End();
-    /// The framebuffer no longer holds the last picture.
-    void Forget() { lastIsShown = false; }
+    /// The framebuffer no longer holds the last picture. The next one is drawn whole, and nothing in it copied.
+    void Forget();
     /// Since `Begin`.
     int DrawCalls() const;
     /// Since `Begin`, how many pixels the picture has drawn again.
@@ -127,12 +127,20 @@ public:
     bool stretchScenery = false;
 
 private:
+    struct StillCopy;
+
     void ResetGl();
     /// The clip's pixels, rounded.
     Rect ClipPixels() const;
     Rect PixelsOf(const Rect& canvasRect) const;
-    /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels.
-    void Replay(const Rect& pixels);
+    /// Of each step, the pixels of that rectangle that the steps after it leave open, into `open`.
+    void Open(const Rect& pixels);
+    /// Where the first step drawn in that rectangle is a large opaque shape that the last picture drew too, puts its
+    /// pixels there from a copy, and tells whether it did.
+    bool CopyStill(const Rect& pixels);
+    /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels, but for the first step
+    /// drawn there once it has been copied.
+    void Replay(const Rect& pixels, bool copied = false);
     /// The atlas is about to draw over texels that the shapes so far refer to.
     void Discarding();
 
@@ -148,6 +156,7 @@ private:
     /// While replaying, of each step, the pixels that the steps after it leave open.
     std::vector<Rect> open;
     std::unique_ptr<Atlas> atlas;
+    std::unique_ptr<StillCopy> still;
     std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
     unsigned framebuffer = 0;
     Rect viewport;

@@ -280,6 +280,43 @@ TEST_F(CanvasPaintingTest, UnderAnOpaqueBandAChangeIsDrawnAgainOnlyBesideItAndLo
     }
 }
 
+TEST_F(CanvasPaintingTest, StillSceneryIsCopiedInPlaceAndLooksAsIfDrawnWhole) {
+    Image& scenery = Place(*canvas, {0, 0}, Screen::CanvasSize(), kWhite, "scene/home");
+    scenery.fit = Image::Fit::Cover;
+    Image& disc = Place(*canvas, {0, 300}, {300, 300}, kRed, "kit/disc");
+    // Beside what changes, where a copy of more than was asked for would show.
+    Place(*canvas, {0, -600}, {200, 200}, kRed, "kit/disc");
+    const auto drawCalls = [&] {
+        disc.color = disc.color == kRed ? kBlue : kRed;
+        game.Frame();
+        game.GetRenderer().Draw();
+        return game.GetRenderer().DrawCalls();
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"sprite", [&] { scenery.sprite = "scene/home_night"; }},
+        {"colour", [&] { scenery.color = Color::Hex(0xC0D0E0); }},
+        {"screen",
+         [] {
+             Screen::Resize({300, 480});
+         }},
+    };
+    Draw();
+    for (const auto& [name, change] : changes) {
+        // By the second picture in which it stays as it was, the scenery is copied.
+        drawCalls();
+        drawCalls();
+        change();
+        // The first picture draws the changed scenery, and by the third it is copied, which takes no draw call.
+        const int first = drawCalls();
+        drawCalls();
+        EXPECT_EQ(drawCalls() + 1, first) << name;
+        const Bitmap kept = game.GetRenderer().LastPicture();
+        game.GetRenderer().Forget();
+        Draw();
+        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+    }
+}
+
 TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
     Image& disc = Place(*canvas, {0, 0}, {600, 600}, kRed, "kit/disc");
     Place(*canvas, {0, -500}, {200, 200}, kRed, "kit/disc");

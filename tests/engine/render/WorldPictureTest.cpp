@@ -193,6 +193,30 @@ TEST_F(WorldPictureTest, AHeapMaskedToPartOfTheScreenHidesNothingBeyondTheMask) 
     }
 }
 
+TEST_F(WorldPictureTest, AStillPictureIsCopiedOnlyUntilItChanges) {
+    Node& apple = Apple({100, 2, 0});
+    // Tinted, the picture is drawn as a shape, and is copied while the apple rests and a patch over it changes.
+    Scene::Find<RawImage>()->color = Color::Hex(0xF0F0F0);
+    Node& corner = AddLayer();
+    corner.SetAnchors(Vec2(0.1f), Vec2(0.2f));
+    Image& patch = corner.Add<Image>();
+    const auto draw = [this] {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    };
+    for (const float x : {100.5f, 101.5f}) {
+        for (const Color color : {kGreen, kWhite, kGreen}) {
+            patch.color = color;
+            draw();
+        }
+        apple.SetPosition({x, 2, 0});
+        const auto kept = draw();
+        harness.GetRenderer().Forget();
+        EXPECT_TRUE(kept == draw()) << x;
+    }
+}
+
 TEST_F(WorldPictureTest, AShadowFallsToTheLowerRight) {
     Apple({100, 2, 0});
     EXPECT_LT(PixelAt(camera->WorldToScreen({100.85f, 0, -1})).b, 200);
