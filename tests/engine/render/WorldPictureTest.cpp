@@ -165,6 +165,58 @@ TEST_F(WorldPictureTest, ASmallChangeOverTheRestingHeapShowsTheHeapExactlyAround
     }
 }
 
+TEST_F(WorldPictureTest, AHintedObjectTurningInTheHeapIsDrawnAgainOnlyAroundItself) {
+    Screen::Resize({360, 640});
+    for (const Vec3 place : {Vec3(99, 1, 3), Vec3(101, 1, 3), Vec3(99, 1, -3), Vec3(101, 1, -3), Vec3(100, 0.5f, 0)})
+        Apple(place);
+    Node& hinted = Apple({99.5f, 2, 1.5f});
+    Outline& outline = hinted.Add<Outline>();
+    Floor& floor = *Scene::Find<Floor>();
+    const auto draw = [this] {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    };
+    const auto drawAfresh = [&] {
+        floor.color = kGreen;
+        draw();
+        floor.color = kBlue;
+        return draw();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int mostPixels;
+    } changes[] = {
+        {"starts turning",
+         [&] {
+             hinted.Rotate({12, 0, 0});
+         },
+         360 * 640 + 1},
+        {"turns on",
+         [&] {
+             hinted.Rotate({12, 0, 0});
+         },
+         360 * 640 / 5},
+        {"outline thins", [&] { outline.dilation = 0.4f; }, 360 * 640 / 8},
+        {"outline goes", [&] { outline.dilation = 0; }, 360 * 640 / 8},
+        {"moves away",
+         [&] {
+             hinted.SetPosition({101.5f, 2, -1});
+         },
+         360 * 640 / 2},
+        {"goes", [&] { hinted.SetActive(false); }, 360 * 640 / 5},
+    };
+    drawAfresh();
+    for (int i = 0; i < 12; ++i) draw();
+    for (const auto& [name, change, mostPixels] : changes) {
+        change();
+        const auto kept = draw();
+        EXPECT_LT(harness.GetRenderer().DrawnPixels(), mostPixels) << name;
+        EXPECT_TRUE(kept == drawAfresh()) << name;
+    }
+}
+
 TEST_F(WorldPictureTest, AHeapMaskedToPartOfTheScreenHidesNothingBeyondTheMask) {
     Screen::Resize({360, 640});
     Apple({100, 2, 0});
