@@ -107,16 +107,18 @@ double ProcessorSeconds(auto work) {
     return ProcessorSecondsUsed() - start;
 }
 
-/// The real game standing still at home, or in a level whose heap has settled, with nothing but its own idle motion
-/// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole. Counted in
+/// The real game standing still at home (0), or in a level whose heap has settled, with nothing but its own idle motion
+/// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole: level 12 (1),
+/// whose wind button bounces, or level 2 (2), where a triple is lit and hovers, turning, over the heap. Counted in
 /// the cores that every thread of the process keeps busy at 60 frames a second: with the frames run back to back, and
 /// paced at 60 a second as the window runs them. A rasteriser whose threads have gone to sleep between two frames
 /// costs more to wake, so the paced figure is the one that a player's machine sees.
 void GameScreenAtRest(benchmark::State& state) {
     const bool inLevel = state.range(0) != 0;
+    const int level = state.range(0) == 2 ? 2 : 12;
     GameDriver game({.size = Vec2(1080, 1920)});
     if (inLevel) {
-        game.StartLevel();
+        game.StartLevel({.level = level});
         game.Wait(15);
     } else {
         game.Start();
@@ -166,11 +168,11 @@ void GameScreenAtRest(benchmark::State& state) {
         "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores paced, {:.2f} of them on the"
         " game's thread (target: under 0.1); back to back {:.2f}, {:.2f} on the game's thread; {} of {} frames drawn,"
         " {:.3f} of the screen a frame: {}",
-        inLevel ? "level" : "home", whole * 60, cores, ours / frames, backToBack, backToBackOurs, drawn, frames,
-        screens, cores < 0.1 ? "met" : "MISSED"));
+        inLevel ? fmt::format("level {}", level) : "home", whole * 60, cores, ours / frames, backToBack, backToBackOurs,
+        drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
 }
 
-BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Arg(2)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvandel

@@ -151,28 +151,40 @@ bool PictureRecord::LooksLike(const PictureRecord& before, Vec2 slack) const {
 }
 
 std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) const {
-    // Each step is matched with the first unmatched one of the same key before it.
+    // Most steps keep their place, at the start and at the end.
+    const size_t count = steps.size(), beforeCount = before.steps.size(), least = std::min(count, beforeCount);
+    size_t head = 0, tail = 0;
+    while (head < least && steps[head].key == before.steps[head].key) ++head;
+    while (tail < least - head && steps[count - 1 - tail].key == before.steps[beforeCount - 1 - tail].key) ++tail;
+    const size_t end = count - tail, beforeEnd = beforeCount - tail;
+    std::vector<bool> kept(beforeCount, false);
+    std::fill(kept.begin(), kept.begin() + head, true);
+    std::fill(kept.begin() + beforeEnd, kept.end(), true);
+
+    // Between them, each step is matched with the first unmatched one of the same key before it.
     std::vector<std::pair<uint64_t, int>> earlier;
-    earlier.reserve(before.steps.size());
-    for (int i = 0; i < static_cast<int>(before.steps.size()); ++i) earlier.emplace_back(before.steps[i].key, i);
+    earlier.reserve(beforeEnd - head);
+    for (size_t i = head; i < beforeEnd; ++i) earlier.emplace_back(before.steps[i].key, static_cast<int>(i));
     std::ranges::sort(earlier);
     std::unordered_map<uint64_t, size_t> next;
-    std::vector<int> match(steps.size(), -1);
-    std::vector<bool> kept(before.steps.size(), false);
-    for (size_t i = 0; i < steps.size(); ++i) {
+    std::vector<int> between(end - head, -1);
+    for (size_t i = head; i < end; ++i) {
         const uint64_t key = steps[i].key;
         auto [cursor, isNew] = next.try_emplace(key, 0);
         if (isNew) cursor->second = std::ranges::lower_bound(earlier, std::pair(key, -1)) - earlier.begin();
         if (cursor->second < earlier.size() && earlier[cursor->second].first == key) {
-            match[i] = earlier[cursor->second++].second;
-            kept[match[i]] = true;
+            between[i - head] = earlier[cursor->second++].second;
+            kept[between[i - head]] = true;
         }
     }
+    // The steps at the start and at the end keep their place among all the others.
+    std::vector<bool> inOrder(count, true);
+    const std::vector<bool> risen = LongestRise(between);
+    for (size_t i = head; i < end; ++i) inOrder[i] = risen[i - head];
 
     // What kept its place among the rest looks the same, unless its texels have changed.
     std::vector<Rect> differences;
-    const std::vector<bool> inOrder = LongestRise(match);
-    for (size_t i = 0; i < steps.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Step& step = steps[i];
         if (!inOrder[i]) {
             differences.push_back(step.pixels);

@@ -1,6 +1,7 @@
 #include "engine/render/Shot.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/render/ShadeMap.h"
 
@@ -46,13 +47,42 @@ bool OnlyTrembled(const Shot::Item& before, Shot::Item after, const Mat4& toClip
 
 Rect Spanning(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
-Rect Shot::Reach(Vec2 size) const {
-    Rect reach = BoundsOf(items, viewProjection, size, Vec2(0));
-    for (const Contour& contour : contours)
+Rect Shot::Reach(Vec2 size) const { return ReachOf(items, contours, size); }
+
+Rect Shot::ReachOf(const std::vector<Item>& some, const std::vector<Contour>& outlines, Vec2 size) const {
+    Rect reach = BoundsOf(some, viewProjection, size, Vec2(0));
+    for (const Contour& contour : outlines)
         reach = Spanning(reach, BoundsOf(contour.items, viewProjection, size, contour.width * size / 2.0f));
     if (ground)
-        reach = Spanning(reach, BoundsOf(items, viewProjection * OntoGround(*this), size, ShadeMap::kSpread * size));
+        reach = Spanning(reach, BoundsOf(some, viewProjection * OntoGround(*this), size, ShadeMap::kSpread * size));
     return Rect{glm::floor(reach.min), glm::ceil(reach.max)}.Intersection({Vec2(0), size});
+}
+
+std::pair<Rect, Shot> Shot::ChangeTo(const Shot& wanted, Vec2 size) const {
+    Shot shown = wanted;
+    std::unordered_map<uint32_t, const Item*> before;
+    for (const Item& item : items) before.emplace(item.id, &item);
+    std::vector<Item> changed;
+    for (Item& item : shown.items) {
+        const auto twin = before.find(item.id);
+        if (twin == before.end()) {
+            changed.push_back(item);
+            continue;
+        }
+        const Item& old = *twin->second;
+        before.erase(twin);
+        if (OnlyTrembled(old, item, viewProjection, size)) {
+            item.matrix = old.matrix;
+        } else {
+            changed.push_back(old);
+            changed.push_back(item);
+        }
+    }
+    for (const auto& [id, gone] : before) changed.push_back(*gone);
+    const bool outlined = contours != wanted.contours;
+    const Rect reach = Spanning(ReachOf(changed, outlined ? contours : std::vector<Contour>{}, size),
+                                ReachOf({}, outlined ? wanted.contours : std::vector<Contour>{}, size));
+    return {reach, std::move(shown)};
 }
 
 bool Shot::SharesSettingWith(const Shot& other) const {

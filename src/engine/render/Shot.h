@@ -40,6 +40,10 @@ struct Shot {
     bool SharesSettingWith(const Shot& other) const;
     /// The two differ only by movements of up to half a pixel.
     bool Resembles(const Shot& other, Vec2 size) const;
+    /// Of a picture of that size that shows this shot, the whole pixels to draw again to show `wanted`, which shares
+    /// its setting, and the shot that it then shows. They are the reach of the items that moved, came or went, and of
+    /// the contours if those changed; an item that only trembled stays as it was shown.
+    std::pair<Rect, Shot> ChangeTo(const Shot& wanted, Vec2 size) const;
     bool operator==(const Shot&) const = default;
 
     Mat4 viewProjection{1};
@@ -50,6 +54,9 @@ struct Shot {
     std::vector<Contour> contours;
     /// Without one there are no shadows.
     std::optional<Ground> ground;
+
+private:
+    Rect ReachOf(const std::vector<Item>& some, const std::vector<Contour>& outlines, Vec2 size) const;
 };
 
 /// The least rectangle that holds both.

@@ -44,6 +44,15 @@ uniform highp ivec2 corner;
 out vec4 pixel;
 void main() { pixel = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); })";
 
+/// Of a picture that shows `drawn`, the pixels to draw again to show `wanted`, and the shot that it then shows. Where
+/// the ground stays, only what changed is drawn again, unless the picture was smoothed: then all that the shots reach,
+/// so that no part of it stays smooth beside the rest.
+std::pair<Rect, Shot> Redrawn(const Shot& drawn, const Shot& wanted, glm::ivec2 size, bool keepsGround, bool smooth) {
+    if (!keepsGround) return {Rect{Vec2(0), size}, wanted};
+    if (smooth) return {Spanning(drawn.Reach(size), wanted.Reach(size)), wanted};
+    return drawn.ChangeTo(wanted, size);
+}
+
 }  // namespace
 
 /// Copies texels to the same pixels that a blit would, unchanged.
@@ -113,8 +122,8 @@ void ShotCache::Show(Painter& painter, const Object& owner, Shot shot, const Rec
     const Shot &wanted = picture.latest, &drawn = picture.drawn;
     if (!drawn.Resembles(wanted, size)) {
         const bool keepsGround = wanted.ground && drawn.SharesSettingWith(wanted);
-        const Rect pixels = keepsGround ? Spanning(drawn.Reach(size), wanted.Reach(size)) : Rect{Vec2(0), size};
-        picture.drawn = wanted;
+        auto [pixels, shown] = Redrawn(drawn, wanted, size, keepsGround, picture.smooth);
+        picture.drawn = std::move(shown);
         picture.smooth = picture.inTarget = false;
         if (!pixels.Empty())
             painter.NoteChanged(picture.target->color.Id(), {pixels.min / Vec2(size), pixels.max / Vec2(size)});
@@ -133,8 +142,8 @@ void ShotCache::Update(Painter& painter, Picture& picture, glm::ivec2 size, cons
 
     // A smoothed picture is copied from the samples, which do not hold the last one.
     const bool keepsGround = isReusable && !smooth && wanted.ground && drawn.SharesSettingWith(wanted);
-    const Rect pixels = keepsGround ? Spanning(drawn.Reach(size), wanted.Reach(size)) : Rect{Vec2(0), size};
-    picture.drawn = wanted;
+    auto [pixels, shown] = Redrawn(drawn, wanted, size, keepsGround, picture.smooth);
+    picture.drawn = std::move(shown);
     picture.smooth = smooth;
     picture.hasUnderlay = underlay != nullptr;
     picture.inTarget = true;

@@ -26,5 +26,35 @@ TEST(PictureRecordTest, CostlyCodeIsDrawnOnceOverTheSpanOfItsChanges) {
     }
 }
 
+// Only what came, went or moved is drawn again, however many shapes are like it.
+TEST(PictureRecordTest, OnlyTheShapesThatChangedAreDrawnAgain) {
+    const auto square = [](PictureRecord& record, float x) {
+        const Batch::Vertex corners[] = {{{x, 0}, {0, 0}, glm::u8vec4(255)},
+                                         {{x + 10, 0}, {1, 0}, glm::u8vec4(255)},
+                                         {{x + 10, 10}, {1, 1}, glm::u8vec4(255)},
+                                         {{x, 10}, {0, 1}, glm::u8vec4(255)}};
+        record.AddShape(corners, {}, {{x, 0}, {x + 10, 10}}, true);
+    };
+    const auto record = [&](std::initializer_list<float> places) {
+        PictureRecord made;
+        for (const float x : places) square(made, x);
+        return made;
+    };
+    const auto at = [](float x) { return Rect{{x, 0}, {x + 10, 10}}; };
+    const struct {
+        const char* name;
+        std::initializer_list<float> before, after;
+        std::vector<Rect> changed;
+    } cases[] = {
+        {"the same", {0, 20, 40, 60}, {0, 20, 40, 60}, {}},
+        {"one moved", {0, 20, 40, 60}, {0, 25, 40, 60}, {{{20, 0}, {35, 10}}}},
+        {"one came, like a later one", {0, 20, 40, 60}, {0, 40, 20, 40, 60}, {at(40)}},
+        {"one went", {0, 20, 40, 60}, {0, 20, 60}, {at(40)}},
+        {"the last went", {0, 20, 40, 60}, {0, 20, 40}, {at(60)}},
+    };
+    for (const auto& [name, before, after, changed] : cases)
+        EXPECT_EQ(record(after).DifferencesFrom(record(before)), changed) << name;
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -56,6 +56,19 @@ protected:
         return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
     }
     char HueAt(Vec3 point) { return HueAt(Vec2(camera->WorldToScreen(point))); }
+    std::vector<Bitmap::Pixel> Drawn() {
+        harness.Frame();
+        harness.GetRenderer().Draw();
+        return harness.GetRenderer().LastPicture().pixels;
+    }
+    /// Drawn whole, from a shot like no other before it.
+    std::vector<Bitmap::Pixel> DrawnAfresh() {
+        Floor& floor = *Scene::Find<Floor>();
+        floor.color = kGreen;
+        Drawn();
+        floor.color = kBlue;
+        return Drawn();
+    }
 
     Harness harness{{.size = {180, 400}}};
     Ref<Node> canvas;
@@ -95,7 +108,6 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     Node& apple = Apple({100, 2, 0});
     Outline& outline = apple.Add<Outline>();
     outline.dilation = 0;
-    Floor& floor = *Scene::Find<Floor>();
     // Patches over the heap: one that changes, and one that stays on top where the heap is drawn again.
     const auto patch = [&](Vec2 from, Vec2 to) -> Image& {
         Node& node = AddLayer();
@@ -105,20 +117,9 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
     Image& changing = patch({0.1f, 0.1f}, {0.3f, 0.2f});
     patch({0.4f, 0.3f}, {0.6f, 0.7f}).color = kGreen;
     CanvasGroup& fade = Scene::Find<RawImage>()->GetNode().Add<CanvasGroup>();
-    const auto draw = [this] {
-        harness.Frame();
-        harness.GetRenderer().Draw();
-        return harness.GetRenderer().LastPicture().pixels;
-    };
-    const auto drawAfresh = [&] {
-        floor.color = kGreen;
-        draw();
-        floor.color = kBlue;
-        return draw();
-    };
     const auto creep = [&] {
         // Less than half a pixel at a time, so that every second step has to show.
-        for (int i = 0; i < 4; ++i, draw()) apple.SetPosition(apple.Position() + Vec3(0.004f, 0, 0));
+        for (int i = 0; i < 4; ++i, Drawn()) apple.SetPosition(apple.Position() + Vec3(0.004f, 0, 0));
     };
     const std::function<void()> changes[] = {[&] {
                                                  apple.SetPosition({101, 4, -1.5f});
@@ -130,11 +131,11 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
                                              [&] { fade.alpha = 0.99f; },
                                              [&] { fade.alpha = 1; },
                                              [&] { apple.SetActive(false); }};
-    drawAfresh();
+    DrawnAfresh();
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();
-        const auto kept = draw();
-        EXPECT_TRUE(kept == drawAfresh()) << "change " << i;
+        const auto kept = Drawn();
+        EXPECT_TRUE(kept == DrawnAfresh()) << "change " << i;
     }
 }
 
@@ -162,6 +163,46 @@ TEST_F(WorldPictureTest, ASmallChangeOverTheRestingHeapShowsTheHeapExactlyAround
         EXPECT_LT(harness.GetRenderer().DrawnPixels(), 360 * 640 / 4) << x;
         harness.GetRenderer().Forget();
         EXPECT_TRUE(kept == draw()) << x;
+    }
+}
+
+TEST_F(WorldPictureTest, AHintedObjectTurningInTheHeapIsDrawnAgainOnlyAroundItself) {
+    Screen::Resize({360, 640});
+    for (const Vec3 place : {Vec3(99, 1, 3), Vec3(101, 1, 3), Vec3(99, 1, -3), Vec3(101, 1, -3), Vec3(100, 0.5f, 0)})
+        Apple(place);
+    Node& hinted = Apple({99.5f, 2, 1.5f});
+    Outline& outline = hinted.Add<Outline>();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int mostPixels;
+    } changes[] = {
+        {"starts turning",
+         [&] {
+             hinted.Rotate({12, 0, 0});
+         },
+         360 * 640 + 1},
+        {"turns on",
+         [&] {
+             hinted.Rotate({12, 0, 0});
+         },
+         360 * 640 / 5},
+        {"outline thins", [&] { outline.dilation = 0.4f; }, 360 * 640 / 8},
+        {"outline goes", [&] { outline.dilation = 0; }, 360 * 640 / 8},
+        {"moves away",
+         [&] {
+             hinted.SetPosition({101.5f, 2, -1});
+         },
+         360 * 640 / 2},
+        {"goes", [&] { hinted.SetActive(false); }, 360 * 640 / 5},
+    };
+    DrawnAfresh();
+    for (int i = 0; i < 12; ++i) Drawn();
+    for (const auto& [name, change, mostPixels] : changes) {
+        change();
+        const auto kept = Drawn();
+        EXPECT_LT(harness.GetRenderer().DrawnPixels(), mostPixels) << name;
+        EXPECT_TRUE(kept == DrawnAfresh()) << name;
     }
 }
 
