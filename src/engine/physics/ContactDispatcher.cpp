@@ -28,6 +28,11 @@ void ContactDispatcher::SetHelpers(int count) {
     helpers = count > 0 ? std::make_unique<WorkerPool>(count) : nullptr;
 }
 
+// The last step's manifolds foretell this one's pairs.
+void ContactDispatcher::Rouse() {
+    if (helpers && getNumManifolds() >= static_cast<int>(kFewestShared)) helpers->Rouse();
+}
+
 // Bullet goes through the pairs in order, and a pair met for the first time gets its algorithm and manifold then. The
 // order of the manifolds decides the order in which the solver meets the contacts, so those pairs still come in
 // order, on this thread. A pair that has both already only writes its own manifold, from the bodies as they stand,

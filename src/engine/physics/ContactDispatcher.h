@@ -21,6 +21,9 @@ public:
 
     /// With none, the caller finds every contact.
     void SetHelpers(int count);
+    /// A step is about to find its contacts. A sleeping thread takes about as long to wake as a tenth of a heap's
+    /// contacts take to find, so the helpers are woken while the step moves the bodies and sorts out the pairs.
+    void Rouse();
     void dispatchAllCollisionPairs(btOverlappingPairCache* cache, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
 

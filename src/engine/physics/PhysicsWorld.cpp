@@ -51,6 +51,7 @@ public:
     }
 
     void SetHelpers(int count) { dispatcher.SetHelpers(count); }
+    void Rouse() { dispatcher.Rouse(); }
 
 private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
@@ -73,6 +74,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Step() {
     for (PhysicsProxy* proxy : proxies) proxy->BeforeStep(*this);
     if (std::ranges::any_of(proxies, &PhysicsProxy::IsAwake)) {
+        dynamics->Rouse();
         dynamics->stepSimulation(Time::kPhysicsStep, 0);
         for (PhysicsProxy* proxy : proxies) proxy->AfterStep(*this);
         anythingMoved = true;

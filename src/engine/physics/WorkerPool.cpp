@@ -1,12 +1,15 @@
 #include "engine/physics/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace orvandel {
 namespace {
 
 /// Jobs taken at once: a contact costs about a microsecond, so that taking them one by one would crowd the counter.
 constexpr size_t kJobsATake = 8;
+/// How long roused threads wait awake for their batch.
+constexpr std::chrono::microseconds kLongestWait{1000};
 
 }  // namespace
 
@@ -34,10 +37,27 @@ void WorkerPool::ForEach(size_t jobs, const std::function<void(size_t)>& each) {
     job = nullptr;
 }
 
+void WorkerPool::Rouse() {
+    {
+        const std::scoped_lock lock(mutex);
+        ++rousings;
+    }
+    wake.notify_all();
+}
+
 void WorkerPool::Serve(const std::stop_token& stop) {
-    uint64_t seen = 0;
+    uint64_t seen = 0, roused = 0;
     std::unique_lock lock(mutex);
-    while (wake.wait(lock, stop, [&] { return batch != seen; })) {
+    while (wake.wait(lock, stop, [&] { return batch != seen || rousings != roused; })) {
+        if (batch == seen) {
+            roused = rousings;
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + kLongestWait;
+            while (batch == seen && !stop.stop_requested() && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            lock.lock();
+            if (batch == seen) continue;
+        }
         seen = batch;
         // A thread that wakes once the batch is all taken stays out of it: the caller may already be gone.
         if (next >= count) continue;

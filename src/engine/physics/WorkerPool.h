@@ -21,6 +21,8 @@ public:
     ~WorkerPool();
 
     int Threads() const { return static_cast<int>(threads.size()); }
+    /// Has the threads wake and wait awake for a batch that is about to come, for a millisecond at most.
+    void Rouse();
     /// Runs `job(i)` once for each `i` below `count`, in any order and on any thread, the caller's among them.
     void ForEach(size_t count, const std::function<void(size_t)>& job);
 
@@ -35,7 +37,8 @@ private:
     /// The batch, which lives on the caller's stack while `ForEach` runs.
     const std::function<void(size_t)>* job = nullptr;
     size_t count = 0;
-    uint64_t batch = 0;
+    std::atomic<uint64_t> batch{0};
+    uint64_t rousings = 0;
     /// The next job to take. Past `count`, the batch is all taken.
     std::atomic<size_t> next{0};
     /// Threads still at work on the batch.
