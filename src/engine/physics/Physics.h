@@ -100,6 +100,8 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kUnlimite
 std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, uint32_t layers = kAllLayers);
 /// All layers collide until told otherwise.
 void SetLayersCollide(int a, int b, bool collide);
+/// Threads that help each step find where bodies touch, beside the caller's. Any number gives the same motion.
+void SetHelperThreads(int count);
 
 // For the application: one step of `Time::kPhysicsStep`, and how far into the next one the frame lies, from 0 to 1.
 void Step();

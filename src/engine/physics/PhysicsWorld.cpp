@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <sched.h>
 
 #include "engine/base/Assets.h"
 #include "engine/model/Mesh.h"
+#include "engine/physics/ContactDispatcher.h"
 #include "engine/scene/Time.h"
 
 namespace orvandel {
@@ -14,6 +16,14 @@ constexpr float kWorldReach = 1000;
 
 PerRun<PhysicsWorld> world;
 
+/// Threads that help a step find its contacts: a quarter of the cores that the game may use, since the rasteriser
+/// wants the others at the same time.
+int UsualHelpers() {
+    cpu_set_t cores;
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::min(usable / 4, 3);
+}
+
 PhysicsProxy& ProxyOf(const void* object) {
     return *static_cast<PhysicsProxy*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
 }
@@ -21,7 +31,7 @@ PhysicsProxy& ProxyOf(const void* object) {
 // Sweep and prune, because the order of pairs in Bullet's tree depends on addresses, and runs must repeat exactly.
 struct BulletParts {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    ContactDispatcher dispatcher{&configuration};
     bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostColliders, nullptr,
                                  true};
     btSequentialImpulseConstraintSolver solver;
@@ -40,6 +50,9 @@ public:
         getSolverInfo().m_linearSlop = 0.005f;
     }
 
+    void SetHelpers(int count) { dispatcher.SetHelpers(count); }
+    void Rouse() { dispatcher.Rouse(); }
+
 private:
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
         const PhysicsProxy &a = ProxyOf(first->m_clientObject), &b = ProxyOf(second->m_clientObject);
@@ -55,12 +68,13 @@ private:
 };
 
 PhysicsWorld& PhysicsWorld::Current() { return *world; }
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() : helpers(UsualHelpers()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step() {
     for (PhysicsProxy* proxy : proxies) proxy->BeforeStep(*this);
     if (std::ranges::any_of(proxies, &PhysicsProxy::IsAwake)) {
+        dynamics->Rouse();
         dynamics->stepSimulation(Time::kPhysicsStep, 0);
         for (PhysicsProxy* proxy : proxies) proxy->AfterStep(*this);
         anythingMoved = true;
@@ -85,8 +99,16 @@ std::vector<PhysicsProxy*> PhysicsWorld::Select(uint32_t layers) {
     return selected;
 }
 
+void PhysicsWorld::SetHelpers(int count) {
+    helpers = std::max(count, 0);
+    if (dynamics) dynamics->SetHelpers(helpers);
+}
+
 void PhysicsWorld::Add(PhysicsProxy& proxy) {
-    if (!dynamics) dynamics = std::make_unique<Dynamics>(*this);
+    if (!dynamics) {
+        dynamics = std::make_unique<Dynamics>(*this);
+        dynamics->SetHelpers(helpers);
+    }
     if (dynamics->getNumCollisionObjects() >= kMostColliders) throw FatalError("The scene has too many colliders.");
     dynamics->addRigidBody(&proxy.body);
     Moved(proxy);

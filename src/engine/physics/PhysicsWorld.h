@@ -20,6 +20,7 @@ public:
 
     void Step();
     void SetLayersCollide(int a, int b, bool collide);
+    void SetHelpers(int count);
     /// The shown colliders of those layers, up to date with their nodes.
     std::vector<PhysicsProxy*> Select(uint32_t layers);
 
@@ -54,6 +55,7 @@ private:
     std::vector<const PhysicsProxy*> walls;
     std::vector<Overlap> overlaps;
     bool anythingMoved = false;
+    int helpers;
 };
 
 }  // namespace orvandel

@@ -147,6 +147,42 @@ TEST_F(PhysicsTest, ACrowdMadeInOnePlacePartsCalmlyAndAlikeInEveryRun) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// Contacts found by helper threads must leave the motion exactly as one thread would: a contact missed, or a pair's
+// first contacts found out of their order, parts the two runs within a few steps.
+TEST_F(PhysicsTest, HelperThreadsMoveAHeapExactlyAsOneThreadDoes) {
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        bool operator==(const Pose&) const = default;
+    };
+    std::vector<std::vector<Pose>> runs[2];
+    for (int helpers : {0, 3}) {
+        harness.Quit();
+        SetUp();
+        Physics::SetHelperThreads(helpers);
+        for (const Vec3 centre : {Vec3(98, 2, 0), Vec3(102, 2, 0), Vec3(100, 2, -2), Vec3(100, 2, 2)})
+            Box(centre, {centre.x == 100 ? 4 : 0.2f, 4, centre.z == 0 ? 4 : 0.2f});
+        Random random(11);
+        for (int i = 0; i < 60; ++i) {
+            Node& node = Model(ModelLibrary::Names()[i % 6],
+                               Vec3{random.Range(98.6f, 101.4f), random.Range(0.6f, 2.5f), random.Range(-1.4f, 1.4f)});
+            node.SetRotation(random.Rotation());
+            node.Add<Rigidbody>().SetContinuous(true);
+        }
+        std::vector<std::vector<Pose>>& frames = runs[helpers > 0];
+        for (int frame = 0; frame < 100; ++frame) {
+            harness.Frame();
+            std::vector<Pose>& poses = frames.emplace_back();
+            for (const Rigidbody* body : Scene::FindAll<Rigidbody>())
+                poses.push_back({body->GetNode().Position(), body->GetNode().Rotation()});
+        }
+    }
+    for (size_t frame = 0; frame < runs[0].size(); ++frame)
+        ASSERT_TRUE(runs[0][frame] == runs[1][frame]) << "The runs part at frame " << frame;
+    EXPECT_FALSE(std::ranges::all_of(Scene::FindAll<Rigidbody>(), &Rigidbody::IsSleeping))
+        << "The heap came to rest too soon.";
+}
+
 TEST_F(PhysicsTest, RaysHitWhatIsSeenAndForgiveAHoleWithNothingBehindIt) {
     Node& ring = Model("donut", {100, 2, 0});
     const Vec3 size = ModelLibrary::Get("donut").bounds.Size();
