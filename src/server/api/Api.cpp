@@ -65,8 +65,14 @@ constexpr Route kRoutes[] = {
 };
 
 std::string ToText(const Answer& answer) {
-    const JsonText head = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message});
-    return (answer.data ? With(head, {"data", *answer.data}) : head).Text();
+    std::string text = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message}).Text();
+    if (!answer.data) return text;
+    // As `With` would write it, but without copying the data twice.
+    constexpr std::string_view member = R"(,"data":)";
+    const std::string& data = answer.data->Text();
+    text.reserve(text.size() + member.size() + data.size());
+    text.pop_back();
+    return std::move(text.append(member).append(data) += '}');
 }
 
 }  // namespace
