@@ -121,7 +121,20 @@ Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
     // hold up the writes behind it: the rows that most read are in memory, so a reader is nearly as fast.
     if (route->method == "GET")
         if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
+    if (envelope && route->access == Access::Players) AdmitBeforeWriting(request, *envelope);
     return WriteInLine(*route, request, envelope);
+}
+
+void Api::AdmitBeforeWriting(const Request& request, Envelope& envelope) {
+    if (envelope.isAdmitted) return;
+    // Only a row of a commit that was made, since one that is being published may yet fail. A device never changes its
+    // player, so any such row tells who sent the envelope.
+    const auto credentials = ReadToken(request.Token());
+    const auto row = credentials ? mirror.PlayerAt(credentials->id, mirror.Counted()) : std::nullopt;
+    if (!row || !*row || (*row)->deviceHash != credentials->deviceHash) return;
+    const auto stamp = request.Stamp();
+    if (!stamp || !replays.Admit(envelope.sessionKey, credentials->id, *stamp)) throw Replayed();
+    envelope.isAdmitted = true;
 }
 
 Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* envelope) {

@@ -62,6 +62,9 @@ private:
     Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
     std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
+    /// Admits the envelope of a player's write before it waits in line, so that the writer need not: when the player
+    /// is known to the last commit that was counted. Throws `Replayed`.
+    void AdmitBeforeWriting(const Request& request, Envelope& envelope);
     /// Waits in line for the writer. Whoever finds it free serves all who wait, so that they share one lock and one
     /// commit.
     Answer WriteInLine(const Route& route, const Request& request, Envelope* envelope);
