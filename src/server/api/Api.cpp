@@ -11,6 +11,7 @@
 #include "server/features/Leaderboards.h"
 #include "server/features/Membership.h"
 #include "server/features/Players.h"
+#include "server/features/Scoring.h"
 #include "server/features/Teams.h"
 
 namespace orvandel::server {
@@ -83,7 +84,10 @@ Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wal
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
       replays(kRememberedEnvelopes, stampLog),
-      writer(file, Rights::Write, rankings, mirror) {}
+      writer(file, Rights::Write, rankings, mirror),
+      newestActivities(std::make_unique<NewestActivities>()) {}
+
+Api::~Api() = default;
 
 std::string Api::Serve(std::string_view requestText) {
     try {
@@ -178,6 +182,7 @@ void Api::WriteTogether(const std::vector<Write*>& writes) {
                 write->answer = Handle(write->route, write->request, writer, write->envelope);
                 if (isShared) writer.Unmark();
             } catch (...) {
+                newestActivities->Forget();
                 write->answer.reset();
                 write->fault = std::current_exception();
                 if (!isShared) return;  // Rolled back.
@@ -186,6 +191,7 @@ void Api::WriteTogether(const std::vector<Write*>& writes) {
         }
         transaction.Commit();
     } catch (...) {
+        newestActivities->Forget();
         // Nothing of them is kept, so none may be answered as done. A refusal stays what it was.
         for (Write* write : writes)
             if (write->answer || !write->fault) {
@@ -216,6 +222,7 @@ std::optional<Answer> Api::TryReading(const Route& route, const Request& request
 Answer Api::Handle(const Route& route, const Request& request, Store& store, Envelope* envelope) {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
+    if (&store == &writer) call.newestActivities = newestActivities.get();
     if (route.access == Access::Players) call.player = Authenticate(call);
     // Once the caller is known, since a player's envelopes are judged by that player's own clock.
     if (envelope && !envelope->isAdmitted) {

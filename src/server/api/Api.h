@@ -18,6 +18,7 @@
 
 namespace orvandel::server {
 
+class NewestActivities;
 class Request;
 struct Route;
 
@@ -29,6 +30,7 @@ public:
     /// `stampLog` keeps what tells a copy of an envelope from a new one across restarts; without it, that is forgotten.
     Api(const std::filesystem::path& file, ServerConfig config, Clock clock,
         const std::filesystem::path& stampLog = {});
+    ~Api();
 
     /// Any thread may call this. A request is one transaction, committed before this returns. Those that write take
     /// turns; those that only read never queue behind them.
@@ -87,6 +89,7 @@ private:
     std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
     bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
     Store writer;
+    const std::unique_ptr<NewestActivities> newestActivities;  ///< As the writer knows them.
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.
     std::vector<std::unique_ptr<Store>> idleReaders;
