@@ -3,6 +3,8 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace orvandel::protocol {
 namespace {
@@ -80,13 +82,20 @@ std::string JoinStr(const EnvelopeSettings& settings, const std::string& dataPar
 std::string ApplyAnswerMask(const EnvelopeSettings& settings, std::string bytes) {
     const std::string_view mask = settings.answerMask;
     if (mask.empty()) return bytes;
-    // Whole turns of a mask repeated to some length, so that many bytes are taken at once.
+    // Whole turns of a mask repeated to some length, so that many bytes are taken at once, and eight at a time.
     std::string turn(mask);
     while (turn.size() < 256 && turn.size() < bytes.size()) turn += mask;
     for (size_t start = 0; start < bytes.size(); start += turn.size()) {
         const size_t length = std::min(turn.size(), bytes.size() - start);
         char* const out = bytes.data() + start;
-        for (size_t i = 0; i < length; ++i) out[i] ^= turn[i];
+        size_t i = 0;
+        for (uint64_t word = 0, key = 0; i + sizeof word <= length; i += sizeof word) {
+            std::memcpy(&word, out + i, sizeof word);
+            std::memcpy(&key, turn.data() + i, sizeof key);
+            word ^= key;
+            std::memcpy(out + i, &word, sizeof word);
+        }
+        for (; i < length; ++i) out[i] ^= turn[i];
     }
     return bytes;
 }

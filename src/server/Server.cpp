@@ -15,13 +15,24 @@ namespace {
 /// The largest request of the game is about a kilobyte.
 constexpr size_t kLargestBody = 16 * 1024;
 
-void Respond(httplib::Response& response, int status, std::string message, std::string data = "") {
+void SetJsonBody(httplib::Response& response, int status, std::string body) {
     response.status = status;
-    const protocol::AnswerWith<std::string, 0> answer{{status == 200 ? 0 : status, std::move(message)},
-                                                      std::move(data)};
-    response.body = Described(answer).Text();
+    response.body = std::move(body);
     // With the charset named the library does not compress the body, which would cost far more than the request.
     response.set_header("Content-Type", "application/json; charset=utf-8");
+}
+
+void Respond(httplib::Response& response, int status, std::string message) {
+    const protocol::AnswerWith<std::string, 0> answer{{status, std::move(message)}, ""};
+    SetJsonBody(response, status, Described(answer).Text());
+}
+
+/// The same form, written straight: Base64 needs no escaping, and a leaderboard's answer is large.
+void RespondServed(httplib::Response& response, const std::string& masked) {
+    constexpr std::string_view head = R"({"code":0,"message":"","data":")", tail = R"("})";
+    std::string body;
+    body.reserve(head.size() + masked.size() + tail.size());
+    SetJsonBody(response, 200, std::move(body.append(head).append(masked).append(tail)));
 }
 
 /// The end of a request whose body is left unread: what follows it is no request.
@@ -141,7 +152,7 @@ private:
         const auto opened = isWhole ? opener.OpenWithKey(EnvelopeIn(body)) : std::nullopt;
         const auto answer = opened ? api->Serve(opened->text, opened->sessionKey) : std::nullopt;
         if (!answer) return Respond(response, 400, "bad envelope");
-        Respond(response, 200, "", protocol::MaskAnswer(envelope, *answer));
+        RespondServed(response, protocol::MaskAnswer(envelope, *answer));
     }
 
     const std::unique_ptr<Api> api;

@@ -137,6 +137,22 @@ TEST_F(ActivitiesTest, OnlyGrowthInsideTheWindowCounts) {
     EXPECT_EQ(View(ann, Running(ann, kStarTournament))["activity_data"][0]["star"], 7);
 }
 
+TEST_F(ActivitiesTest, EachActivityCountsFromItsOwnPeak) {
+    // Ann's tournament has counted her up to 1010 stars, but her new team's chest counts from the 1005 she had on
+    // joining, so one report gains the two by different amounts.
+    ann.Post("/v1/user/modify", {{"star", 1010}});
+    ann.Post("/v1/user/modify", {{"star", 1005}});
+    const int team = bob.CreateTeam("Owls");
+    bob.CollectStars(1);
+    ann.Join(team);
+    ann.Post("/v1/user/modify", {{"star", 1020}});
+
+    EXPECT_EQ(View(ann, Running(ann, kStarTournament))["activity_data"][0]["star"], 20);
+    const Json chest = View(ann, Running(ann, kTeamChest))["activity_data"];
+    EXPECT_EQ(chest["star"], 16);
+    EXPECT_EQ(Column(chest["members"], "/star"), (Json{15, 1}));
+}
+
 TEST_F(ActivitiesTest, GroupsHoldFiftyAndTheEarlierWinsATie) {
     ann.CollectStars(1);
     for (int i = 0; i < 49; ++i) NewPlayer().CollectStars(5);

@@ -156,7 +156,10 @@ TEST_F(ServerTest, EveryAnswerHasItsHeadInOneForm) {
     // Each program, and the benchmark, finds the code first and the masked data as a string.
     EXPECT_EQ(client.PostBody("").body, R"({"code":400,"message":"bad envelope","data":""})");
     const std::string configs = client.Seal(TestClient::Compose("GET", "/configs", {}, ""));
-    EXPECT_THAT(client.PostBody(Json{{"data", configs}}.dump()).body, StartsWith(R"({"code":0,"message":"","data":")"));
+    const std::string served = client.PostBody(Json{{"data", configs}}.dump()).body;
+    EXPECT_THAT(served, StartsWith(R"({"code":0,"message":"","data":")"));
+    EXPECT_EQ(served,
+              nlohmann::ordered_json({{"code", 0}, {"message", ""}, {"data", Json::parse(served)["data"]}}).dump());
 
     EXPECT_EQ(client.Exchange(TestClient::Compose("GET", "/v1/nowhere", {}, "")),
               R"({"code":404,"message":"no such path"})");

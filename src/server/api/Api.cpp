@@ -11,6 +11,7 @@
 #include "server/features/Leaderboards.h"
 #include "server/features/Membership.h"
 #include "server/features/Players.h"
+#include "server/features/Scoring.h"
 #include "server/features/Teams.h"
 
 namespace orvandel::server {
@@ -65,8 +66,14 @@ constexpr Route kRoutes[] = {
 };
 
 std::string ToText(const Answer& answer) {
-    const JsonText head = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message});
-    return (answer.data ? With(head, {"data", *answer.data}) : head).Text();
+    std::string text = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message}).Text();
+    if (!answer.data) return text;
+    // As `With` would write it, but without copying the data twice.
+    constexpr std::string_view member = R"(,"data":)";
+    const std::string& data = answer.data->Text();
+    text.reserve(text.size() + member.size() + data.size());
+    text.pop_back();
+    return std::move(text.append(member).append(data) += '}');
 }
 
 }  // namespace
@@ -77,7 +84,10 @@ Api::Api(const std::filesystem::path& file, ServerConfig serverConfig, Clock wal
       config(std::move(serverConfig)),
       clock(std::move(wallClock)),
       replays(kRememberedEnvelopes, stampLog),
-      writer(file, Rights::Write, rankings, mirror) {}
+      writer(file, Rights::Write, rankings, mirror),
+      newestActivities(std::make_unique<NewestActivities>()) {}
+
+Api::~Api() = default;
 
 std::string Api::Serve(std::string_view requestText) {
     try {
@@ -115,7 +125,20 @@ Answer Api::Dispatch(std::string_view requestText, Envelope* envelope) {
     // hold up the writes behind it: the rows that most read are in memory, so a reader is nearly as fast.
     if (route->method == "GET")
         if (auto answer = TryReading(*route, request, envelope)) return std::move(*answer);
+    if (envelope && route->access == Access::Players) AdmitBeforeWriting(request, *envelope);
     return WriteInLine(*route, request, envelope);
+}
+
+void Api::AdmitBeforeWriting(const Request& request, Envelope& envelope) {
+    if (envelope.isAdmitted) return;
+    // Only a row of a commit that was made, since one that is being published may yet fail. A device never changes its
+    // player, so any such row tells who sent the envelope.
+    const auto credentials = ReadToken(request.Token());
+    const auto row = credentials ? mirror.PlayerAt(credentials->id, mirror.Counted()) : std::nullopt;
+    if (!row || !*row || (*row)->deviceHash != credentials->deviceHash) return;
+    const auto stamp = request.Stamp();
+    if (!stamp || !replays.Admit(envelope.sessionKey, credentials->id, *stamp)) throw Replayed();
+    envelope.isAdmitted = true;
 }
 
 Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* envelope) {
@@ -159,6 +182,7 @@ void Api::WriteTogether(const std::vector<Write*>& writes) {
                 write->answer = Handle(write->route, write->request, writer, write->envelope);
                 if (isShared) writer.Unmark();
             } catch (...) {
+                newestActivities->Forget();
                 write->answer.reset();
                 write->fault = std::current_exception();
                 if (!isShared) return;  // Rolled back.
@@ -167,6 +191,7 @@ void Api::WriteTogether(const std::vector<Write*>& writes) {
         }
         transaction.Commit();
     } catch (...) {
+        newestActivities->Forget();
         // Nothing of them is kept, so none may be answered as done. A refusal stays what it was.
         for (Write* write : writes)
             if (write->answer || !write->fault) {
@@ -197,6 +222,7 @@ std::optional<Answer> Api::TryReading(const Route& route, const Request& request
 Answer Api::Handle(const Route& route, const Request& request, Store& store, Envelope* envelope) {
     const auto now = std::chrono::floor<std::chrono::milliseconds>(clock().time_since_epoch());
     Call call{.request = request, .config = config, .store = store, .db = store.Db(), .milliseconds = now.count()};
+    if (&store == &writer) call.newestActivities = newestActivities.get();
     if (route.access == Access::Players) call.player = Authenticate(call);
     // Once the caller is known, since a player's envelopes are judged by that player's own clock.
     if (envelope && !envelope->isAdmitted) {

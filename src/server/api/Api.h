@@ -18,6 +18,7 @@
 
 namespace orvandel::server {
 
+class NewestActivities;
 class Request;
 struct Route;
 
@@ -29,6 +30,7 @@ public:
     /// `stampLog` keeps what tells a copy of an envelope from a new one across restarts; without it, that is forgotten.
     Api(const std::filesystem::path& file, ServerConfig config, Clock clock,
         const std::filesystem::path& stampLog = {});
+    ~Api();
 
     /// Any thread may call this. A request is one transaction, committed before this returns. Those that write take
     /// turns; those that only read never queue behind them.
@@ -62,6 +64,9 @@ private:
     Answer Dispatch(std::string_view requestText, Envelope* envelope);
     /// Nothing when the request turns out to write.
     std::optional<Answer> TryReading(const Route& route, const Request& request, Envelope* envelope);
+    /// Admits the envelope of a player's write before it waits in line, so that the writer need not: when the player
+    /// is known to the last commit that was counted. Throws `Replayed`.
+    void AdmitBeforeWriting(const Request& request, Envelope& envelope);
     /// Waits in line for the writer. Whoever finds it free serves all who wait, so that they share one lock and one
     /// commit.
     Answer WriteInLine(const Route& route, const Request& request, Envelope* envelope);
@@ -84,6 +89,7 @@ private:
     std::vector<Write*> line;  ///< Waiting for the writer, oldest first.
     bool isWriting = false;    ///< Somebody serves the line, and wakes the first of those left when done.
     Store writer;
+    const std::unique_ptr<NewestActivities> newestActivities;  ///< As the writer knows them.
     std::mutex readersGuard;
     /// After the writer, which must close last to fold the log into the database.
     std::vector<std::unique_ptr<Store>> idleReaders;

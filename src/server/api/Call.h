@@ -9,6 +9,8 @@
 
 namespace orvandel::server {
 
+class NewestActivities;
+
 /// What a handler works with. It runs inside a transaction of its own, and alone if it writes. The handler of a GET
 /// is run again from its start when it first writes, so it must change nothing but the database.
 struct Call {
@@ -18,6 +20,8 @@ struct Call {
     Database& db;
     int64_t milliseconds = 0;  ///< Since 1970; the same throughout the request.
     Player player;             ///< Who calls, on the routes that need a login.
+    /// Only for the writer.
+    NewestActivities* newestActivities = nullptr;
 
     int64_t Seconds() const { return milliseconds / 1000; }
 

@@ -91,16 +91,22 @@ void WithdrawMessages(Call& call, const Player& player, MessageType type) {
 }
 
 Answer ListMessages(Call& call) {
+    // The senders' names come from the players as the store has them, which spares the database a page for each.
     Rows rows = call.db.Query(
-        "SELECT m.id, type, detail, milliseconds, player_id, nickname, country,"
+        "SELECT m.id, type, detail, milliseconds, player_id,"
         " iif(type = ?3, (SELECT count(*) FROM helps WHERE message_id = m.id), 0),"
         " iif(type = ?3, (SELECT 1 FROM helps WHERE message_id = m.id AND helper_id = ?2), 0)"
-        " FROM messages m JOIN players p ON p.id = player_id WHERE m.team_id = ?1 ORDER BY m.id DESC",
+        " FROM messages m WHERE m.team_id = ?1 ORDER BY m.id DESC",
         call.OwnTeam().id, call.player.id, MessageType::Ask);
     std::vector<Message> messages;
-    for (Message row; rows.Next(row.id, row.type, row.detail, row.milliseconds, row.senderId, row.nickname, row.country,
-                                row.helps, row.helpedByCaller);)
+    for (Message row;
+         rows.Next(row.id, row.type, row.detail, row.milliseconds, row.senderId, row.helps, row.helpedByCaller);) {
+        const auto sender = call.store.FindPlayer(row.senderId);
+        if (!sender) continue;
+        row.nickname = sender->nickname;
+        row.country = sender->country;
         messages.push_back(row);
+    }
     return {.data = Array(messages, DescribeMessage)};
 }
 

@@ -46,11 +46,16 @@ Answer DescribeSelf(const Player& player, std::string_view digest) {
 
 }  // namespace
 
-Player Authenticate(Call& call) {
-    const std::string_view token = call.request.Token();
+std::optional<Credentials> ReadToken(std::string_view token) {
     const auto id = ParseNumber(token.substr(0, token.find('-')));
-    const auto hash = HashOfDigest(DigestIn(token));
-    auto player = id && hash ? call.store.FindPlayer(*id, *hash) : std::nullopt;
+    auto hash = id ? HashOfDigest(DigestIn(token)) : std::nullopt;
+    if (!hash) return std::nullopt;
+    return Credentials{*id, std::move(*hash)};
+}
+
+Player Authenticate(Call& call) {
+    const auto credentials = ReadToken(call.request.Token());
+    auto player = credentials ? call.store.FindPlayer(credentials->id, credentials->deviceHash) : std::nullopt;
     if (!player) throw Refusal(Code::NoLogin, "not logged in");
     return std::move(*player);
 }

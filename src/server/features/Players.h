@@ -5,7 +5,14 @@
 
 namespace orvandel::server {
 
-/// The player whom the token "uid-digest" names. Refuses unless the digest is the one that player registered with.
+/// The id that the token "uid-digest" names, and the hash of its digest as the database keeps it.
+struct Credentials {
+    int64_t id = 0;
+    std::string deviceHash;
+};
+std::optional<Credentials> ReadToken(std::string_view token);
+
+/// The player whom the token names. Refuses unless the digest is the one that player registered with.
 Player Authenticate(Call& call);
 
 /// A device that is known gets its stored progress back, and what it sent is not kept.

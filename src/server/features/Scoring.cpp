@@ -79,19 +79,26 @@ std::optional<Activity> FindActivity(Call& call, int64_t id) {
 }
 
 std::optional<Activity> RunningActivity(Call& call, Slot slot) {
-    Activity activity;
-    int64_t turn = -1;
-    call.db
-        .Query(
-            "SELECT id, turn, type, start_time, end_time, target FROM activities WHERE slot = ? ORDER BY id DESC"
-            " LIMIT 1",
-            slot)
-        .Next(activity.id, turn, activity.type, activity.startTime, activity.endTime, activity.target);
-    if (activity.endTime > call.Seconds()) return activity;
+    std::optional<NewestActivities::Newest> unknown;
+    auto& newest = call.newestActivities ? call.newestActivities->Of(slot) : unknown;
+    if (!newest) {
+        NewestActivities::Newest last;
+        Activity& activity = last.activity;
+        call.db
+            .Query(
+                "SELECT id, turn, type, start_time, end_time, target FROM activities WHERE slot = ? ORDER BY id DESC"
+                " LIMIT 1",
+                slot)
+            .Next(activity.id, last.turn, activity.type, activity.startTime, activity.endTime, activity.target);
+        newest = last;
+    }
+    if (newest->activity.endTime > call.Seconds()) return newest->activity;
     const auto& rotation = call.config.RotationOf(slot);
     if (rotation.empty()) return std::nullopt;
-    turn = (turn + 1) % std::ssize(rotation);
-    return FindActivity(call, Begin(call, slot, turn, rotation[turn], activity.endTime));
+    const int64_t turn = (newest->turn + 1) % std::ssize(rotation);
+    const int64_t id = Begin(call, slot, turn, rotation[turn], newest->activity.endTime);
+    newest = {FindActivity(call, id).value(), turn};
+    return newest->activity;
 }
 
 void ScoreStars(Call& call, int64_t starTotal) {

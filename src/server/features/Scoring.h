@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "server/api/Call.h"
 
 namespace orvandel::server {
@@ -9,6 +11,22 @@ struct Activity {
     ActivityType type{};
     int64_t startTime = 0, endTime = 0;
     int64_t target = 0;  ///< The stars that fill a chest.
+};
+
+/// The newest activity of each slot as the writer knows it, so that a level report need not look it up. Only the writer
+/// keeps one, since only it begins activities, and forgets it whenever a write is undone, which may have begun one.
+class NewestActivities {
+public:
+    struct Newest {
+        Activity activity;  ///< All zero when the slot has had none.
+        int64_t turn = -1;  ///< Its place in the slot's rotation.
+    };
+
+    std::optional<Newest>& Of(Slot slot) { return slots.at(static_cast<size_t>(slot)); }
+    void Forget() { slots = {}; }
+
+private:
+    std::array<std::optional<Newest>, 2> slots;
 };
 
 std::optional<Activity> FindActivity(Call& call, int64_t id);

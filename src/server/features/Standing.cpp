@@ -31,26 +31,38 @@ private:
     std::vector<Reward> byRank;
 };
 
-std::vector<Person> RankPeople(Rows rows) {
+/// `rows` give a player's id and stars; the names come from the players as the store has them, which spares the
+/// database a page for each.
+std::vector<Person> RankPeople(Call& call, Rows rows) {
     std::vector<Person> people;
-    for (Person row{.rank = 1}; rows.Next(row.id, row.star, row.nickname, row.country); ++row.rank)
+    for (Person row{.rank = 1}; rows.Next(row.id, row.star);) {
+        const auto player = call.store.FindPlayer(row.id);
+        if (!player) continue;
+        row.nickname = player->nickname;
+        row.country = player->country;
         people.push_back(row);
+        ++row.rank;
+    }
     return people;
 }
 
-std::vector<TeamEntrant> RankTeams(Rows rows) {
+/// `rows` give an entrant's id, team, stars, name and badge; the roles come from the team, if it still exists.
+std::vector<TeamEntrant> RankTeams(Call& call, Rows rows) {
     std::vector<TeamEntrant> teams;
-    for (TeamEntrant row{.rank = 1};
-         rows.Next(row.entrantId, row.teamId, row.star, row.name, row.badgeId, row.leaderId, row.coLeaderId);
-         ++row.rank)
+    for (TeamEntrant row{.rank = 1}; rows.Next(row.entrantId, row.teamId, row.star, row.name, row.badgeId);
+         ++row.rank) {
+        const auto team = call.store.FindTeam(row.teamId);
+        row.leaderId = team ? team->leaderId : 0;
+        row.coLeaderId = team ? team->coLeaderId : 0;
         teams.push_back(row);
+    }
     return teams;
 }
 
 std::vector<Person> MembersOf(Call& call, int64_t entrantId) {
     return RankPeople(
-        call.db.Query("SELECT id, m.star, nickname, country FROM participants m JOIN players ON id = player_id"
-                      " WHERE entrant_id = ? ORDER BY m.star DESC, id",
+        call,
+        call.db.Query("SELECT player_id, star FROM participants WHERE entrant_id = ? ORDER BY star DESC, player_id",
                       entrantId));
 }
 
@@ -79,10 +91,10 @@ JsonText DescribeTeam(const TeamEntrant& team, const std::vector<Person>& member
 
 Standing StarTournament(Call& call, const Activity& activity, const Participation& own) {
     const Prizes prizes(call, activity);
-    const auto people = RankPeople(
-        call.db.Query("SELECT owner_id, e.star, nickname, country FROM entrants e JOIN players p ON p.id = owner_id"
-                      " WHERE activity_id = ? AND group_number = ? ORDER BY e.star DESC, scored_at, e.id",
-                      activity.id, own.group));
+    const auto people =
+        RankPeople(call, call.db.Query("SELECT owner_id, star FROM entrants WHERE activity_id = ? AND group_number = ?"
+                                       " ORDER BY star DESC, scored_at, id",
+                                       activity.id, own.group));
 
     Reward ownPrize;
     JsonText rows = Array(people, [&](const Person& person) {
@@ -95,11 +107,10 @@ Standing StarTournament(Call& call, const Activity& activity, const Participatio
 /// The game shows only the caller's own team member by member, so the others come without theirs.
 Standing TeamTournament(Call& call, const Activity& activity, const Participation& own) {
     const Prizes prizes(call, activity);
-    const auto teams = RankTeams(
-        call.db.Query("SELECT e.id, owner_id, star, e.name, e.badge_id, leader_id, coleader_id FROM entrants e"
-                      " LEFT JOIN teams t ON t.id = owner_id WHERE activity_id = ? AND group_number = ?"
-                      " ORDER BY star DESC, scored_at, e.id",
-                      activity.id, own.group));
+    const auto teams = RankTeams(call, call.db.Query("SELECT id, owner_id, star, name, badge_id FROM entrants"
+                                                     " WHERE activity_id = ? AND group_number = ?"
+                                                     " ORDER BY star DESC, scored_at, id",
+                                                     activity.id, own.group));
 
     Reward ownPrize;
     JsonText rows = Array(teams, [&](const TeamEntrant& team) {
@@ -114,10 +125,8 @@ Standing TeamTournament(Call& call, const Activity& activity, const Participatio
 
 Standing TeamChest(Call& call, const Activity& activity, const Participation& own) {
     const TeamEntrant team =
-        RankTeams(
-            call.db.Query("SELECT e.id, owner_id, star, e.name, e.badge_id, leader_id, coleader_id FROM entrants e"
-                          " LEFT JOIN teams t ON t.id = owner_id WHERE e.id = ?",
-                          own.entrantId))
+        RankTeams(call,
+                  call.db.Query("SELECT id, owner_id, star, name, badge_id FROM entrants WHERE id = ?", own.entrantId))
             .at(0);
     const Reward prize = team.star >= activity.target ? Prizes(call, activity).For(1) : Reward();
     return {With(DescribeTeam(team, MembersOf(call, own.entrantId), prize), {"max_star", activity.target}), prize};
@@ -131,8 +140,8 @@ Standing EmptyChest(Call& call, const Activity& activity) {
                               .badgeId = team.badgeId,
                               .leaderId = team.leaderId,
                               .coLeaderId = team.coLeaderId};
-    const auto members = RankPeople(
-        call.db.Query("SELECT id, 0, nickname, country FROM players WHERE team_id = ? ORDER BY id", team.id));
+    const auto members =
+        RankPeople(call, call.db.Query("SELECT id, 0 FROM players WHERE team_id = ? ORDER BY id", team.id));
     return {With(DescribeTeam(entrant, members, {}), {"max_star", activity.target})};
 }
 

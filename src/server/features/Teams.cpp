@@ -28,11 +28,10 @@ JsonText DescribeTeam(const Call& call, const Team& team, JsonText members) {
 }
 
 Answer TeamWithMembers(Call& call, const Team& team) {
+    // The ids alone are in the index; the rows come from the store, which spares the database a page for each.
     std::vector<Player> members;
-    Rows rows = call.db.Query("SELECT id, nickname, level, helps, help_week FROM players WHERE team_id = ? ORDER BY id",
-                              team.id);
-    for (Player row; rows.Next(row.id, row.nickname, row.level, row.helps.count, row.helps.week);)
-        members.push_back(row);
+    for (const int64_t id : call.db.Numbers("SELECT id FROM players WHERE team_id = ? ORDER BY id", team.id))
+        if (auto member = call.store.FindPlayer(id)) members.push_back(std::move(*member));
 
     const auto describe = [&](const Player& member) {
         return Object({
