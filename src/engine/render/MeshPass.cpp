@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshShaders.h"
 #include "engine/render/ShadeMap.h"
@@ -115,7 +116,7 @@ public:
     /// have been made while the last picture was still being drawn.
     void Foresee(const Shot& shot) {
         if (!shot.ground || shaded == shot) return;
-        shadeMap.Build(shot);
+        shadeMap.Build(shot, helpers.Threads() > 0 ? &helpers : nullptr);
         shaded = shot;
         uploaded = false;
     }
@@ -253,6 +254,7 @@ private:
     const GLint flatToClip = flat.Uniform("toClip"), flatWidth = flat.Uniform("width");
     std::optional<ShadedProgram> plainLit, shadedLit, ground;
     ShadeMap shadeMap;
+    WorkerPool helpers{WorkerPool::UsualHelpers()};
     /// The shot that the shade map was made for, and whether the texture has it.
     std::optional<Shot> shaded;
     bool uploaded = false;
