@@ -113,10 +113,11 @@ public:
     }
 
     /// A shot drawn straight onto the screen is drawn once for each part of it that changed, and its shade map may
-    /// have been made while the last picture was still being drawn.
-    void Foresee(const Shot& shot) {
+    /// have been made while the last picture was still being drawn. The rasteriser then wants every core, and a helper
+    /// that it pushes aside would hold up this thread, so only a map made for drawing at once is shared out.
+    void Foresee(const Shot& shot, bool now = false) {
         if (!shot.ground || shaded == shot) return;
-        shadeMap.Build(shot, helpers.Threads() > 0 ? &helpers : nullptr);
+        shadeMap.Build(shot, now && helpers.Threads() > 0 ? &helpers : nullptr);
         shaded = shot;
         uploaded = false;
     }
@@ -150,7 +151,7 @@ private:
     }
 
     void PrepareShadows(const Shot& shot) {
-        Foresee(shot);
+        Foresee(shot, true);
         // Filling the texture waits until the rasteriser is done with it, so that waits for the drawing.
         if (!std::exchange(uploaded, true)) {
             shadeTexture.Bind();
