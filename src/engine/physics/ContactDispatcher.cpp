@@ -4,7 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
-#include "engine/physics/WorkerPool.h"
+#include "engine/base/WorkerPool.h"
 
 namespace orvandel {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
-#include <sched.h>
 
 #include "engine/base/Assets.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/model/Mesh.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/scene/Time.h"
@@ -15,14 +15,6 @@ constexpr int kMostColliders = 4096;
 constexpr float kWorldReach = 1000;
 
 PerRun<PhysicsWorld> world;
-
-/// Threads that help a step find its contacts: a quarter of the cores that the game may use, since the rasteriser
-/// wants the others at the same time.
-int UsualHelpers() {
-    cpu_set_t cores;
-    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
-    return std::min(usable / 4, 3);
-}
 
 PhysicsProxy& ProxyOf(const void* object) {
     return *static_cast<PhysicsProxy*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
@@ -68,7 +60,7 @@ private:
 };
 
 PhysicsWorld& PhysicsWorld::Current() { return *world; }
-PhysicsWorld::PhysicsWorld() : helpers(UsualHelpers()) {}
+PhysicsWorld::PhysicsWorld() : helpers(WorkerPool::UsualHelpers()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step() {

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Gl.h"
 #include "engine/render/MeshShaders.h"
 #include "engine/render/ShadeMap.h"
@@ -112,10 +113,11 @@ public:
     }
 
     /// A shot drawn straight onto the screen is drawn once for each part of it that changed, and its shade map may
-    /// have been made while the last picture was still being drawn.
-    void Foresee(const Shot& shot) {
+    /// have been made while the last picture was still being drawn. The rasteriser then wants every core, and a helper
+    /// that it pushes aside would hold up this thread, so only a map made for drawing at once is shared out.
+    void Foresee(const Shot& shot, bool now = false) {
         if (!shot.ground || shaded == shot) return;
-        shadeMap.Build(shot);
+        shadeMap.Build(shot, now && helpers.Threads() > 0 ? &helpers : nullptr);
         shaded = shot;
         uploaded = false;
     }
@@ -149,7 +151,7 @@ private:
     }
 
     void PrepareShadows(const Shot& shot) {
-        Foresee(shot);
+        Foresee(shot, true);
         // Filling the texture waits until the rasteriser is done with it, so that waits for the drawing.
         if (!std::exchange(uploaded, true)) {
             shadeTexture.Bind();
@@ -253,6 +255,7 @@ private:
     const GLint flatToClip = flat.Uniform("toClip"), flatWidth = flat.Uniform("width");
     std::optional<ShadedProgram> plainLit, shadedLit, ground;
     ShadeMap shadeMap;
+    WorkerPool helpers{WorkerPool::UsualHelpers()};
     /// The shot that the shade map was made for, and whether the texture has it.
     std::optional<Shot> shaded;
     bool uploaded = false;

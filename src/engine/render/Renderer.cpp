@@ -87,18 +87,25 @@ struct Renderer::State {
     std::vector<Bitmap::Pixel> rows;
     /// Whether GL reads pixels in the order blue, green, red, alpha, the order of a surface of 24 bits in memory.
     std::optional<bool> readsBgra;
+    /// Signalled once the last submitted picture is drawn.
+    GLsync submitted = nullptr;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (state->submitted) glDeleteSync(state->submitted);
+}
 
 std::unique_ptr<Renderer> Renderer::Offscreen() {
     OpenOffscreenContext();
     return std::make_unique<Renderer>();
 }
 
+// Once the last picture is known to be drawn, what is done ahead only delays the next, and may be done for nothing: a
+// heap whose objects only trembled is drawn as it was, not as it is.
 void Renderer::Prepare() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
+    if (submitted && glClientWaitSync(submitted, 0, 0) != GL_TIMEOUT_EXPIRED) return;
     const Vec2 half = Screen::CanvasSize() / 2.0f;
     strokes.clear();
     for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), {.clip = {-half, half}}, strokes);
@@ -106,7 +113,7 @@ void Renderer::Prepare() {
 }
 
 bool Renderer::Draw() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
         target.emplace(size);
@@ -132,7 +139,7 @@ bool Renderer::Draw() {
 }
 
 void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
     if (!target) return;
     const glm::ivec2 corner(left, bottom);
     if (window.ShowsThroughSurface()) {
@@ -165,7 +172,7 @@ void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole)
 }
 
 void Renderer::Show(GlWindow& window) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
     if (!window.ShowsThroughSurface()) return SDL_GL_SwapWindow(window.Get());
     SDL_Surface* surface = SDL_GetWindowSurface(window.Get());
     if (!target || !shownAt || !surface || (toShow.empty() && !showWhole)) return;
@@ -213,7 +220,11 @@ void Renderer::Show(GlWindow& window) {
 void Renderer::Forget() { state->painter.Forget(); }
 
 void Renderer::SetResizing(bool resizing) { state->painter.stretchScenery = resizing; }
-void Renderer::Submit() { glFlush(); }
+void Renderer::Submit() {
+    if (state->submitted) glDeleteSync(state->submitted);
+    state->submitted = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
 void Renderer::Finish() { glFinish(); }
 int Renderer::DrawCalls() const { return state->painter.DrawCalls(); }
 int64_t Renderer::DrawnPixels() const { return state->painter.DrawnPixels(); }

@@ -1,7 +1,9 @@
 #include "engine/render/ShadeMap.h"
 
-#include <array>
+#include <functional>
 #include <limits>
+
+#include "engine/base/WorkerPool.h"
 
 namespace orvandel {
 namespace {
@@ -18,6 +20,15 @@ constexpr std::array<Vec2, 8> kAxes{{{1, 0},
                                      {0.924f, -0.383f},
                                      {0.383f, 0.924f},
                                      {0.383f, -0.924f}}};
+/// Below this many shadows, waking the helpers costs more than they save.
+constexpr size_t kFewestShared = 16;
+
+void ForEach(WorkerPool* helpers, size_t count, const std::function<void(size_t)>& job) {
+    if (helpers)
+        helpers->ForEach(count, job);
+    else
+        for (size_t i = 0; i < count; ++i) job(i);
+}
 
 }  // namespace
 
@@ -26,11 +37,19 @@ Vec2 ShadeMap::Slant(const Shot& shot) {
     return Vec2(light.x, light.z) / std::max(light.y, 0.5f);
 }
 
-void ShadeMap::Build(const Shot& shot) {
+// Each cell takes the darkest of the shadows that cover it, so the rows can be stamped apart, each with every outline.
+void ShadeMap::Build(const Shot& shot, WorkerPool* helpers) {
     Frame(shot);
-    cells.assign(kWidth * kHeight, Vec2(0));
+    casters.clear();
     for (const Shot::Item& item : shot.items)
-        if (item.castsShadow) Stamp(item);
+        if (item.castsShadow) casters.push_back(&item);
+    if (casters.size() < kFewestShared) helpers = nullptr;
+    outlines.resize(casters.size());
+    ForEach(helpers, casters.size(), [&](size_t i) { outlines[i] = OutlineOf(*casters[i]); });
+    cells.assign(kWidth * kHeight, Vec2(0));
+    ForEach(helpers, kHeight, [&](size_t y) {
+        for (const Outline& outline : outlines) Stamp(outline, static_cast<int>(y));
+    });
     for (int stride : {1, kWidth, 1, kWidth}) Blur(stride);
     texels.resize(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) texels[i] = {cells[i].x * 255, cells[i].y * 255, 0, 255};
@@ -54,9 +73,11 @@ void ShadeMap::Frame(const Shot& shot) {
                      Vec4((slant * ground - area.min) * scale, -ground / kTallest, 1));
 }
 
-void ShadeMap::Stamp(const Shot::Item& item) {
+ShadeMap::Outline ShadeMap::OutlineOf(const Shot::Item& item) const {
     const Mat4 toMap = fromWorld * item.matrix;
-    std::array<float, kAxes.size()> low, high;
+    Outline outline;
+    auto& [low, high, first, last, shade] = outline;
+    static_assert(std::tuple_size_v<std::remove_reference_t<decltype(low)>> == kAxes.size());
     low.fill(kHuge);
     high.fill(-kHuge);
     float top = toMap[3].z;
@@ -71,18 +92,23 @@ void ShadeMap::Stamp(const Shot::Item& item) {
     }
     // Low enough for its own upper side to stay in the light.
     const float height = Clamp01(glm::mix(toMap[3].z, top, 0.15f));
-    const glm::ivec2 first = glm::clamp(Vec2(low[0], low[1]), Vec2(0), kSize);
-    const glm::ivec2 last = glm::clamp(Vec2(high[0], high[1]) + 1.0f, Vec2(-1), kSize - 1.0f);
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
-            float inside = kHuge;
-            for (size_t i = 0; i < kAxes.size(); ++i) {
-                const float along = glm::dot(Vec2(x, y), kAxes[i]);
-                inside = std::min(inside, std::min(along - low[i], high[i] - along));
-            }
-            Vec2& cell = cells[y * kWidth + x];
-            cell = glm::max(cell, Vec2(item.color.a, height) * Clamp01(inside + 0.5f));
+    first = glm::clamp(Vec2(low[0], low[1]), Vec2(0), kSize);
+    last = glm::clamp(Vec2(high[0], high[1]) + 1.0f, Vec2(-1), kSize - 1.0f);
+    shade = Vec2(item.color.a, height);
+    return outline;
+}
+
+void ShadeMap::Stamp(const Outline& outline, int y) {
+    const auto& [low, high, first, last, shade] = outline;
+    if (y < first.y || y > last.y) return;
+    for (int x = first.x; x <= last.x; ++x) {
+        float inside = kHuge;
+        for (size_t i = 0; i < kAxes.size(); ++i) {
+            const float along = glm::dot(Vec2(x, y), kAxes[i]);
+            inside = std::min(inside, std::min(along - low[i], high[i] - along));
         }
+        Vec2& cell = cells[y * kWidth + x];
+        cell = glm::max(cell, shade * Clamp01(inside + 0.5f));
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/Shot.h"
 
 namespace orvandel {
+
+class WorkerPool;
 
 /// A small, blurred map of a heap as the light sees it, made without drawing a triangle. It gives the ground soft
 /// shadows and darkens what lies deep in the heap, for a fraction of the cost of a shadow map.
@@ -19,8 +22,9 @@ public:
     /// The way from a point's shadow to the ground beneath that point, for each unit of its height.
     static Vec2 Slant(const Shot& shot);
 
-    /// The shot must have a ground.
-    void Build(const Shot& shot);
+    /// The shot must have a ground. Helpers, if given, share out the outlines and the rows of the map, with the very
+    /// result of making it alone.
+    void Build(const Shot& shot, WorkerPool* helpers = nullptr);
 
     /// Takes a point of the world to the place of its shadow in the map (x and y) and its height (z), each from 0 to 1.
     const Mat4& FromWorld() const { return fromWorld; }
@@ -28,11 +32,22 @@ public:
     const glm::u8vec4* Texels() const { return texels.data(); }
 
 private:
+    /// Where an item's shadow lies in the map: its extent along each axis, the cells that it may cover, and its shade.
+    struct Outline {
+        std::array<float, 8> low, high;
+        glm::ivec2 first, last;
+        Vec2 shade;
+    };
+
     void Frame(const Shot& shot);
-    void Stamp(const Shot::Item& item);
+    Outline OutlineOf(const Shot::Item& item) const;
+    /// Darkens the map's row `y` where the outline covers it.
+    void Stamp(const Outline& outline, int y);
     void Blur(int stride);
 
     Mat4 fromWorld{1};
+    std::vector<const Shot::Item*> casters;
+    std::vector<Outline> outlines;
     std::vector<Vec2> cells, scratch;
     std::vector<glm::u8vec4> texels;
 };

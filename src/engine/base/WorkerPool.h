@@ -1,7 +1,5 @@
 #pragma once
 
-// Internal to the physics folder.
-
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -16,6 +14,10 @@ namespace orvandel {
 /// Between batches they sleep.
 class WorkerPool {
 public:
+    /// Helpers for work that runs while the rasteriser draws: a quarter of the cores that the game may use, since the
+    /// rasteriser wants the others at the same time.
+    static int UsualHelpers();
+
     explicit WorkerPool(int threads);
     /// Waits for the threads to end.
     ~WorkerPool();

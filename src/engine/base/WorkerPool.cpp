@@ -1,4 +1,6 @@
-#include "engine/physics/WorkerPool.h"
+#include "engine/base/WorkerPool.h"
+
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,12 @@ constexpr size_t kJobsATake = 8;
 constexpr std::chrono::microseconds kLongestWait{1000};
 
 }  // namespace
+
+int WorkerPool::UsualHelpers() {
+    cpu_set_t cores;
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::min(usable / 4, 3);
+}
 
 WorkerPool::WorkerPool(int count) {
     threads.reserve(count);
