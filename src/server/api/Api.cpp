@@ -65,6 +65,23 @@ constexpr Route kRoutes[] = {
     {"POST", path::kClaimAward, ClaimAward},
 };
 
+/// Longer than most turns of the writer take.
+constexpr auto kAwakeWait = std::chrono::microseconds(250);
+
+/// True once `calls` has moved on from `seen`, false when it has not before `kAwakeWait` is over.
+bool AwaitAwake(const std::atomic<uint32_t>& calls, uint32_t seen) {
+    const auto until = std::chrono::steady_clock::now() + kAwakeWait;
+    while (calls.load(std::memory_order_acquire) == seen)
+        if (std::chrono::steady_clock::now() >= until) return false;
+    return true;
+}
+
+/// Under the line's lock, which the one woken takes before it looks.
+void Wake(std::atomic<uint32_t>& calls) {
+    calls.fetch_add(1, std::memory_order_release);
+    calls.notify_one();
+}
+
 std::string ToText(const Answer& answer) {
     std::string text = Described(protocol::AnswerHead<0>{static_cast<int>(answer.code), answer.message}).Text();
     if (!answer.data) return text;
@@ -147,8 +164,12 @@ Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* en
     line.push_back(&write);
     while (!write.isDone) {
         if (isWriting) {
+            // The first in line writes next, and all who come after it wait for it, so it stays awake a while: a
+            // sleeper takes tens of microseconds to wake.
+            const bool isNext = !line.empty() && line.front() == &write;
+            const uint32_t seen = write.calls.load(std::memory_order_relaxed);
             lock.unlock();
-            write.woken.acquire();
+            if (!isNext || !AwaitAwake(write.calls, seen)) write.calls.wait(seen, std::memory_order_acquire);
             lock.lock();
             continue;
         }
@@ -159,12 +180,13 @@ Answer Api::WriteInLine(const Route& route, const Request& request, Envelope* en
         WriteTogether(writes);
         lock.lock();
         isWriting = false;
-        // Under the lock, since each may be gone once it has seen that it is done.
+        // The next to write first, since all behind it wait for it. Under the lock, since each may be gone once it
+        // has seen that it is done.
+        if (!line.empty()) Wake(line.front()->calls);
         for (Write* done : writes) {
             done->isDone = true;
-            done->woken.release();
+            Wake(done->calls);
         }
-        if (!line.empty()) line.front()->woken.release();
     }
     lock.unlock();
     if (write.fault) std::rethrow_exception(write.fault);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +57,7 @@ private:
         std::optional<Answer> answer;
         std::exception_ptr fault;  ///< Instead of an answer.
         bool isDone = false;
-        std::counting_semaphore<> woken{0};  ///< To look again whether it is done or may write.
+        std::atomic<uint32_t> calls = 0;  ///< Counts up each time it is to look again whether it is done or may write.
     };
 
     /// Throws `Replayed`.
