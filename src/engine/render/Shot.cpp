@@ -130,22 +130,27 @@ std::pair<Rect, Shot> Shot::ChangeTo(const Shot& wanted, Vec2 size) const {
     const bool outlined = contours != wanted.contours;
     const Rect reach = Spanning(ReachOf(changed, outlined ? contours : std::vector<Contour>{}, size),
                                 ReachOf({}, outlined ? wanted.contours : std::vector<Contour>{}, size));
-    return {Spanning(reach, InShadowsOf(changed, kept, size)), std::move(shown)};
+    return {InShadowsOf(changed, kept, size, reach), std::move(shown)};
 }
 
-Rect Shot::InShadowsOf(const std::vector<Item>& changed, const std::vector<Item>& kept, Vec2 size) const {
-    Rect reach{size, Vec2(0)};
+Rect Shot::InShadowsOf(const std::vector<Item>& changed, const std::vector<Item>& kept, Vec2 size, Rect reach) const {
     if (!ground) return reach;
+    const Rect whole{Vec2(0), size};
     const Mat4 toGround = viewProjection * OntoGround(*this);
-    std::vector<Rect> shadows;
+    std::vector<Rect> shadows, near;
     for (const Item& item : changed)
         if (item.castsShadow) shadows.push_back(BoundsOf({item}, toGround, size, ShadeMap::kSpread * size));
     for (const Item& item : kept) {
+        // What is drawn again anyway needs no closer look.
+        const Rect shown = BoundsOf({item}, viewProjection, size, Vec2(0)).Intersection(whole);
+        if (Spanning(shown, reach) == reach) continue;
         const Rect lookups = BoundsOf({item}, toGround, size, Vec2(0), kShadeLookout);
-        if (std::ranges::any_of(shadows, [&](const Rect& shadow) { return Touch(shadow, lookups); }))
-            reach = Spanning(reach, ShadedTriangles(item, viewProjection, toGround, shadows, size));
+        near.clear();
+        std::ranges::copy_if(shadows, std::back_inserter(near),
+                             [&](const Rect& shadow) { return Touch(shadow, lookups); });
+        if (!near.empty()) reach = Spanning(reach, ShadedTriangles(item, viewProjection, toGround, near, size));
     }
-    return Rect{glm::floor(reach.min), glm::ceil(reach.max)}.Intersection({Vec2(0), size});
+    return Rect{glm::floor(reach.min), glm::ceil(reach.max)}.Intersection(whole);
 }
 
 bool Shot::SharesSettingWith(const Shot& other) const {

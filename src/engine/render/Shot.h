@@ -58,9 +58,9 @@ struct Shot {
 
 private:
     Rect ReachOf(const std::vector<Item>& some, const std::vector<Contour>& outlines, Vec2 size) const;
-    /// The whole pixels of those triangles of the `kept` items on which a shadow of the `changed` ones falls or fell.
-    /// A mesh looks up its light in the shade on the ground beneath it, which the shadows change.
-    Rect InShadowsOf(const std::vector<Item>& changed, const std::vector<Item>& kept, Vec2 size) const;
+    /// `reach`, grown by the whole pixels of those triangles of the `kept` items on which a shadow of the `changed`
+    /// ones falls or fell. A mesh looks up its light in the shade on the ground beneath it, which the shadows change.
+    Rect InShadowsOf(const std::vector<Item>& changed, const std::vector<Item>& kept, Vec2 size, Rect reach) const;
 };
 
 /// The least rectangle that holds both.
