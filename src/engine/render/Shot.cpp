@@ -20,7 +20,8 @@ Mat4 OntoGround(const Shot& shot) {
     return {{1, 0, 0, 0}, {-slant.x, 0, -slant.y, 0}, {0, 0, 1, 0}, {slant.x * height, height, slant.y * height, 1}};
 }
 
-/// How far from its corner, along its normal, a corner of a mesh looks up the shade beneath it, in the mesh's units.
+/// How far along its normal a corner of a mesh looks up the shade beneath it, in the mesh's units, as the lit vertex
+/// shader does.
 constexpr float kShadeLookout = 0.015f;
 
 Rect BoundsOf(const std::vector<Shot::Item>& items, const Mat4& toClip, Vec2 size, Vec2 margin, float grown = 0) {
