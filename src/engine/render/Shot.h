@@ -41,8 +41,9 @@ struct Shot {
     /// The two differ only by movements of up to half a pixel.
     bool Resembles(const Shot& other, Vec2 size) const;
     /// Of a picture of that size that shows this shot, the whole pixels to draw again to show `wanted`, which shares
-    /// its setting, and the shot that it then shows. They are the reach of the items that moved, came or went, and of
-    /// the contours if those changed; an item that only trembled stays as it was shown.
+    /// its setting, and the shot that it then shows. They are the reach of the items that moved, came or went, of the
+    /// contours if those changed, and of the triangles of other items on which their shadows fall or fell; an item that
+    /// only trembled stays as it was shown.
     std::pair<Rect, Shot> ChangeTo(const Shot& wanted, Vec2 size) const;
     bool operator==(const Shot&) const = default;
 
@@ -57,6 +58,9 @@ struct Shot {
 
 private:
     Rect ReachOf(const std::vector<Item>& some, const std::vector<Contour>& outlines, Vec2 size) const;
+    /// `reach`, grown by the whole pixels of those triangles of the `kept` items on which a shadow of the `changed`
+    /// ones falls or fell. A mesh looks up its light in the shade on the ground beneath it, which the shadows change.
+    Rect InShadowsOf(const std::vector<Item>& changed, const std::vector<Item>& kept, Vec2 size, Rect reach) const;
 };
 
 /// The least rectangle that holds both.

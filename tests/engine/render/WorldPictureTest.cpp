@@ -206,6 +206,50 @@ TEST_F(WorldPictureTest, AHintedObjectTurningInTheHeapIsDrawnAgainOnlyAroundItse
     }
 }
 
+/// A flat red star of long triangles just above the ground, lit only at its eight points and its middle.
+const Mesh& LongStar() {
+    static const Mesh star = [] {
+        Mesh mesh{.name = "star"};
+        mesh.vertices.push_back({.position = Vec3(0), .color = {255, 0, 0, 255}});
+        for (int i = 0; i < 8; ++i) {
+            const float turn = glm::radians(45.0f * i);
+            mesh.vertices.push_back(
+                {.position = Vec3(std::cos(turn), 0, std::sin(turn)) * 3.5f, .color = {255, 0, 0, 255}});
+            const auto point = static_cast<uint16_t>(1 + i), next = static_cast<uint16_t>(1 + (i + 1) % 8);
+            mesh.indices.insert(mesh.indices.end(), {0, next, point});
+        }
+        for (const MeshVertex& corner : mesh.vertices) mesh.hull.push_back(corner.position);
+        mesh.bounds = {Vec3(-3.5f, 0, -3.5f), Vec3(3.5f, 0, 3.5f)};
+        return mesh;
+    }();
+    return star;
+}
+
+TEST_F(WorldPictureTest, AShadowMovingOverAnObjectRelightsEachOfItsTrianglesThatItTouches) {
+    Screen::Resize({360, 640});
+    // The hovering apple's shadow lies on the star's middle, whose triangles reach far beyond both.
+    const Vec3 hovering(99.5f, 2, 1.5f), toShadow(0.85f, -1.95f, -1);
+    Scene::Root().AddChild().Add<MeshRenderer>(&LongStar()).GetNode().SetPosition(hovering + toShadow);
+    Node& hinted = Apple(hovering);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"starts moving", [&] { hinted.SetPosition(hovering + Vec3(0.1f, 0, 0)); }},
+        {"shadow slides off the middle", [&] { hinted.SetPosition(hovering + Vec3(0.6f, 0, 0.6f)); }},
+        {"shadow comes back", [&] { hinted.SetPosition(hovering); }},
+        {"goes", [&] { hinted.SetActive(false); }},
+        {"comes", [&] { hinted.SetActive(true); }},
+    };
+    DrawnAfresh();
+    for (int i = 0; i < 12; ++i) Drawn();
+    for (const auto& [name, change] : changes) {
+        change();
+        const auto kept = Drawn();
+        EXPECT_TRUE(kept == DrawnAfresh()) << name;
+    }
+}
+
 TEST_F(WorldPictureTest, AHeapMaskedToPartOfTheScreenHidesNothingBeyondTheMask) {
     Screen::Resize({360, 640});
     Apple({100, 2, 0});
