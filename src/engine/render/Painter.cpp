@@ -282,16 +282,15 @@ Rect Painter::PixelsOf(const Rect& canvasRect) const {
     return Rect{glm::floor(from) - 1.0f, glm::ceil(to) + 1.0f}.Intersection(viewport);
 }
 
-void Painter::Open(const Rect& pixels) {
+void Painter::Open(const Rect& pixels, std::vector<Rect>& open) const {
     const std::span steps(record->Steps());
     open.resize(steps.size() + 1);
     open.back() = pixels;
     for (size_t i = steps.size(); i > 0; --i) open[i - 1] = Uncovered(*record, steps[i - 1], viewport, open[i]);
 }
 
-bool Painter::CopyStill(const Rect& pixels) {
+bool Painter::CopyStill(const std::vector<Rect>& open) {
     if (!still) return false;
-    Open(pixels);
     // The first step drawn, when it paints all of what the steps after it leave open.
     if (!open.front().Empty()) return false;
     const std::span steps(record->Steps());
@@ -328,11 +327,10 @@ bool Painter::CopyStill(const Rect& pixels) {
     return true;
 }
 
-void Painter::Replay(const Rect& pixels, bool copied) {
+// What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the steps
+// after it leave open, and what all of them hide is neither drawn nor cleared.
+void Painter::Replay(const std::vector<Rect>& open, bool copied) {
     const Rect before = allowed;
-    // What lies under a step that paints pixels opaque cannot be seen there, so each step is drawn only where the
-    // steps after it leave open, and what all of them hide is neither drawn nor cleared.
-    Open(pixels);
     const std::span steps(record->Steps());
     const auto clipTo = [&](const Rect& rect) {
         batch->Flush();
@@ -380,7 +378,9 @@ void Painter::Discarding() {
     glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     const State before = state;
-    Replay(viewport);
+    std::vector<Rect> open;
+    Open(viewport, open);
+    Replay(open);
     state = before;
     drawingNow = true;
     glBindFramebuffer(GL_FRAMEBUFFER, framebufferBinding);
@@ -437,10 +437,12 @@ std::vector<Rect> Painter::End() {
         changed = lastIsShown ? record->DifferencesFrom(*last) : std::vector{viewport};
         for (Rect& rect : changed) rect = rect.Intersection(viewport);
         std::erase_if(changed, [](const Rect& rect) { return rect.Empty(); });
+        opens.resize(changed.size());
+        for (size_t i = 0; i < changed.size(); ++i) Open(changed[i], opens[i]);
         // Copies go first: one that follows drawing in the same picture would wait for it.
         std::vector<bool> copied;
-        for (const Rect& rect : changed) copied.push_back(CopyStill(rect));
-        for (size_t i = 0; i < changed.size(); ++i) Replay(changed[i], copied[i]);
+        for (const std::vector<Rect>& open : opens) copied.push_back(CopyStill(open));
+        for (size_t i = 0; i < opens.size(); ++i) Replay(opens[i], copied[i]);
     }
     ResetGl();
     // After a discard the atlas may hold other texels where the last picture's shapes found theirs.

@@ -133,14 +133,14 @@ private:
     /// The clip's pixels, rounded.
     Rect ClipPixels() const;
     Rect PixelsOf(const Rect& canvasRect) const;
-    /// Of each step, the pixels of that rectangle that the steps after it leave open, into `open`.
-    void Open(const Rect& pixels);
-    /// Where the first step drawn in that rectangle is a large opaque shape that the last picture drew too, puts its
-    /// pixels there from a copy, and tells whether it did.
-    bool CopyStill(const Rect& pixels);
-    /// Draws the shapes and code recorded so far, where they meet that rectangle of pixels, but for the first step
-    /// drawn there once it has been copied.
-    void Replay(const Rect& pixels, bool copied = false);
+    /// Of each step, the pixels of that rectangle that the steps after it leave open, and last the rectangle itself.
+    void Open(const Rect& pixels, std::vector<Rect>& open) const;
+    /// Where the first step drawn in a rectangle, given as `Open` gives it, is a large opaque shape that the last
+    /// picture drew too, puts its pixels there from a copy, and tells whether it did.
+    bool CopyStill(const std::vector<Rect>& open);
+    /// Draws the shapes and code recorded so far, where they meet a rectangle given as `Open` gives it, but for the
+    /// first step drawn there once it has been copied.
+    void Replay(const std::vector<Rect>& open, bool copied = false);
     /// The atlas is about to draw over texels that the shapes so far refer to.
     void Discarding();
 
@@ -153,8 +153,8 @@ private:
     bool lastIsShown = false, recording = false;
     Color backdrop;
     Rect allowed;
-    /// While replaying, of each step, the pixels that the steps after it leave open.
-    std::vector<Rect> open;
+    /// Of each rectangle drawn again, what `Open` gives, kept for its room.
+    std::vector<std::vector<Rect>> opens;
     std::unique_ptr<Atlas> atlas;
     std::unique_ptr<StillCopy> still;
     std::unordered_map<std::type_index, std::shared_ptr<void>> resources;
