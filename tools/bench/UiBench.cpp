@@ -15,6 +15,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "harness/Harness.h"
+#include "play/session/GamePlay.h"
+#include "play/session/GameTimerManager.h"
 
 namespace orvandel {
 namespace {
@@ -109,17 +111,24 @@ double ProcessorSeconds(auto work) {
 
 /// The real game standing still at home (0), or in a level whose heap has settled, with nothing but its own idle motion
 /// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole: level 12 (1),
-/// whose wind button bounces, or level 2 (2), where a triple is lit and hovers, turning, over the heap. Counted in
-/// the cores that every thread of the process keeps busy at 60 frames a second: with the frames run back to back, and
-/// paced at 60 a second as the window runs them. A rasteriser whose threads have gone to sleep between two frames
-/// costs more to wake, so the paced figure is the one that a player's machine sees.
+/// whose wind button bounces, level 2 (2), where a triple is lit and hovers, turning, over the heap, or level 12 in its
+/// last minute (3), when the clock pulses the screen's edges red. Counted in the cores that every thread of the process
+/// keeps busy at 60 frames a second: with the frames run back to back, and paced at 60 a second as the window runs
+/// them. A rasteriser whose threads have gone to sleep between two frames costs more to wake, so the paced figure is
+/// the one that a player's machine sees.
 void GameScreenAtRest(benchmark::State& state) {
     const bool inLevel = state.range(0) != 0;
     const int level = state.range(0) == 2 ? 2 : 12;
+    const bool inLastMinute = state.range(0) == 3;
     GameDriver game({.size = Vec2(1080, 1920)});
     if (inLevel) {
         game.StartLevel({.level = level});
         game.Wait(15);
+        // In its last minute the clock pulses the screen's edges red, every other second.
+        if (inLastMinute) {
+            GamePlay::Instance().Scene().gameTimer->ProgressTime(50);
+            game.Wait(2);
+        }
     } else {
         game.Start();
         game.Wait(3);
@@ -168,11 +177,18 @@ void GameScreenAtRest(benchmark::State& state) {
         "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores paced, {:.2f} of them on the"
         " game's thread (target: under 0.1); back to back {:.2f}, {:.2f} on the game's thread; {} of {} frames drawn,"
         " {:.3f} of the screen a frame: {}",
-        inLevel ? fmt::format("level {}", level) : "home", whole * 60, cores, ours / frames, backToBack, backToBackOurs,
-        drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
+        inLevel ? fmt::format("level {}{}", level, inLastMinute ? " in its last minute" : "") : "home", whole * 60,
+        cores, ours / frames, backToBack, backToBackOurs, drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
 }
 
-BENCHMARK(GameScreenAtRest)->Arg(0)->Arg(1)->Arg(2)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(GameScreenAtRest)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvandel
