@@ -39,6 +39,18 @@ float ReachOf(const Bitmap& bitmap) {
     return farthest;
 }
 
+/// Whether every texel that filtering may take into the middle of a sliced sprite is clear. Rows and columns are
+/// taken from both ends, so the test holds whichever way up the picture is shown.
+bool MiddleIsClear(const Bitmap& bitmap, const SpriteSource& source) {
+    const Vec2 size(bitmap.size), low = source.LowBorder() / source.Size(), high = source.HighBorder() / source.Size();
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(glm::min(low, high) * size)) - 1, 0);
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil((1.0f - glm::min(low, high)) * size)) + 1, bitmap.size);
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (bitmap.At(x, y) != Bitmap::Pixel(0)) return false;
+    return from.x < to.x && from.y < to.y;
+}
+
 }  // namespace
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {
@@ -99,6 +111,7 @@ Sprite Atlas::Add(const Key& key, Bitmap bitmap, Vec2 offset) {
     }
     entry.sprite.offset = offset;
     entry.sprite.reach = ReachOf(bitmap);
+    entry.sprite.hollow = key.source && key.source->IsSliced() && MiddleIsClear(bitmap, *key.source);
     return entries.emplace(key, std::move(entry)).first->second.sprite;
 }
 

@@ -32,6 +32,8 @@ struct Sprite {
     /// How far from its middle, filtered, it shows anything, in its own coordinates, which run from 0 to 1 across
     /// each way. A turning sprite that shows a disc then touches only the pixels of that disc.
     float reach = 1;
+    /// Of a sliced sprite, whether its middle shows nothing, even filtered, so that drawing it there changes no pixel.
+    bool hollow = false;
 };
 
 struct PaintVertex {

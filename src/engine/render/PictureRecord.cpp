@@ -214,10 +214,22 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) co
 
 std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
     std::vector<Rect> merged;
+    std::vector<Rect> trimmed;
     const auto join = [&](Rect rect) {
         for (auto other = merged.begin(); other != merged.end();) {
             if (!Overlap(*other, rect)) {
                 ++other;
+                continue;
+            }
+            // One that it covers across loses that part, which leaves it whole; any other becomes part of it.
+            trimmed.clear();
+            Subtract(*other, rect, trimmed);
+            if (trimmed.size() <= 1) {
+                if (trimmed.empty()) {
+                    other = merged.erase(other);
+                } else {
+                    *other++ = trimmed.front();
+                }
                 continue;
             }
             rect = Spanning(rect, *other);
@@ -226,6 +238,15 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
         }
         merged.push_back(rect);
     };
+    // Parts of one thing that overlap at their filtered edges, such as the cells of a sliced frame, become one first
+    // where together they make a rectangle, before a larger one cuts either of them into pieces.
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            if (!Overlap(rects[i], rects[j]) || Waste(rects[i], rects[j]) > 0) continue;
+            rects[i] = Spanning(rects[i], rects[j]);
+            rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+            j = i;
+        }
     // The largest first, so that the smaller ones are cut and not it.
     std::ranges::sort(rects, std::greater(), Area);
     std::vector<Rect> pieces, rest;

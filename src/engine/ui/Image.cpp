@@ -64,9 +64,10 @@ struct Brush {
         middle.sprite.needsFiltering = false;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
-                (x == 1 && y == 1 ? middle : *this)
-                    .Stretch({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
-                             {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
+                if (x != 1 || y != 1 || !sprite.hollow)
+                    (x == 1 && y == 1 ? middle : *this)
+                        .Stretch({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+                                 {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
     }
 
     /// A wedge from twelve o'clock, as one triangle for each eighth of the turn.

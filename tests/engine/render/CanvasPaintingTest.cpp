@@ -331,6 +331,38 @@ TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
     }
 }
 
+TEST_F(CanvasPaintingTest, ASlicedFrameWithAClearMiddleIsDrawnAgainOnlyAroundItsEdge) {
+    Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
+    const double screen = Screen::Size().x * Screen::Size().y;
+    const struct {
+        const char* sprite;
+        bool hollow;
+    } frames[] = {{"level/alarm", true}, {"kit/rounded", false}};
+    for (const auto& [sprite, hollow] : frames) {
+        Image& frame = Place(*canvas, {0, 0}, Screen::CanvasSize(), kWhite, sprite);
+        game.Frame();
+        Draw();
+        frame.color = Color::Hex(0x00FF00);
+        game.Frame();
+        Draw();
+        const double drawn = static_cast<double>(game.GetRenderer().DrawnPixels()) / screen;
+        if (hollow) {
+            EXPECT_LT(drawn, 0.5) << sprite;
+            EXPECT_THAT(At(0, 0), LooksLike(0xFF0000)) << sprite;
+        } else {
+            EXPECT_GT(drawn, 0.9) << sprite;
+            EXPECT_THAT(At(0, 0), LooksLike(0x00FF00)) << sprite;
+        }
+        const Bitmap kept = picture;
+        game.GetRenderer().Forget();
+        Draw();
+        EXPECT_TRUE(kept.pixels == picture.pixels) << sprite;
+        frame.GetNode().SetActive(false);
+        game.Frame();
+        Draw();
+    }
+}
+
 TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
     EXPECT_EQ(Image("art/ribbon").NativeSize(), Vec2(900, 220));
     EXPECT_THROW(Image("no/such").NativeSize(), FatalError);

@@ -25,6 +25,18 @@ TEST(MergedTest, CoversEveryPixelOnceInAFewRectangles) {
         {"moved", {{{1, 1}, {11, 11}}, {{1, 2}, {11, 12}}}, 110, 1},
         {"crossing", {{{0, 4}, {12, 6}}, {{5, 0}, {7, 12}}}, 24 + 20, 3},
         {"touching", {{{0, 0}, {4, 4}}, {{4, 0}, {8, 4}}}, 32, 2},
+        // The cells of a sliced frame, each reaching a little into the next, make four sides and not the whole.
+        {"frame",
+         {{{0, 0}, {3, 3}},
+          {{2, 0}, {10, 3}},
+          {{9, 0}, {12, 3}},
+          {{0, 2}, {3, 10}},
+          {{9, 2}, {12, 10}},
+          {{0, 9}, {3, 12}},
+          {{2, 9}, {10, 12}},
+          {{9, 9}, {12, 12}}},
+         144 - 36,
+         4},
         // Beyond four, the two closest become one.
         {"scattered",
          {{{0, 0}, {1, 1}}, {{10, 0}, {11, 1}}, {{0, 10}, {1, 11}}, {{10, 10}, {11, 11}}, {{11, 11}, {12, 12}}},
