@@ -239,9 +239,11 @@ std::vector<Rect> Merged(std::vector<Rect> rects, size_t most) {
         merged.push_back(rect);
     };
     // Parts of one thing that overlap at their filtered edges, such as the cells of a sliced frame, become one first
-    // where together they make a rectangle, before a larger one cuts either of them into pieces.
+    // where together they make a rectangle, before a larger one cuts either of them into pieces. From the bottom up,
+    // each is compared only with those that begin below its top.
+    std::ranges::sort(rects, std::less(), [](const Rect& rect) { return rect.min.y; });
     for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j) {
+        for (size_t j = i + 1; j < rects.size() && rects[j].min.y < rects[i].max.y; ++j) {
             if (!Overlap(rects[i], rects[j]) || Waste(rects[i], rects[j]) > 0) continue;
             rects[i] = Spanning(rects[i], rects[j]);
             rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
