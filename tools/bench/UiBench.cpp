@@ -7,6 +7,7 @@
 
 #include "Heap.h"
 #include "drive/GameDriver.h"
+#include "drive/gallery/Gallery.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -112,16 +113,20 @@ double ProcessorSeconds(auto work) {
 /// The real game standing still at home (0), or in a level whose heap has settled, with nothing but its own idle motion
 /// (the home page's rays, toys and clouds, a level's clock and hints), against drawing that screen whole: level 12 (1),
 /// whose wind button bounces, level 2 (2), where a triple is lit and hovers, turning, over the heap, or level 12 in its
-/// last minute (3), when the clock pulses the screen's edges red. Counted in the cores that every thread of the process
-/// keeps busy at 60 frames a second: with the frames run back to back, and paced at 60 a second as the window runs
-/// them. A rasteriser whose threads have gone to sleep between two frames costs more to wake, so the paced figure is
-/// the one that a player's machine sees.
+/// last minute (3), when the clock pulses the screen's edges red; or home with its settings open over it (4). Counted
+/// in the cores that every thread of the process keeps busy at 60 frames a second: with the frames run back to back,
+/// and paced at 60 a second as the window runs them. A rasteriser whose threads have gone to sleep between two frames
+/// costs more to wake, so the paced figure is the one that a player's machine sees.
 void GameScreenAtRest(benchmark::State& state) {
-    const bool inLevel = state.range(0) != 0;
+    const bool underPopup = state.range(0) == 4, inLevel = state.range(0) != 0 && !underPopup;
     const int level = state.range(0) == 2 ? 2 : 12;
     const bool inLastMinute = state.range(0) == 3;
     GameDriver game({.size = Vec2(1080, 1920)});
-    if (inLevel) {
+    if (underPopup) {
+        const Gallery gallery = WholeGallery();
+        std::ranges::find(gallery, "home_settings", &GalleryEntry::name)->Show(game);
+        game.Wait(3);
+    } else if (inLevel) {
         game.StartLevel({.level = level});
         game.Wait(15);
         // In its last minute the clock pulses the screen's edges red, every other second.
@@ -177,8 +182,11 @@ void GameScreenAtRest(benchmark::State& state) {
         "\n  {}: drawn whole {:.2f} cores at 60 frames a second; at rest {:.2f} cores paced, {:.2f} of them on the"
         " game's thread (target: under 0.1); back to back {:.2f}, {:.2f} on the game's thread; {} of {} frames drawn,"
         " {:.3f} of the screen a frame: {}",
-        inLevel ? fmt::format("level {}{}", level, inLastMinute ? " in its last minute" : "") : "home", whole * 60,
-        cores, ours / frames, backToBack, backToBackOurs, drawn, frames, screens, cores < 0.1 ? "met" : "MISSED"));
+        inLevel      ? fmt::format("level {}{}", level, inLastMinute ? " in its last minute" : "")
+        : underPopup ? "home under its settings"
+                     : "home",
+        whole * 60, cores, ours / frames, backToBack, backToBackOurs, drawn, frames, screens,
+        cores < 0.1 ? "met" : "MISSED"));
 }
 
 BENCHMARK(GameScreenAtRest)
@@ -186,6 +194,7 @@ BENCHMARK(GameScreenAtRest)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(300)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
