@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Screen.h"
@@ -39,16 +40,20 @@ float ReachOf(const Bitmap& bitmap) {
     return farthest;
 }
 
-/// Whether every texel that filtering may take into the middle of a sliced sprite is clear. Rows and columns are
-/// taken from both ends, so the test holds whichever way up the picture is shown.
-bool MiddleIsClear(const Bitmap& bitmap, const SpriteSource& source) {
+/// Whether every texel that filtering may take into the middle of a sliced sprite is clear, and whether every one is
+/// opaque. Rows and columns are taken from both ends, so the test holds whichever way up the picture is shown.
+std::pair<bool, bool> MiddleOf(const Bitmap& bitmap, const SpriteSource& source) {
     const Vec2 size(bitmap.size), low = source.LowBorder() / source.Size(), high = source.HighBorder() / source.Size();
     const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(glm::min(low, high) * size)) - 1, 0);
     const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil((1.0f - glm::min(low, high)) * size)) + 1, bitmap.size);
+    if (from.x >= to.x || from.y >= to.y) return {false, false};
+    bool clear = true, solid = true;
     for (int y = from.y; y < to.y; ++y)
-        for (int x = from.x; x < to.x; ++x)
-            if (bitmap.At(x, y) != Bitmap::Pixel(0)) return false;
-    return from.x < to.x && from.y < to.y;
+        for (int x = from.x; x < to.x; ++x) {
+            clear = clear && bitmap.At(x, y) == Bitmap::Pixel(0);
+            solid = solid && bitmap.At(x, y).a == 255;
+        }
+    return {clear, solid};
 }
 
 }  // namespace
@@ -111,7 +116,8 @@ Sprite Atlas::Add(const Key& key, Bitmap bitmap, Vec2 offset) {
     }
     entry.sprite.offset = offset;
     entry.sprite.reach = ReachOf(bitmap);
-    entry.sprite.hollow = key.source && key.source->IsSliced() && MiddleIsClear(bitmap, *key.source);
+    if (key.source && key.source->IsSliced())
+        std::tie(entry.sprite.hollow, entry.sprite.solid) = MiddleOf(bitmap, *key.source);
     return entries.emplace(key, std::move(entry)).first->second.sprite;
 }
 

@@ -434,7 +434,8 @@ std::vector<Rect> Painter::End() {
         batch->Flush();
         changed = {viewport};
     } else {
-        changed = lastIsShown ? record->DifferencesFrom(*last) : std::vector{viewport};
+        const auto painted = [this](const PictureRecord::Step& step) { return Painted(*record, step, viewport); };
+        changed = lastIsShown ? record->DifferencesFrom(*last, painted) : std::vector{viewport};
         for (Rect& rect : changed) rect = rect.Intersection(viewport);
         std::erase_if(changed, [](const Rect& rect) { return rect.Empty(); });
         opens.resize(changed.size());

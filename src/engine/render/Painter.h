@@ -34,6 +34,8 @@ struct Sprite {
     float reach = 1;
     /// Of a sliced sprite, whether its middle shows nothing, even filtered, so that drawing it there changes no pixel.
     bool hollow = false;
+    /// Of a sliced sprite, whether its middle is opaque wherever filtering reaches, so that it hides what lies beneath.
+    bool solid = false;
 };
 
 struct PaintVertex {

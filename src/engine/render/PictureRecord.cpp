@@ -150,7 +150,7 @@ bool PictureRecord::LooksLike(const PictureRecord& before, Vec2 slack) const {
     return true;
 }
 
-std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) const {
+std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before, const Hider& hides) const {
     // Most steps keep their place, at the start and at the end.
     const size_t count = steps.size(), beforeCount = before.steps.size(), least = std::min(count, beforeCount);
     size_t head = 0, tail = 0;
@@ -182,20 +182,52 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before) co
     const std::vector<bool> risen = LongestRise(between);
     for (size_t i = head; i < end; ++i) inOrder[i] = risen[i - head];
 
+    // Each difference lies among this picture's steps as high as it lies in either picture: a step at twice its
+    // place, and one of the last picture just above the last step before it that kept its place.
+    std::vector<int> placeNow(beforeCount, -1);
+    for (size_t i = 0; i < count; ++i)
+        if (inOrder[i])
+            placeNow[i < head ? i : i >= end ? beforeEnd + (i - end) : between[i - head]] = static_cast<int>(i);
+    std::vector<int> levelBefore(beforeCount);
+    for (int j = 0, below = -1; j < static_cast<int>(beforeCount); ++j) {
+        levelBefore[j] = placeNow[j] >= 0 ? 2 * placeNow[j] : 2 * below + 1;
+        below = std::max(below, placeNow[j]);
+    }
+
     // What kept its place among the rest looks the same, unless its texels have changed.
-    std::vector<Rect> differences;
+    std::vector<std::pair<Rect, int>> found;
     for (size_t i = 0; i < count; ++i) {
         const Step& step = steps[i];
+        const int level = 2 * static_cast<int>(i);
         if (!inOrder[i]) {
-            differences.push_back(step.pixels);
+            const int moved = i >= head && i < end ? between[i - head] : -1;
+            found.emplace_back(step.pixels, moved >= 0 ? std::max(level, levelBefore[moved]) : level);
             continue;
         }
         for (const auto& [texture, uv] : changes)
             if (texture == step.texture)
-                if (const Rect touched = Touched(step, uv); !touched.Empty()) differences.push_back(touched);
+                if (const Rect touched = Touched(step, uv); !touched.Empty()) found.emplace_back(touched, level);
     }
-    for (size_t i = 0; i < before.steps.size(); ++i)
-        if (!kept[i]) differences.push_back(before.steps[i].pixels);
+    for (size_t i = 0; i < beforeCount; ++i)
+        if (!kept[i]) found.emplace_back(before.steps[i].pixels, levelBefore[i]);
+
+    // Beneath a step that kept its place and paints its pixels opaque, what changed shows in neither picture.
+    std::vector<std::pair<Rect, int>> covers;
+    for (size_t i = 0; hides && i < count; ++i)
+        if (inOrder[i])
+            if (const Rect cover = hides(steps[i]); !cover.Empty()) covers.emplace_back(cover, 2 * static_cast<int>(i));
+    std::vector<Rect> differences, pieces;
+    for (const auto& [rect, level] : found) {
+        const size_t from = differences.size();
+        differences.push_back(rect);
+        for (const auto& [cover, coverLevel] : covers) {
+            if (coverLevel <= level) continue;
+            pieces.clear();
+            for (size_t k = from; k < differences.size(); ++k) Subtract(differences[k], cover, pieces);
+            differences.resize(from);
+            differences.insert(differences.end(), pieces.begin(), pieces.end());
+        }
+    }
     std::erase_if(differences, [](const Rect& rect) { return rect.Empty(); });
     differences = Merged(std::move(differences), 4);
     // Drawn once over the span of the rectangles that it meets, rather than once in each.

@@ -49,9 +49,12 @@ public:
     /// Whether the screen would show no difference from `before`: the same shapes, textures and colours, none of
     /// whose corners has moved by `slack` or more in either direction.
     bool LooksLike(const PictureRecord& before, Vec2 slack) const;
+    /// The pixels that a step certainly paints opaque, whatever lies beneath them.
+    using Hider = std::function<Rect(const Step&)>;
     /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping. A
-    /// costly step meets only one of them.
-    std::vector<Rect> DifferencesFrom(const PictureRecord& before) const;
+    /// costly step meets only one of them. What changed beneath a step that `hides` and that kept its place is left
+    /// out there.
+    std::vector<Rect> DifferencesFrom(const PictureRecord& before, const Hider& hides = {}) const;
 
     const std::vector<Step>& Steps() const { return steps; }
     std::span<const Batch::Vertex> VerticesOf(const Step& step) const {

@@ -62,6 +62,7 @@ struct Brush {
         const Vec2 uv[] = {Vec2(0), low / source.Size(), 1.0f - high / source.Size(), Vec2(1)};
         Brush middle = *this;
         middle.sprite.needsFiltering = false;
+        if (sprite.solid && blend == Blend::Normal) middle.blend = Blend::Opaque;
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
                 if (x != 1 || y != 1 || !sprite.hollow)

@@ -280,6 +280,43 @@ TEST_F(CanvasPaintingTest, UnderAnOpaqueBandAChangeIsDrawnAgainOnlyBesideItAndLo
     }
 }
 
+TEST_F(CanvasPaintingTest, BeneathAnOpaqueShapeThatStaysAChangeIsNotDrawnAgainAndThePictureLooksAsIfDrawnWhole) {
+    // The panel hides the top half of the disc, and a heart lies on the panel.
+    Image& disc = Place(*canvas, {0, 300}, {300, 300}, kRed, "kit/disc");
+    Image& panel = Place(*canvas, {0, 600}, {600, 600}, kWhite);
+    Image& heart = Place(*canvas, {0, 420}, {100, 100}, kRed, "icon/heart");
+    const float pixel = Screen::CanvasSize().x / Screen::Size().x;
+    const float discPixels = 300 / pixel * 300 / pixel;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool halfHidden = false;
+    } changes[] = {
+        {"beneath", [&] { disc.color = kBlue; }, true},
+        {"above", [&] { heart.color = kBlue; }},
+        {"sunk beneath it", [&] { heart.GetNode().SetSiblingIndex(1); }},
+        {"back over it", [&] { heart.GetNode().MoveToFront(); }},
+        {"gone from over it", [&] { heart.GetNode().SetActive(false); }},
+        {"raised over it", [&] { disc.GetNode().MoveToFront(); }},
+        {"lowered under it", [&] { panel.GetNode().MoveToFront(); }},
+        {"the cover itself", [&] { panel.color = Color::Hex(0xFFFF00); }},
+        {"beneath again", [&] { disc.color = kRed; }, true},
+    };
+    Draw();
+    for (const auto& [name, change, halfHidden] : changes) {
+        change();
+        game.Frame();
+        EXPECT_TRUE(game.GetRenderer().Draw()) << name;
+        if (halfHidden) {
+            EXPECT_LT(static_cast<float>(game.GetRenderer().DrawnPixels()), 0.7f * discPixels) << name;
+        }
+        const Bitmap kept = game.GetRenderer().LastPicture();
+        game.GetRenderer().Forget();
+        Draw();
+        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+    }
+}
+
 TEST_F(CanvasPaintingTest, StillSceneryIsCopiedInPlaceAndLooksAsIfDrawnWhole) {
     Image& scenery = Place(*canvas, {0, 0}, Screen::CanvasSize(), kWhite, "scene/home");
     scenery.fit = Image::Fit::Cover;
