@@ -368,8 +368,8 @@ TEST_F(CanvasPaintingTest, ATurningDiscIsDrawnAgainOnlyWhereItLies) {
     }
 }
 
-TEST_F(CanvasPaintingTest, ASlicedFrameWithAClearMiddleIsDrawnAgainOnlyAroundItsEdge) {
-    Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
+TEST_F(CanvasPaintingTest, ASlicedFrameIsDrawnAgainOnlyAroundAClearMiddleAndHidesWhatLiesBeneathASolidOne) {
+    Image& disc = Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
     const double screen = Screen::Size().x * Screen::Size().y;
     const struct {
         const char* sprite;
@@ -390,7 +390,11 @@ TEST_F(CanvasPaintingTest, ASlicedFrameWithAClearMiddleIsDrawnAgainOnlyAroundIts
             EXPECT_GT(drawn, 0.9) << sprite;
             EXPECT_THAT(At(0, 0), LooksLike(0x00FF00)) << sprite;
         }
-        const Bitmap kept = picture;
+        // Under the solid middle the disc's change shows nowhere.
+        disc.color = disc.color == kRed ? kBlue : kRed;
+        game.Frame();
+        EXPECT_EQ(game.GetRenderer().Draw(), hollow) << sprite;
+        const Bitmap kept = game.GetRenderer().LastPicture();
         game.GetRenderer().Forget();
         Draw();
         EXPECT_TRUE(kept.pixels == picture.pixels) << sprite;
