@@ -92,7 +92,7 @@ Rect Reached(const Sprite& sprite, std::span<const PaintVertex> corners) {
 /// The pixels that a step certainly paints opaque, whatever lies beneath them.
 Rect Painted(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport) {
     if (step.custom >= 0) return step.opaque;
-    if (step.fill.blended || !step.upright) return {};
+    if (!step.solid || !step.upright) return {};
     Rect shape = kNoBounds;
     for (const Batch::Vertex& corner : record.VerticesOf(step))
         shape = Including(shape, viewport.min + (corner.position + 1.0f) / 2.0f * viewport.Size());
@@ -191,7 +191,7 @@ void Painter::Draw(const Sprite& sprite, std::span<const PaintVertex> corners, B
     // The texels of an upright shape are found in its pixels, which must therefore span it.
     const bool upright = IsUpright(shape);
     const Rect reached = upright || state.projection ? shown : shown.Intersection(Reached(sprite, corners));
-    record->AddShape(shape, fill, PixelsOf(reached), upright);
+    record->AddShape(shape, fill, PixelsOf(reached), upright, opaque);
     if (drawingNow) batch->Add(shape, fill);
 }
 

@@ -29,6 +29,15 @@ struct Hasher {
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
+/// Opaque rectangles, each with the level among the steps at which it lies.
+using Covers = std::vector<std::pair<Rect, int>>;
+const Covers kNoCovers;
+
+float TotalArea(const std::vector<Rect>& rects) {
+    return std::accumulate(rects.begin(), rects.end(), 0.0f,
+                           [](float total, const Rect& rect) { return total + Area(rect); });
+}
+
 Rect Ordered(const Rect& rect) { return {glm::min(rect.min, rect.max), glm::max(rect.min, rect.max)}; }
 
 /// Whether they share any pixels: an edge is not enough.
@@ -92,11 +101,11 @@ void PictureRecord::Clear() {
     changes.clear();
 }
 
-void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels,
-                             bool upright) {
+void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright,
+                             bool solid) {
     Hasher hash;
     hash.Add(fill.texture);
-    hash.Add(uint32_t{fill.blended} | uint32_t{fill.filtered} << 1);
+    hash.Add(uint32_t{fill.blended} | uint32_t{fill.filtered} << 1 | uint32_t{solid} << 2);
     Rect uv{Vec2(1e30f), Vec2(-1e30f)};
     for (const Batch::Vertex& corner : corners) {
         for (float number : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y}) hash.Add(number);
@@ -109,6 +118,7 @@ void PictureRecord::AddShape(std::span<const Batch::Vertex> corners, Batch::Fill
     if (upright) uv = {corners[0].uv, corners[2].uv};
     steps.push_back({hash.Value(), pixels, fill.texture, uv, fill, static_cast<uint32_t>(vertices.size()),
                      static_cast<uint32_t>(corners.size()), -1, upright});
+    steps.back().solid = solid;
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
@@ -211,25 +221,39 @@ std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before, co
     for (size_t i = 0; i < beforeCount; ++i)
         if (!kept[i]) found.emplace_back(before.steps[i].pixels, levelBefore[i]);
 
-    // Beneath a step that kept its place and paints its pixels opaque, what changed shows in neither picture.
-    std::vector<std::pair<Rect, int>> covers;
-    for (size_t i = 0; hides && i < count; ++i)
-        if (inOrder[i])
-            if (const Rect cover = hides(steps[i]); !cover.Empty()) covers.emplace_back(cover, 2 * static_cast<int>(i));
-    std::vector<Rect> differences, pieces;
-    for (const auto& [rect, level] : found) {
-        const size_t from = differences.size();
-        differences.push_back(rect);
-        for (const auto& [cover, coverLevel] : covers) {
-            if (coverLevel <= level) continue;
-            pieces.clear();
-            for (size_t k = from; k < differences.size(); ++k) Subtract(differences[k], cover, pieces);
-            differences.resize(from);
-            differences.insert(differences.end(), pieces.begin(), pieces.end());
-        }
+    // Beneath a step that kept its place and paints its pixels opaque, what changed shows in neither picture. Cut
+    // around what is hidden, the rest may join into more than it saves, most often around small shapes: so the
+    // least of cutting around every such step, around those drawn unblended, and around none is taken.
+    Covers covers, largeCovers;
+    for (size_t i = 0; hides && i < count; ++i) {
+        const Rect cover = inOrder[i] ? hides(steps[i]) : Rect{};
+        if (cover.Empty()) continue;
+        covers.emplace_back(cover, 2 * static_cast<int>(i));
+        if (steps[i].custom >= 0 || !steps[i].fill.blended) largeCovers.push_back(covers.back());
     }
-    std::erase_if(differences, [](const Rect& rect) { return rect.Empty(); });
-    differences = Merged(std::move(differences), 4);
+    std::vector<Rect> pieces;
+    const auto cutAround = [&](const Covers& hiding) {
+        std::vector<Rect> cut;
+        for (const auto& [rect, level] : found) {
+            const size_t from = cut.size();
+            cut.push_back(rect);
+            for (const auto& [cover, coverLevel] : hiding) {
+                if (coverLevel <= level) continue;
+                pieces.clear();
+                for (size_t k = from; k < cut.size(); ++k) Subtract(cut[k], cover, pieces);
+                cut.resize(from);
+                cut.insert(cut.end(), pieces.begin(), pieces.end());
+            }
+        }
+        std::erase_if(cut, [](const Rect& rect) { return rect.Empty(); });
+        return Merged(std::move(cut), 4);
+    };
+    std::vector<Rect> differences = cutAround(covers);
+    for (const Covers* hiding : std::initializer_list<const Covers*>{&largeCovers, &kNoCovers}) {
+        if (hiding->size() == covers.size()) continue;
+        if (std::vector<Rect> other = cutAround(*hiding); TotalArea(other) < TotalArea(differences))
+            differences = std::move(other);
+    }
     // Drawn once over the span of the rectangles that it meets, rather than once in each.
     for (const Step& step : steps) {
         if (!step.costly) continue;

@@ -36,11 +36,14 @@ public:
         /// Of code, the pixels that it paints opaque wherever it is allowed to; empty for code that may let what lies
         /// beneath show.
         Rect opaque{};
+        /// Of a shape, whether it paints every pixel that it covers opaque, blended or not.
+        bool solid = false;
     };
 
     void Clear();
     /// A convex polygon.
-    void AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright);
+    void AddShape(std::span<const Batch::Vertex> corners, Batch::Fill fill, const Rect& pixels, bool upright,
+                  bool solid = false);
     void AddCustom(Custom draw, const Rect& pixels, GLuint texture, const Rect& uv, bool costly = false,
                    const Rect& opaque = {});
     /// Those texels have changed since the last picture.

@@ -404,6 +404,19 @@ TEST_F(CanvasPaintingTest, ASlicedFrameIsDrawnAgainOnlyAroundAClearMiddleAndHide
     }
 }
 
+TEST_F(CanvasPaintingTest, APanelTooSmallToBeDrawnUnblendedStillHidesAChangeBeneathItsSolidMiddle) {
+    Image& disc = Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
+    Place(*canvas, {0, 0}, {500, 500}, kWhite, "kit/rounded");
+    Draw();
+    disc.color = kBlue;
+    game.Frame();
+    EXPECT_FALSE(game.GetRenderer().Draw());
+    // Beside the panel the same change shows.
+    disc.GetNode().SetAnchoredPosition({0, 500});
+    game.Frame();
+    EXPECT_TRUE(game.GetRenderer().Draw());
+}
+
 TEST(SpriteTest, SizesAreKnownWithoutDrawing) {
     EXPECT_EQ(Image("art/ribbon").NativeSize(), Vec2(900, 220));
     EXPECT_THROW(Image("no/such").NativeSize(), FatalError);
