@@ -42,6 +42,13 @@ protected:
         game.GetRenderer().Draw();
         picture = game.GetRenderer().LastPicture();
     }
+    /// Whether the picture shown is the one that drawing the whole screen makes now.
+    bool LooksAsIfDrawnWhole() {
+        const Bitmap kept = game.GetRenderer().LastPicture();
+        game.GetRenderer().Forget();
+        Draw();
+        return kept.pixels == picture.pixels;
+    }
     glm::ivec3 At(float x, float y) const {
         const glm::ivec2 pixel = Screen::ToPixels({x, -y});
         return picture.At(pixel.x, pixel.y);
@@ -197,10 +204,7 @@ TEST_F(CanvasPaintingTest, APictureDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
         game.Frame();
         const bool drew = game.GetRenderer().Draw();
         EXPECT_EQ(drew, name != std::string_view("nothing")) << name;
-        const Bitmap kept = game.GetRenderer().LastPicture();
-        game.GetRenderer().Forget();
-        Draw();
-        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << name;
     }
     EXPECT_FALSE(game.GetRenderer().Draw());
     EXPECT_EQ(game.GetRenderer().DrawCalls(), 0);
@@ -218,11 +222,8 @@ TEST_F(CanvasPaintingTest, AMoveTooSmallToSeeIsDrawnOnlyOnceItAddsUpToHalfAPixel
     }
     // Each move is measured from what is shown, so a slow drift still arrives.
     EXPECT_THAT(drawn, testing::ElementsAre(false, false, true, false));
-    const Bitmap kept = game.GetRenderer().LastPicture();
     disc.GetNode().SetAnchoredPosition({0.6f * pixel, 0});
-    game.GetRenderer().Forget();
-    Draw();
-    EXPECT_TRUE(kept.pixels == picture.pixels);
+    EXPECT_TRUE(LooksAsIfDrawnWhole());
 }
 
 TEST_F(CanvasPaintingTest, AChangeHalfHiddenByAnOpaqueShapeIsDrawnBesideIt) {
@@ -270,10 +271,7 @@ TEST_F(CanvasPaintingTest, UnderAnOpaqueBandAChangeIsDrawnAgainOnlyBesideItAndLo
         game.Frame();
         Draw();
         EXPECT_LT(game.GetRenderer().DrawnPixels(), Screen::Size().x * Screen::Size().y / 4) << name;
-        const Bitmap kept = picture;
-        game.GetRenderer().Forget();
-        Draw();
-        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << name;
         band.GetNode().SetActive(false);
         game.Frame();
         Draw();
@@ -310,10 +308,7 @@ TEST_F(CanvasPaintingTest, BeneathAnOpaqueShapeThatStaysAChangeIsNotDrawnAgainAn
         if (halfHidden) {
             EXPECT_LT(static_cast<float>(game.GetRenderer().DrawnPixels()), 0.7f * discPixels) << name;
         }
-        const Bitmap kept = game.GetRenderer().LastPicture();
-        game.GetRenderer().Forget();
-        Draw();
-        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << name;
     }
 }
 
@@ -347,10 +342,7 @@ TEST_F(CanvasPaintingTest, StillSceneryIsCopiedInPlaceAndLooksAsIfDrawnWhole) {
         const int first = drawCalls();
         drawCalls();
         EXPECT_EQ(drawCalls() + 1, first) << name;
-        const Bitmap kept = game.GetRenderer().LastPicture();
-        game.GetRenderer().Forget();
-        Draw();
-        EXPECT_TRUE(kept.pixels == picture.pixels) << name;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << name;
     }
 }
 
@@ -394,10 +386,7 @@ TEST_F(CanvasPaintingTest, ASlicedFrameIsDrawnAgainOnlyAroundAClearMiddleAndHide
         disc.color = disc.color == kRed ? kBlue : kRed;
         game.Frame();
         EXPECT_EQ(game.GetRenderer().Draw(), hollow) << sprite;
-        const Bitmap kept = game.GetRenderer().LastPicture();
-        game.GetRenderer().Forget();
-        Draw();
-        EXPECT_TRUE(kept.pixels == picture.pixels) << sprite;
+        EXPECT_TRUE(LooksAsIfDrawnWhole()) << sprite;
         frame.GetNode().SetActive(false);
         game.Frame();
         Draw();
