@@ -28,6 +28,22 @@ void Prepare(GameDriver& game, int objects) {
     *LevelDataManager::CurrentModel() = {.time = 600, .amount = objects / 3};
 }
 
+/// A frame drawn as the window draws it, its physics stepped as the picture is drawn.
+Application::Drawing Drawn(Renderer& renderer) {
+    return {.paint = [&renderer] { renderer.Paint(); }, .draw = [&renderer] { renderer.Draw(); }};
+}
+
+/// The same, made while the rasteriser draws the last picture: the frame waits for it only once it has painted.
+Application::Drawing Overlapped(Renderer& renderer) {
+    return {.paint =
+                [&renderer] {
+                    renderer.Prepare();
+                    renderer.Finish();
+                    renderer.Paint();
+                },
+            .draw = [&renderer] { renderer.Draw(); }};
+}
+
 /// Sends the next object of a triple to the tray.
 void TapNext() {
     GamePlay& play = GamePlay::Instance();
@@ -76,8 +92,7 @@ void WholeFrame(benchmark::State& state) {
         ++frame;
         if (!inOverlap) {
             serial.push_back(Milliseconds([&] {
-                game.Frame();
-                renderer.Draw();
+                game.Frame(Drawn(renderer));
                 renderer.Finish();
             }));
             const auto meshes = GamePlay::Instance().Scene().boarderT->GetAllInChildren<MeshRenderer>();
@@ -86,10 +101,7 @@ void WholeFrame(benchmark::State& state) {
         }
         // The first of a run has no drawing before it to wait for.
         const double time = Milliseconds([&] {
-            game.Frame();
-            renderer.Prepare();
-            renderer.Finish();
-            renderer.Draw();
+            game.Frame(Overlapped(renderer));
             renderer.Submit();
         });
         if (!first) overlapped.push_back(time);
@@ -129,8 +141,7 @@ void WindAtFullSize(benchmark::State& state) {
     GameManager::Instance().GameStart();
     Renderer& renderer = game.GetRenderer();
     const auto serialFrame = [&] {
-        game.Frame();
-        renderer.Draw();
+        game.Frame(Drawn(renderer));
         renderer.Finish();
     };
     game.Wait(3);
@@ -146,10 +157,7 @@ void WindAtFullSize(benchmark::State& state) {
             continue;
         }
         overlapped.push_back(Milliseconds([&] {
-            game.Frame();
-            renderer.Prepare();
-            renderer.Finish();
-            renderer.Draw();
+            game.Frame(Overlapped(renderer));
             renderer.Submit();
         }));
         // The last picture of a gust is still being drawn.

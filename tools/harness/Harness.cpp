@@ -135,9 +135,9 @@ void Harness::Resume() {
     application->SetFocused(true);
 }
 
-void Harness::Frame() {
+void Harness::Frame(const Application::Drawing& drawing) {
     clock.Advance(1.0 / 60);
-    if (!application->IsPaused()) application->RunFrame(kFrame);
+    if (!application->IsPaused()) application->RunFrame(kFrame, drawing);
 }
 
 void Harness::Wait(float seconds) {

@@ -64,7 +64,8 @@ public:
     void Pause();
     void Resume();
 
-    void Frame();
+    /// One frame, drawn as `drawing` says, if it says.
+    void Frame(const Application::Drawing& drawing = {});
     void Wait(float seconds);
     /// Runs frames until `condition` holds; false when the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, float maxSeconds = 10);

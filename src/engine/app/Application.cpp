@@ -62,11 +62,10 @@ Application::~Application() {
 
 Application& Application::Current() { return *current; }
 
-void Application::RunFrame(float realSeconds) {
+void Application::RunFrame(float realSeconds, const Drawing& drawing) {
     Scene& scene = Scene::Current();
     Time::Advance(realSeconds);
     Input::Dispatch();
-    StepPhysics();
     scene.RunFirstFrames();
     scene.RunFrame();
     Scheduler::Current().RunFrame();
@@ -78,15 +77,20 @@ void Application::RunFrame(float realSeconds) {
     ImmediateGui::EndFrame();
     scene.EndFrame();
     Layout::Update();
+    StepPhysics(drawing);
 }
 
-void Application::StepPhysics() {
+// The picture shows the bodies as the last frame's steps left them: the steps that follow it are taken as it is drawn.
+void Application::StepPhysics(const Drawing& drawing) {
+    if (drawing.paint) drawing.paint();
+    std::function<void()> draw = drawing.draw;
     unsimulatedTime = std::min(unsimulatedTime + Time::Delta(), kMostStepsInAFrame * Time::kPhysicsStep);
     for (; unsimulatedTime >= Time::kPhysicsStep; unsimulatedTime -= Time::kPhysicsStep) {
         Scene::Current().RunPhysicsStep();
-        Physics::Step();
+        Physics::Step(std::exchange(draw, {}));
         Scheduler::Current().RunPhysicsStep();
     }
+    if (draw) draw();
     Physics::SetInterpolation(unsimulatedTime / Time::kPhysicsStep);
 }
 

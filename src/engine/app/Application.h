@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -36,8 +38,14 @@ public:
 
     static Application& Current();
 
-    /// Everything in a frame but the drawing.
-    void RunFrame(float realSeconds);
+    /// How a frame is shown. `Paint` reads the scene as the frame leaves it; `draw` touches neither the scene nor the
+    /// simulation, so that the frame's first physics step is worked out while it runs.
+    struct Drawing {
+        std::function<void()> paint, draw;
+    };
+
+    /// A whole frame, which ends with its physics steps, and with its drawing, if it is given one.
+    void RunFrame(float realSeconds, const Drawing& drawing = {});
     void SetPaused(bool pause);
     void SetFocused(bool focus);
     bool IsPaused() const { return paused; }
@@ -51,7 +59,7 @@ public:
     bool quitRequested = false;
 
 private:
-    void StepPhysics();
+    void StepPhysics(const Drawing& drawing);
 
     float unsimulatedTime = 0;
     bool paused = false;

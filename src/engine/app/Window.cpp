@@ -161,14 +161,19 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         }
         state->FollowSize();
         const Clock::time_point now = Clock::now();
-        application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        bool drawn = false;
+        const auto paint = [&] {
+            // The rasteriser has drawn the last picture while this frame ran, and goes on while the next is prepared.
+            if (swapDue) state->renderer.Prepare();
+            swap();
+            state->renderer.SetResizing(now - state->lastResize < kResizeRest);
+            state->renderer.Paint();
+        };
+        application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame),
+                             {.paint = paint, .draw = [&] { drawn = state->renderer.Draw(); }});
         state->input.FollowTyping();
-        // The rasteriser has drawn the last picture while this frame ran, and goes on while the next is prepared.
-        if (swapDue) state->renderer.Prepare();
-        swap();
-        state->renderer.SetResizing(now - state->lastResize < kResizeRest);
         // A picture like the last one is not shown again.
-        if (state->renderer.Draw() || state->mustPresent) {
+        if (drawn || state->mustPresent) {
             const bool whole = std::exchange(state->mustPresent, false) || !state->window.KeepsBackBuffer();
             state->renderer.Present(state->window, state->shape.picture.min.x, state->shape.picture.min.y, whole);
             state->renderer.Submit();

@@ -30,6 +30,26 @@ WorkerPool::WorkerPool(int count) {
 WorkerPool::~WorkerPool() = default;
 
 void WorkerPool::ForEach(size_t jobs, const std::function<void(size_t)>& each) {
+    Offer(each, jobs);
+    Work(each, jobs);
+    AwaitBatch();
+}
+
+void WorkerPool::Alongside(const std::function<void()>& theirs, const std::function<void()>& mine) {
+    const std::function<void(size_t)> each = [&theirs](size_t) { theirs(); };
+    Offer(each, 1);
+    try {
+        mine();
+    } catch (...) {
+        Work(each, 1);
+        AwaitBatch();
+        throw;
+    }
+    Work(each, 1);
+    AwaitBatch();
+}
+
+void WorkerPool::Offer(const std::function<void(size_t)>& each, size_t jobs) {
     {
         const std::scoped_lock lock(mutex);
         job = &each;
@@ -38,8 +58,10 @@ void WorkerPool::ForEach(size_t jobs, const std::function<void(size_t)>& each) {
         ++batch;
     }
     wake.notify_all();
-    Work(each, jobs);
-    // Every job is taken by now, so no thread joins the batch any more, and those still at work end it.
+}
+
+// Every job is taken by now, so no thread joins the batch any more, and those still at work end it.
+void WorkerPool::AwaitBatch() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return busy == 0; });
     job = nullptr;

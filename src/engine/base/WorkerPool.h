@@ -27,11 +27,18 @@ public:
     void Rouse();
     /// Runs `job(i)` once for each `i` below `count`, in any order and on any thread, the caller's among them.
     void ForEach(size_t count, const std::function<void(size_t)>& job);
+    /// Runs `theirs` on one of the threads while the caller runs `mine`, and returns once both have ended. Should
+    /// every thread be slow to wake, the caller runs `theirs` after `mine`.
+    void Alongside(const std::function<void()>& theirs, const std::function<void()>& mine);
 
 private:
     void Serve(const std::stop_token& stop);
+    /// Hands the threads a batch.
+    void Offer(const std::function<void(size_t)>& job, size_t count);
     /// Takes jobs of the batch until none is left.
     void Work(const std::function<void(size_t)>& job, size_t count);
+    /// Waits until the threads that took jobs of the batch are done with them.
+    void AwaitBatch();
 
     std::mutex mutex;
     std::condition_variable_any wake;

@@ -147,7 +147,7 @@ std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, uint32_t layers)
 
 void SetLayersCollide(int a, int b, bool collide) { PhysicsWorld::Current().SetLayersCollide(a, b, collide); }
 void SetHelperThreads(int count) { PhysicsWorld::Current().SetHelpers(count); }
-void Step() { PhysicsWorld::Current().Step(); }
+void Step(const std::function<void()>& alongside) { PhysicsWorld::Current().Step(alongside); }
 void SetInterpolation(float fraction) { PhysicsWorld::Current().interpolation = fraction; }
 
 }  // namespace Physics

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <limits>
 #include <memory>
 #include <optional>
@@ -104,7 +106,9 @@ void SetLayersCollide(int a, int b, bool collide);
 void SetHelperThreads(int count);
 
 // For the application: one step of `Time::kPhysicsStep`, and how far into the next one the frame lies, from 0 to 1.
-void Step();
+// `Alongside`, which must touch neither the scene nor the simulation, runs on the caller's thread while the bodies'
+// motion is worked out on another.
+void Step(const std::function<void()>& alongside = {});
 void SetInterpolation(float fraction);
 
 }  // namespace Physics

@@ -60,16 +60,25 @@ private:
 };
 
 PhysicsWorld& PhysicsWorld::Current() { return *world; }
-PhysicsWorld::PhysicsWorld() : helpers(WorkerPool::UsualHelpers()) {}
+PhysicsWorld::PhysicsWorld() { SetHelpers(WorkerPool::UsualHelpers()); }
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step() {
+// Bullet works on its own bodies alone, and the proxies' nodes change only after it.
+void PhysicsWorld::Step(const std::function<void()>& alongside) {
     for (PhysicsProxy* proxy : proxies) proxy->BeforeStep(*this);
     if (std::ranges::any_of(proxies, &PhysicsProxy::IsAwake)) {
         dynamics->Rouse();
-        dynamics->stepSimulation(Time::kPhysicsStep, 0);
+        const auto simulate = [this] { dynamics->stepSimulation(Time::kPhysicsStep, 0); };
+        if (alongside && stepper) {
+            stepper->Alongside(simulate, alongside);
+        } else {
+            simulate();
+            if (alongside) alongside();
+        }
         for (PhysicsProxy* proxy : proxies) proxy->AfterStep(*this);
         anythingMoved = true;
+    } else if (alongside) {
+        alongside();
     }
     if (std::exchange(anythingMoved, false)) RaiseTriggers();
 }
@@ -94,6 +103,7 @@ std::vector<PhysicsProxy*> PhysicsWorld::Select(uint32_t layers) {
 void PhysicsWorld::SetHelpers(int count) {
     helpers = std::max(count, 0);
     if (dynamics) dynamics->SetHelpers(helpers);
+    if ((helpers > 0) != (stepper != nullptr)) stepper = helpers > 0 ? std::make_unique<WorkerPool>(1) : nullptr;
 }
 
 void PhysicsWorld::Add(PhysicsProxy& proxy) {

@@ -3,6 +3,7 @@
 // Internal to the physics folder.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,8 @@
 
 namespace orvandel {
 
+class WorkerPool;
+
 /// The running application's simulation: every shown collider, and Bullet's world around them.
 class PhysicsWorld {
 public:
@@ -18,7 +21,7 @@ public:
     PhysicsWorld();
     ~PhysicsWorld();
 
-    void Step();
+    void Step(const std::function<void()>& alongside);
     void SetLayersCollide(int a, int b, bool collide);
     void SetHelpers(int count);
     /// The shown colliders of those layers, up to date with their nodes.
@@ -56,6 +59,8 @@ private:
     std::vector<Overlap> overlaps;
     bool anythingMoved = false;
     int helpers;
+    /// Works a step out while the caller runs what goes beside it.
+    std::unique_ptr<WorkerPool> stepper;
 };
 
 }  // namespace orvandel

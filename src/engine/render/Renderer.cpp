@@ -89,6 +89,8 @@ struct Renderer::State {
     std::optional<bool> readsBgra;
     /// Signalled once the last submitted picture is drawn.
     GLsync submitted = nullptr;
+    /// Whether the canvases have been gone through for the next `Draw`.
+    bool painted = false;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -104,7 +106,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen() {
 // Once the last picture is known to be drawn, what is done ahead only delays the next, and may be done for nothing: a
 // heap whose objects only trembled is drawn as it was, not as it is.
 void Renderer::Prepare() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
     if (submitted && glClientWaitSync(submitted, 0, 0) != GL_TIMEOUT_EXPIRED) return;
     const Vec2 half = Screen::CanvasSize() / 2.0f;
     strokes.clear();
@@ -112,8 +114,8 @@ void Renderer::Prepare() {
     for (const Stroke& stroke : strokes) stroke.graphic->Foresee(painter);
 }
 
-bool Renderer::Draw() {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
+void Renderer::Paint() {
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
         target.emplace(size);
@@ -132,6 +134,13 @@ bool Renderer::Draw() {
         painter.state = stroke.state;
         stroke.graphic->Paint(painter);
     }
+    painted = true;
+}
+
+bool Renderer::Draw() {
+    if (!state->painted) Paint();
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
+    painted = false;
     const std::vector<Rect> changed = painter.End();
     unshown.insert(unshown.end(), changed.begin(), changed.end());
     unshown = Merged(std::move(unshown), 4);
@@ -139,7 +148,7 @@ bool Renderer::Draw() {
 }
 
 void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
     if (!target) return;
     const glm::ivec2 corner(left, bottom);
     if (window.ShowsThroughSurface()) {
@@ -172,7 +181,7 @@ void Renderer::Present(const GlWindow& window, int left, int bottom, bool whole)
 }
 
 void Renderer::Show(GlWindow& window) {
-    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted] = *state;
+    auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
     if (!window.ShowsThroughSurface()) return SDL_GL_SwapWindow(window.Get());
     SDL_Surface* surface = SDL_GetWindowSurface(window.Get());
     if (!target || !shownAt || !surface || (toShow.empty() && !showWhole)) return;

@@ -21,7 +21,10 @@ public:
     /// Does ahead on the processor what the next `Draw` would, so that it can run while the last picture is still
     /// being rasterised. It changes nothing that is drawn.
     void Prepare();
-    /// Draws the picture where it differs from the last one, and says whether it does anywhere.
+    /// Goes through the canvases for the next `Draw`. It is all of drawing that reads the scene.
+    void Paint();
+    /// Draws the picture where it differs from the last one, and says whether it does anywhere. It paints first,
+    /// unless `Paint` came since the last `Draw`.
     bool Draw();
     /// Shows the picture in the window, with its bottom left corner at that pixel; the rest of the window is dark.
     /// Unless told to show it whole, it copies only what changed since it was last shown there. It is on the display

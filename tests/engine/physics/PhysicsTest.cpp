@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/model/ModelLibrary.h"
 #include "engine/scene/Scene.h"
 #include "harness/Harness.h"
@@ -147,16 +149,23 @@ TEST_F(PhysicsTest, ACrowdMadeInOnePlacePartsCalmlyAndAlikeInEveryRun) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
-// Contacts found by helper threads must leave the motion exactly as one thread would: a contact missed, or a pair's
-// first contacts found out of their order, parts the two runs within a few steps.
+// Contacts found by helper threads, or a step worked out while the frame is drawn, must leave the motion exactly as one
+// thread would: a contact missed, or a pair's first contacts found out of their order, parts the runs within a few
+// steps. The drawing of a frame comes once, after its painting, and on the frame's own thread.
 TEST_F(PhysicsTest, HelperThreadsMoveAHeapExactlyAsOneThreadDoes) {
     struct Pose {
         Vec3 position;
         Quat rotation;
         bool operator==(const Pose&) const = default;
     };
-    std::vector<std::vector<Pose>> runs[2];
-    for (int helpers : {0, 3}) {
+    struct Run {
+        int helpers;
+        bool drawn;
+    };
+    constexpr Run kRuns[] = {{0, false}, {3, false}, {3, true}};
+    std::vector<std::vector<Pose>> runs[std::size(kRuns)];
+    for (size_t run = 0; run < std::size(kRuns); ++run) {
+        const auto [helpers, drawn] = kRuns[run];
         harness.Quit();
         SetUp();
         Physics::SetHelperThreads(helpers);
@@ -169,16 +178,27 @@ TEST_F(PhysicsTest, HelperThreadsMoveAHeapExactlyAsOneThreadDoes) {
             node.SetRotation(random.Rotation());
             node.Add<Rigidbody>().SetContinuous(true);
         }
-        std::vector<std::vector<Pose>>& frames = runs[helpers > 0];
+        std::vector<std::vector<Pose>>& frames = runs[run];
         for (int frame = 0; frame < 100; ++frame) {
-            harness.Frame();
+            std::vector<std::string> drawing;
+            const std::thread::id thread = std::this_thread::get_id();
+            const auto note = [&](std::string what) {
+                drawing.push_back(std::this_thread::get_id() == thread ? what : what + " elsewhere");
+            };
+            if (drawn) {
+                harness.Frame({.paint = [&] { note("paint"); }, .draw = [&] { note("draw"); }});
+                ASSERT_EQ(drawing, (std::vector<std::string>{"paint", "draw"})) << "At frame " << frame;
+            } else {
+                harness.Frame();
+            }
             std::vector<Pose>& poses = frames.emplace_back();
             for (const Rigidbody* body : Scene::FindAll<Rigidbody>())
                 poses.push_back({body->GetNode().Position(), body->GetNode().Rotation()});
         }
     }
-    for (size_t frame = 0; frame < runs[0].size(); ++frame)
-        ASSERT_TRUE(runs[0][frame] == runs[1][frame]) << "The runs part at frame " << frame;
+    for (size_t run = 1; run < std::size(kRuns); ++run)
+        for (size_t frame = 0; frame < runs[0].size(); ++frame)
+            ASSERT_TRUE(runs[0][frame] == runs[run][frame]) << "Run " << run << " parts at frame " << frame;
     EXPECT_FALSE(std::ranges::all_of(Scene::FindAll<Rigidbody>(), &Rigidbody::IsSleeping))
         << "The heap came to rest too soon.";
 }
