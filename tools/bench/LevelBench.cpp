@@ -33,13 +33,12 @@ Application::Drawing Drawn(Renderer& renderer) {
     return {.paint = [&renderer] { renderer.Paint(); }, .draw = [&renderer] { renderer.Draw(); }};
 }
 
-/// The same, made while the rasteriser draws the last picture: the frame waits for it only once it has painted.
+/// The same, made while the rasteriser draws the last picture: the frame waits for it only once it is about to draw.
 Application::Drawing Overlapped(Renderer& renderer) {
     return {.paint =
                 [&renderer] {
                     renderer.Prepare();
-                    renderer.Finish();
-                    renderer.Paint();
+                    renderer.Paint([&renderer] { renderer.Finish(); });
                 },
             .draw = [&renderer] { renderer.Draw(); }};
 }

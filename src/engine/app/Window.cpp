@@ -162,12 +162,12 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
         state->FollowSize();
         const Clock::time_point now = Clock::now();
         bool drawn = false;
+        // The rasteriser draws the last picture while this frame runs, and goes on while the next is prepared and
+        // painted: the last is shown only once the next is about to be drawn over it.
         const auto paint = [&] {
-            // The rasteriser has drawn the last picture while this frame ran, and goes on while the next is prepared.
             if (swapDue) state->renderer.Prepare();
-            swap();
             state->renderer.SetResizing(now - state->lastResize < kResizeRest);
-            state->renderer.Paint();
+            state->renderer.Paint(swap);
         };
         application.RunFrame(std::min(Duration(now - std::exchange(lastFrame, now)).count(), kLongestFrame),
                              {.paint = paint, .draw = [&] { drawn = state->renderer.Draw(); }});

@@ -380,6 +380,7 @@ void Painter::Discarding() {
     const State before = state;
     std::vector<Rect> open;
     Open(viewport, open);
+    Release();
     Replay(open);
     state = before;
     drawingNow = true;
@@ -402,7 +403,11 @@ void Painter::ResetGl() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColor) {
+void Painter::Release() {
+    if (const std::function<void()> given = std::exchange(release, {})) given();
+}
+
+void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColor, std::function<void()> releasing) {
     // A picture that was never finished has left the framebuffer in some state between two.
     if (std::exchange(recording, true)) lastIsShown = false;
     const Rect area{origin, origin + Screen::Size()};
@@ -417,12 +422,14 @@ void Painter::Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdropColo
     drawnPixels = 0;
     offscreen = 0;
     drawingNow = false;
+    release = std::move(releasing);
     record->Clear();
     ++pictureNumber;
     ResetGl();
 }
 
 std::vector<Rect> Painter::End() {
+    Release();
     std::vector<Rect> changed;
     // A change too small to show leaves the shown picture as it is, and the next one is compared with that.
     if (!drawingNow && lastIsShown && record->LooksLike(*last, 1.0f / viewport.Size())) {

@@ -113,8 +113,10 @@ public:
     }
 
     // For the renderer.
-    /// The picture is drawn over the last one, which the framebuffer still holds unless told otherwise.
-    void Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdrop);
+    /// The picture is drawn over the last one, which the framebuffer still holds unless told otherwise. `Release`, if
+    /// given, runs once before anything is drawn on the framebuffer, in `End` at the latest: until then the last
+    /// picture may still be read from it.
+    void Begin(unsigned pictureFramebuffer, Vec2 origin, Color backdrop, std::function<void()> release = {});
     /// Draws the picture where it differs from the last one, and gives those rectangles of pixels.
     std::vector<Rect> End();
     /// The framebuffer no longer holds the last picture. The next one is drawn whole, and nothing in it copied.
@@ -147,6 +149,8 @@ private:
     void Replay(const std::vector<Rect>& open, bool copied = false);
     /// The atlas is about to draw over texels that the shapes so far refer to.
     void Discarding();
+    /// Runs what `Begin` was given, if it has not run yet.
+    void Release();
 
     std::unique_ptr<Batch> batch;
     std::unique_ptr<PictureRecord> record, last;
@@ -155,6 +159,7 @@ private:
     /// Once the atlas had to draw over texels in the middle of a picture, the rest of it is drawn as it comes.
     bool drawingNow = false;
     bool lastIsShown = false, recording = false;
+    std::function<void()> release;
     Color backdrop;
     Rect allowed;
     /// Of each rectangle drawn again, what `Open` gives, kept for its room.

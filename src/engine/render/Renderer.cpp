@@ -114,15 +114,19 @@ void Renderer::Prepare() {
     for (const Stroke& stroke : strokes) stroke.graphic->Foresee(painter);
 }
 
-void Renderer::Paint() {
+void Renderer::Paint(std::function<void()> release) {
     auto& [target, painter, strokes, unshown, shownAt, toShow, showWhole, rows, readsBgra, submitted, painted] = *state;
     const glm::ivec2 size = Screen::Size();
     if (!target || target->Size() != size) {
+        if (release) {
+            release();
+            release = nullptr;
+        }
         target.emplace(size);
         painter.Forget();
         shownAt.reset();
     }
-    painter.Begin(target->framebuffer.Id(), Vec2(0), kBackdrop);
+    painter.Begin(target->framebuffer.Id(), Vec2(0), kBackdrop, std::move(release));
 
     strokes.clear();
     for (const Canvas* canvas : Canvas::InDrawingOrder()) Collect(canvas->GetNode(), painter.state, strokes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "engine/base/Bitmap.h"
@@ -21,8 +22,10 @@ public:
     /// Does ahead on the processor what the next `Draw` would, so that it can run while the last picture is still
     /// being rasterised. It changes nothing that is drawn.
     void Prepare();
-    /// Goes through the canvases for the next `Draw`. It is all of drawing that reads the scene.
-    void Paint();
+    /// Goes through the canvases for the next `Draw`. It is all of drawing that reads the scene. `Release`, if given,
+    /// runs once before the picture's framebuffer is drawn on, in the next `Draw` at the latest: until then the last
+    /// picture may still be shown from it.
+    void Paint(std::function<void()> release = {});
     /// Draws the picture where it differs from the last one, and says whether it does anywhere. It paints first,
     /// unless `Paint` came since the last `Draw`.
     bool Draw();

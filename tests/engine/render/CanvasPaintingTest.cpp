@@ -176,6 +176,40 @@ TEST_F(CanvasPaintingTest, AnAtlasThatFillsUpInTheMiddleOfAPictureLosesNothing) 
     EXPECT_THAT(At(0, 800), LooksLike(0x0000FF));
 }
 
+// The window shows the last picture from the framebuffer while the next is painted, and only just before it is drawn
+// over: for a change, for an atlas that fills up in the middle of painting, and for a screen of another size.
+TEST_F(CanvasPaintingTest, TheLastPictureStaysInItsFramebufferUntilTheNextIsAboutToBeDrawn) {
+    Image& disc = Place(*canvas, {0, 0}, {300, 300}, kRed, "kit/disc");
+    Text& text = canvas->AddChild().Add<Text>();
+    text.color = kBlue;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"colour", [&] { disc.color = kWhite; }},
+        {"atlas",
+         [&] {
+             std::string huge;
+             for (int size = 900; size < 1000; size += 5) huge += fmt::format("<size={}>WM@%&GOQ</size>", size);
+             text.SetText(huge);
+         }},
+        {"screen", [] { Screen::Resize({300, 480}); }},
+    };
+    Renderer& renderer = game.GetRenderer();
+    for (const auto& [name, change] : changes) {
+        Draw();
+        const Bitmap last = picture;
+        change();
+        game.Frame();
+        int released = 0;
+        renderer.Paint([&] {
+            ++released;
+            EXPECT_EQ(renderer.LastPicture().pixels, last.pixels) << name;
+        });
+        EXPECT_LE(released, 1) << name;
+        Draw();
+        EXPECT_EQ(released, 1) << name;
+        EXPECT_NE(picture.pixels, last.pixels) << name;
+    }
+}
+
 TEST_F(CanvasPaintingTest, APictureDrawnOnlyWhereItChangedLooksAsIfDrawnWhole) {
     Image& under = Place(*canvas, {-100, 300}, {300, 300}, kRed, "kit/disc");
     Image& over = Place(*canvas, {0, 300}, {300, 300}, kWhite, "icon/heart");
