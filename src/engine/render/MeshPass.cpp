@@ -94,19 +94,22 @@ public:
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(shot.ground ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+        // After the meshes, the ground costs only the pixels that they leave open. A heap that software GL is handed in
+        // parts has it first all the same: it is then rasterised with the first part, while the rest is set up.
+        const bool inParts = software && OpaqueTriangles(shot) >= kWorthHandingOver;
+        const bool groundFirst = underlay || inParts;
+        if (groundFirst) DrawGround(shot);
         if (underlay) {
-            DrawGround(shot);
             BeginBlending();
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
             underlay();
             BeginSolids();
         }
-        DrawLit(shot, true);
-        // After the meshes, the ground costs only the pixels that they leave open.
-        if (!underlay) DrawGround(shot);
+        DrawLit(shot, true, inParts);
+        if (!groundFirst) DrawGround(shot);
         BeginBlending();
-        DrawLit(shot, false);
+        DrawLit(shot, false, false);
         for (const Shot::Contour& contour : shot.contours) DrawContour(shot, contour);
         glBindVertexArray(0);
         return drawCalls;
@@ -181,7 +184,7 @@ private:
         glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
 
-    void DrawLit(const Shot& shot, bool opaque) {
+    void DrawLit(const Shot& shot, bool opaque, bool inParts) {
         std::optional<ShadedProgram>& program = shot.ground ? shadedLit : plainLit;
         if (!program)
             program.emplace(shot.ground ? shade : kNoShade, MeshShaders::kLitVertex, MeshShaders::kLitFragment);
@@ -197,8 +200,7 @@ private:
 
         // Software GL sets up every triangle on this thread, and its rasteriser's threads start only at a flush. A
         // large heap is handed over in two halves, so that they draw the nearer half while the rest is set up.
-        size_t handOverAt = opaque && software ? OpaqueTriangles(shot) : 0;
-        handOverAt = handOverAt >= kWorthHandingOver ? handOverAt / 2 : 0;
+        size_t handOverAt = inParts ? OpaqueTriangles(shot) / 2 : 0;
         size_t handedOver = 0;
         for (size_t i = 0; i < shot.items.size(); ++i) {
             const Shot::Item& item = shot.items[opaque ? i : shot.items.size() - 1 - i];
