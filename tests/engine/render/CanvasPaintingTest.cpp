@@ -190,7 +190,10 @@ TEST_F(CanvasPaintingTest, TheLastPictureStaysInItsFramebufferUntilTheNextIsAbou
              for (int size = 900; size < 1000; size += 5) huge += fmt::format("<size={}>WM@%&GOQ</size>", size);
              text.SetText(huge);
          }},
-        {"screen", [] { Screen::Resize({300, 480}); }},
+        {"screen",
+         [] {
+             Screen::Resize({300, 480});
+         }},
     };
     Renderer& renderer = game.GetRenderer();
     for (const auto& [name, change] : changes) {
