@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 

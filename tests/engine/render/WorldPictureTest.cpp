@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/model/ModelLibrary.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
@@ -137,6 +138,39 @@ TEST_F(WorldPictureTest, ALargePictureInMotionLeavesNoTrailAndMissesNoCreeping) 
         const auto kept = Drawn();
         EXPECT_TRUE(kept == DrawnAfresh()) << "change " << i;
     }
+}
+
+// A frame's step is worked out while its picture is drawn, so the picture shows the heap as the frame before left it:
+// the pictures are those of a frame drawn after its steps, one frame later, and the bodies move just as they did.
+TEST_F(WorldPictureTest, APictureDrawnBesideItsStepShowsTheHeapAsTheFrameBeforeLeftIt) {
+    std::vector<std::vector<Bitmap::Pixel>> pictures[2];
+    std::vector<std::vector<Vec3>> places[2];
+    for (const bool beside : {false, true}) {
+        harness.Quit();
+        SetUp();
+        Scene::Root().AddChild().Add<Collider>(Vec3{20, 0.1f, 20}).GetNode().SetPosition({100, -0.05f, 0});
+        for (int i = 0; i < 8; ++i) {
+            Node& apple = Apple({98.5f + 0.4f * static_cast<float>(i), 1.5f + 0.6f * static_cast<float>(i % 3), 0});
+            apple.Add<Collider>(ModelLibrary::Get("apple"));
+            apple.Add<Rigidbody>();
+        }
+        Renderer& renderer = harness.GetRenderer();
+        for (int frame = 0; frame < 40; ++frame) {
+            if (beside) {
+                harness.Frame({.paint = [&] { renderer.Paint(); }, .draw = [&] { renderer.Draw(); }});
+            } else {
+                harness.Frame();
+                renderer.Draw();
+            }
+            pictures[beside].push_back(renderer.LastPicture().pixels);
+            std::vector<Vec3>& placed = places[beside].emplace_back();
+            for (const Rigidbody* body : Scene::FindAll<Rigidbody>()) placed.push_back(body->GetNode().Position());
+        }
+    }
+    EXPECT_EQ(places[0], places[1]);
+    EXPECT_NE(pictures[0].front(), pictures[0].back()) << "The heap did not move.";
+    for (size_t frame = 1; frame < pictures[0].size(); ++frame)
+        EXPECT_TRUE(pictures[1][frame] == pictures[0][frame - 1]) << "frame " << frame;
 }
 
 TEST_F(WorldPictureTest, ASmallChangeOverTheRestingHeapShowsTheHeapExactlyAroundIt) {
