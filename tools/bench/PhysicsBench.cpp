@@ -63,12 +63,12 @@ void SettlingHeap(benchmark::State& state) {
         int steps = 0;
         // In turns, so that both suffer alike from whatever else the machine is doing.
         for (; steps < kComparedSteps; ++steps) {
-            engine += Milliseconds(Physics::Step);
+            engine += Milliseconds([] { Physics::Step(); });
             bare += Milliseconds([&] { world.Step(); });
         }
         for (; steps < kMostSteps && !heap.IsAsleep(); ++steps) Physics::Step();
         slowestToSleep = std::max(slowestToSleep, steps);
-        for (int i = 0; i < kComparedSteps; ++i) asleep += Milliseconds(Physics::Step);
+        for (int i = 0; i < kComparedSteps; ++i) asleep += Milliseconds([] { Physics::Step(); });
     }
     state.SetLabel(fmt::format(
         "\n  step {:.2f} ms, {:.2f} times bare Bullet (target: at most 1.25)"
