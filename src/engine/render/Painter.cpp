@@ -100,10 +100,9 @@ Rect Painted(const PictureRecord& record, const PictureRecord::Step& step, const
     return {glm::ceil(shape.min), glm::floor(shape.max)};
 }
 
-/// Of the pixels `open`, those that the step leaves to show what lies beneath it. An opaque step that paints them all
-/// leaves none, and one that paints a band right across them, along one of their edges, leaves the rest.
-Rect Uncovered(const PictureRecord& record, const PictureRecord::Step& step, const Rect& viewport, const Rect& open) {
-    const Rect painted = Painted(record, step, viewport);
+/// Of the pixels `open`, those that a step painting `painted` opaque leaves to show what lies beneath. One that paints
+/// them all leaves none, and one that paints a band right across them, along one of their edges, leaves the rest.
+Rect Uncovered(const Rect& painted, const Rect& open) {
     if (painted.Empty() || open.Empty()) return open;
     Rect left = open;
     for (int axis : {0, 1}) {
@@ -282,11 +281,16 @@ Rect Painter::PixelsOf(const Rect& canvasRect) const {
     return Rect{glm::floor(from) - 1.0f, glm::ceil(to) + 1.0f}.Intersection(viewport);
 }
 
-void Painter::Open(const Rect& pixels, std::vector<Rect>& open) const {
+void Painter::FindPainted() {
     const std::span steps(record->Steps());
-    open.resize(steps.size() + 1);
+    painted.resize(steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) painted[i] = Painted(*record, steps[i], viewport);
+}
+
+void Painter::Open(const Rect& pixels, std::vector<Rect>& open) const {
+    open.resize(painted.size() + 1);
     open.back() = pixels;
-    for (size_t i = steps.size(); i > 0; --i) open[i - 1] = Uncovered(*record, steps[i - 1], viewport, open[i]);
+    for (size_t i = painted.size(); i > 0; --i) open[i - 1] = Uncovered(painted[i - 1], open[i]);
 }
 
 bool Painter::CopyStill(const std::vector<Rect>& open) {
@@ -379,6 +383,7 @@ void Painter::Discarding() {
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     const State before = state;
     std::vector<Rect> open;
+    FindPainted();
     Open(viewport, open);
     Release();
     Replay(open);
@@ -441,8 +446,11 @@ std::vector<Rect> Painter::End() {
         batch->Flush();
         changed = {viewport};
     } else {
-        const auto painted = [this](const PictureRecord::Step& step) { return Painted(*record, step, viewport); };
-        changed = lastIsShown ? record->DifferencesFrom(*last, painted) : std::vector{viewport};
+        FindPainted();
+        const auto hides = [this](const PictureRecord::Step& step) {
+            return painted[static_cast<size_t>(&step - record->Steps().data())];
+        };
+        changed = lastIsShown ? record->DifferencesFrom(*last, hides) : std::vector{viewport};
         for (Rect& rect : changed) rect = rect.Intersection(viewport);
         std::erase_if(changed, [](const Rect& rect) { return rect.Empty(); });
         opens.resize(changed.size());

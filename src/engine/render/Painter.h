@@ -139,7 +139,10 @@ private:
     /// The clip's pixels, rounded.
     Rect ClipPixels() const;
     Rect PixelsOf(const Rect& canvasRect) const;
+    /// Works out, once a picture, the pixels that each of its steps certainly paints opaque.
+    void FindPainted();
     /// Of each step, the pixels of that rectangle that the steps after it leave open, and last the rectangle itself.
+    /// `FindPainted` must have come since the last step was added.
     void Open(const Rect& pixels, std::vector<Rect>& open) const;
     /// Where the first step drawn in a rectangle, given as `Open` gives it, is a large opaque shape that the last
     /// picture drew too, puts its pixels there from a copy, and tells whether it did.
@@ -162,6 +165,8 @@ private:
     std::function<void()> release;
     Color backdrop;
     Rect allowed;
+    /// Of each step of the picture, what `FindPainted` found.
+    std::vector<Rect> painted;
     /// Of each rectangle drawn again, what `Open` gives, kept for its room.
     std::vector<std::vector<Rect>> opens;
     std::unique_ptr<Atlas> atlas;
