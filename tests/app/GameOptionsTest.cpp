@@ -47,6 +47,8 @@ TEST_F(SettingsFileTest, AnAddressOrEnvelopeOfTheWrongShapeIsNamed) {
     } cases[] = {
         {{{"api_url", "not a url"}}, "\"api_url\""},
         {{{"api_url", "file:///etc/passwd"}}, "\"api_url\""},
+        {{{"api_url", "ftp://example.com"}}, "\"api_url\""},
+        {{{"team_api_url", "httpx://localhost:8470"}}, "\"team_api_url\""},
         {{{"team_api_url", "http://localhost:8470/v1"}}, "\"team_api_url\""},
         {{{"team_api_url", "http://localhost:99999"}}, "\"team_api_url\""},
         {{{"api_url", "http://"}}, "\"api_url\""},
