@@ -171,6 +171,29 @@ TEST_F(TournamentTest, AKillAsTheAwardIsSettledPaysItOnce) {
     }
 }
 
+// A kill after the table's removal and before the step that settles the award is stored would find an ended
+// tournament in which no table places the player. An outer batch holds that step back while the kill's moment is taken.
+TEST_F(TournamentTest, AKillBeforeTheSettlingIsStoredFindsTheTableAndPaysTheAward) {
+    JoinAndCollect(9000);
+    const CommonRewardModel before = Holdings();
+    Skip(3 * kDay);
+    Tournament().CheckActivityBegin();
+    {
+        const Preferences::Batch unstored(App::Prefs());
+        ASSERT_TRUE(Tournament().CheckRewardUI());
+        KillAsOfNow();
+    }
+    KillAndRestart();
+    ReturnHome();
+    Wait(0.5f);
+    ASSERT_TRUE(IsOpen(kReward));
+    Press("button");
+    Press("Claim");
+    Wait(3);
+    EXPECT_EQ(Holdings(before), kFirstPrize);
+    EXPECT_FALSE(files.Exists(ActivityManager::localPath));
+}
+
 TEST_F(TournamentTest, TheCountdownEndsItAndALowPlaceDrawsItsGift) {
     JoinAndCollect(1);
     Skip(Tournament().leftTime - 10);

@@ -125,6 +125,11 @@ void Harness::KillBeforeWriting(std::string name) {
     };
 }
 
+void Harness::KillAsOfNow() {
+    if (!leftAtKill.empty()) std::filesystem::remove_all(leftAtKill);
+    leftAtKill = CopyOf(files.Path());
+}
+
 void Harness::Pause() {
     application->SetFocused(false);
     application->SetPaused(true);

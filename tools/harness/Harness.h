@@ -58,6 +58,8 @@ public:
     /// Moves the next `Kill` back to the moment just before the file `name` is next written: the launch after it
     /// finds the data folder as it was then.
     void KillBeforeWriting(std::string name);
+    /// Moves the next `Kill` back to this moment: the launch after it finds the data folder as it is now.
+    void KillAsOfNow();
     /// Whether the moment that `KillBeforeWriting` chose has come.
     bool HasReachedKill() const { return !leftAtKill.empty(); }
     bool IsRunning() const { return application != nullptr; }
