@@ -9,6 +9,7 @@
 #include "commerce/notifications/LocalNotificationManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameUserData.h"
+#include "core/net/AnswerBounds.h"
 #include "core/startup/OpenGamePanel.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -30,8 +31,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 constexpr int kReportedLevel = 25;
-/// Far beyond any level that a player reaches, or that a server may set, and still far from overflowing.
-constexpr int kHighestLevel = 2'000'000;
+/// Twice the highest level that a server may set: room above it, and still far from overflowing.
+constexpr int kHighestLevel = static_cast<int>(2 * AnswerRanges::kLevels.high);
 
 /// A layer on its way out takes no more touches, and a new fade replaces one that is still running.
 Tween FadeLayer(CanvasGroup& layer, bool show) {

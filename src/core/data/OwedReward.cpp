@@ -12,11 +12,12 @@
 namespace orvandel {
 namespace {
 
-/// A stored debt is trusted only this far.
-constexpr int kMostOwed = 1'000'000;
+static_assert(AnswerRanges::kBoosters.high <= OwedReward::kMostOwed &&
+              AnswerRanges::kStars.high <= OwedReward::kMostOwed);
 
 OwedReward::Debt Bounded(OwedReward::Debt debt) {
-    for (int* amount : {&debt.coins, &debt.tip, &debt.freeze, &debt.star}) *amount = std::clamp(*amount, 0, kMostOwed);
+    for (int* amount : {&debt.coins, &debt.tip, &debt.freeze, &debt.star})
+        *amount = std::clamp(*amount, 0, OwedReward::kMostOwed);
     return debt;
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/net/AnswerBounds.h"
+
 namespace orvandel {
 
 /// A prize that is the player's from the moment it is decided, while the screen that shows it waits for the claim.
@@ -23,6 +25,10 @@ public:
             visit("star", self.star);
         }
     };
+
+    /// A stored debt is trusted only this far: as far as a server's answer carries coins, so that no award it sends
+    /// is cut. Tips, freezes and stars go no further in an answer.
+    static constexpr int kMostOwed = static_cast<int>(AnswerRanges::kCoins.high);
 
     /// A tournament's award or a team chest.
     static const OwedReward Activity;

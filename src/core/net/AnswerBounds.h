@@ -13,6 +13,15 @@ struct AnswerRange {
     int64_t low, high;
 };
 
+/// The ranges that limits elsewhere depend on. Each lies far beyond what a player reaches, and far enough below the
+/// limit of an int that sums of them stay exact.
+namespace AnswerRanges {
+inline constexpr AnswerRange kLevels{0, 1'000'000};
+inline constexpr AnswerRange kCoins{0, 100'000'000};
+inline constexpr AnswerRange kStars{0, 100'000'000};
+inline constexpr AnswerRange kBoosters{0, 100'000};
+}  // namespace AnswerRanges
+
 /// The range for a member of an answer by its name on the wire; nothing for labels such as ids, codes and versions,
 /// which are compared, never counted.
 const AnswerRange* AnswerRangeOf(std::string_view member);
