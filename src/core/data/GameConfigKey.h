@@ -15,20 +15,13 @@ std::string kTeamAPIURL();
 
 std::string PrivacyURL();
 std::string TermsURL();
-std::string SupportURL();
 std::string MailURL();
-std::string LevelURLHead();
-std::string LoopLevelURLHead();
-std::string DynamicDifficultyCoefficientURL();
-inline constexpr std::string_view LevelURLEnd = ".json";
-inline constexpr std::string_view LoopLevelURLEnd = ".json";
 
 std::string kAppsFlyerDevKey();
 std::string kApplovinSdkKey();
 std::string MaxRewardedAdUnitId();
 std::string MaxInterstitialAdUnitId();
 std::string MaxBannerAdUnitId();
-inline constexpr std::string_view MaxMrecAdUnitId;
 
 inline constexpr std::string_view kAppId = "7301500426";
 inline constexpr std::string_view kAppBundleId = "com.orvandel.app";
@@ -42,36 +35,12 @@ int UnlockChessCount();
 
 // Coins and the piggy bank.
 inline constexpr int InitCoins = 120;
-inline constexpr int PropPrice = 100;
 inline constexpr int PiggyBankCanPurchase = 300;
 inline constexpr int PiggyBankMaxCoins = 600;
 inline constexpr int PiggyBankEachLevel = 50;
-inline constexpr int CollectGoalReward = 1;
 inline constexpr std::array BoxGiftWeight{1, 1, 1};
 
-// Levels and boosters.
-inline constexpr int mapCount = 21;
-inline constexpr float ChessAnimaTime = 0.2f;
-inline constexpr float BoardNormalWidth = 916;
-inline constexpr int AutoTipLevel = 10;
-inline constexpr int AutoTipTime = 8;
-inline constexpr int AutoFanTime = 10;
-inline constexpr int ChessItemFreezeTime = 10;
-inline constexpr int UnlockChessShowLevel = 3;
-inline constexpr int UnlockWindLevel = 4;
-inline constexpr int UnlockTipLevel = 7;
-
-// Difficulty.
-inline constexpr float playerLevelCoefficient = 1;
-inline constexpr float playerLevelCoefficient_Min = 0.5f;
-inline constexpr float playerLevelCoefficient_Max = 10;
-inline constexpr int successfulEliminationCount = 5;
-inline constexpr float defeatUsedTimeLimit = 30;
-inline constexpr float minimumTimerRatio = 0.8f;
-
 // Ads and offers. The durations and edge times are hours.
-inline constexpr int RestartByAD_BoxOutTimeSpin = 8;
-inline constexpr int RestartByAD_TimeOutTimeSpin = 8;
 inline constexpr float PreShowAdTipTime = 1;
 inline constexpr int RemoveAdsX = 3;
 inline constexpr int RemoveAdsY = 2;
@@ -92,8 +61,6 @@ inline constexpr std::array SpinItemWeight{1, 1, 2, 2, 2, 2};
 // Online play.
 inline constexpr int kTimeOut = 10;
 inline constexpr int TeamMaxMemberCount = 50;
-inline constexpr int AvatarCount = 13;
-inline constexpr int FrameCount = 13;
 
 // Preference keys, kept with every other stored key in `StoredKeys`.
 inline constexpr std::string_view LOCALKEY_LevelBox = StoredKeys::LevelBox;
@@ -104,7 +71,6 @@ inline constexpr std::string_view RestartByAD_TimeOutKey = StoredKeys::RestartBy
 inline constexpr std::string_view kAppsflyerFirstLogFlag = StoredKeys::AppsflyerFirstLogFlag;
 inline constexpr std::string_view kAppsflyerStatus = StoredKeys::AppsflyerStatus;
 inline constexpr std::string_view kAppsflyerMedia = StoredKeys::AppsflyerMedia;
-inline constexpr std::string_view kAppsflyerFinished = StoredKeys::AppsflyerFinished;
 
 /// What `LOCALKEY_LevelBox` reads as until it is stored: the level of the first level chest.
 inline constexpr int kFirstLevelBox = 5;
@@ -115,22 +81,10 @@ inline constexpr std::string_view kEventAppsflyerTrackTime = "appsflyer_track_ti
 inline constexpr std::string_view kEventFirstViewParams = "first_view_params";
 /// Reports the win or loss streak that is stored under the same name.
 inline constexpr std::string_view kEventPassFailCount = StoredKeys::PassFailCount;
-inline constexpr std::string_view kEventLoadingTime = "loading_time";
 
 // Files in the data folder.
 using StoredKeys::ActivityCachePath;
-using StoredKeys::AvatarCachePath;
-using StoredKeys::BattlePassCachePath;
-using StoredKeys::BuffCachePath;
-using StoredKeys::DynamicDifficultyCachePath;
-using StoredKeys::GameCachePath;
-using StoredKeys::GameInfoPath;
 using StoredKeys::GlobalConfigPath;
-using StoredKeys::GuideConfigPath;
-using StoredKeys::LeaderboardCachePath;
-using StoredKeys::LoopLevelCachePath;
-using StoredKeys::MapCachePath;
 using StoredKeys::PlayInfoPath;
-using StoredKeys::TaskCachePath;
 
 }  // namespace orvandel::GameConfigKey
