@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
+#include "engine/scene/PerRun.h"
 #include "engine/storage/Json.h"
-#include "home/page/HomeUI.h"
 
 namespace orvandel {
 namespace {
 
 static_assert(AnswerRanges::kBoosters.high <= OwedReward::kMostOwed &&
               AnswerRanges::kStars.high <= OwedReward::kMostOwed);
+
+PerRun<OwedReward::Flight> flight;
 
 OwedReward::Debt Bounded(OwedReward::Debt debt) {
     for (int* amount : {&debt.coins, &debt.tip, &debt.freeze, &debt.star})
@@ -53,12 +54,11 @@ std::optional<OwedReward::Debt> OwedReward::Take() const {
 }
 
 void OwedReward::FlyIn() const {
-    const Ref<HomeUI> home = GameManager::Instance().homeUI;
-    if (!home) return Credit();
+    if (!*flight) return Credit();
     const Preferences::Batch together(App::Prefs());
     const auto debt = Take();
     if (!debt) return;
-    home->AddFlyItem(debt->coins, debt->tip, debt->freeze);
+    (*flight)(debt->coins, debt->tip, debt->freeze);
     if (debt->star > 0) GameUserData::Instance().AddStar(debt->star);
 }
 
@@ -72,5 +72,7 @@ void OwedReward::Cancel() const { App::Prefs().DeleteKey(key); }
 void OwedReward::CreditAll() {
     for (const OwedReward* debt : {&Activity, &Level, &Spin, &Continue}) debt->Credit();
 }
+
+void OwedReward::FlyInto(Flight given) { *flight = std::move(given); }
 
 }  // namespace orvandel

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/net/AnswerBounds.h"
+#include "engine/scene/Callback.h"
 
 namespace orvandel {
 
@@ -30,6 +31,9 @@ public:
     /// is cut. Tips, freezes and stars go no further in an answer.
     static constexpr int kMostOwed = static_cast<int>(AnswerRanges::kCoins.high);
 
+    /// Credits coins, tips and freezes, and shows them flying in.
+    using Flight = Callback<int, int, int>;
+
     /// A tournament's award or a team chest.
     static const OwedReward Activity;
     /// What the level-complete screen shows: stars, or the coins of a coin level.
@@ -44,7 +48,7 @@ public:
     void Owe(const Debt& debt) const;
     /// Ends the debt and returns it. The caller credits it within the same batch of preferences.
     std::optional<Debt> Take() const;
-    /// Pays the debt, if there is one, by flying it into the home page, or at once without one.
+    /// Pays the debt, if there is one, through the flight that a screen has registered, or at once without one.
     void FlyIn() const;
     /// Pays it without a show.
     void Credit() const;
@@ -52,6 +56,8 @@ public:
     void Cancel() const;
     /// Pays, at a start, every debt that the last run left.
     static void CreditAll();
+    /// Where debts fly in from now on: the home page registers its own, which goes with it.
+    static void FlyInto(Flight flight);
 
 private:
     constexpr explicit OwedReward(std::string_view key) : key(key) {}

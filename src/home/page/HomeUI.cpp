@@ -7,6 +7,7 @@
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -43,6 +44,7 @@ void HomeUI::OnCreate() { playButtonQueue = StartPulse(*playButtonAnimTransform)
 void HomeUI::OnFirstFrame() {
     ExDebug::Debug("activity start", Tags::FixBug);
     GameManager::Instance().InitHome(*this);
+    OwedReward::FlyInto(Bind<&HomeUI::AddFlyItem>(*this));
     GameUserData::OnRestoredFromServer->Subscribe(Bind<&HomeUI::RefreshCanPickLevel>(*this));
     ReadThresholds();
     RefreshLevelBox();

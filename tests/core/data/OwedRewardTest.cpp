@@ -1,5 +1,6 @@
 #include "core/data/OwedReward.h"
 #include "engine/app/App.h"
+#include "home/page/HomeUI.h"
 #include "support/GameTest.h"
 #include "support/Holdings.h"
 
@@ -19,6 +20,28 @@ TEST_F(OwedRewardTest, AStoredDebtIsPaidOnlyWithinItsBounds) {
     EXPECT_EQ(Holdings(before), (CommonRewardModel{.tip = OwedReward::kMostOwed, .fan = 7}));
     EXPECT_EQ(Record().starCount, stars);
     EXPECT_FALSE(App::Prefs().HasKey("level_owed_reward"));
+}
+
+// The home page shows a debt flying in while it lives: the coins are the player's at once, and the counter catches up
+// as they land. Once the page has gone, a debt is credited without a show.
+TEST_F(OwedRewardTest, ADebtFliesIntoTheHomePageWhileItLives) {
+    Start();
+    const CommonRewardModel before = Holdings();
+    OwedReward::Activity.Owe({.coins = 40, .tip = 2});
+    OwedReward::Activity.FlyIn();
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 40, .tip = 2}));
+    EXPECT_LT(ShownCoins(), Coins());
+    Wait(4);
+    EXPECT_EQ(ShownCoins(), Coins());
+
+    Hub().homeUI->GetNode().Destroy();
+    Wait(0.1f);
+    OwedReward::Activity.Owe({.coins = 40, .star = 3});
+    const int stars = Record().starCount;
+    OwedReward::Activity.FlyIn();
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 80, .tip = 2}));
+    EXPECT_EQ(ShownCoins(), Coins());
+    EXPECT_EQ(Record().starCount, stars + 3);
 }
 
 }  // namespace
