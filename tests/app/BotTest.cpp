@@ -1,6 +1,6 @@
+#include "core/data/CoinsManager.h"
 #include "drive/Commands.h"
 #include "engine/scene/Time.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/builders/BoardTest.h"
 
 namespace orvandel {

@@ -2,13 +2,13 @@
 
 #include <csignal>
 
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "drive/Subcommands.h"
 #include "drive/bot/Bot.h"
 #include "drive/monkey/Dice.h"
 #include "drive/monkey/Invariants.h"
 #include "drive/monkey/SoakCommands.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/session/GamePlay.h"
 #include "play/session/RayCast.h"
 #include "services/ServiceScreen.h"

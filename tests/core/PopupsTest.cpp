@@ -1,3 +1,4 @@
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/offers/PopConfigManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
 #include "support/GameTest.h"
 #include "widgets/Kit.h"
 

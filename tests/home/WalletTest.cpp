@@ -1,5 +1,5 @@
+#include "core/data/CoinsManager.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
 #include "home/wallet/TopCoins.h"
 #include "support/GameTest.h"
 #include "widgets/Basics.h"

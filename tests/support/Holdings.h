@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 

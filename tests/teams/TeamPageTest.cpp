@@ -1,4 +1,5 @@
 // The game as one player on the real server, with plain clients as the others.
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "drive/TeamWorld.h"
 #include "engine/ui/Button.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
-#include "home/wallet/CoinsManager.h"
 #include "support/GameTest.h"
 #include "support/Holdings.h"
 #include "support/SentAnalytics.h"

@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "drive/GameDriver.h"
 #include "drive/bot/BotCommands.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Record.h"
 #include "home/lives/LifeManager.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
 #include "core/data/AppInfo.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
@@ -14,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/storage/Json.h"
-#include "home/wallet/CoinsManager.h"
 #include "services/Services.h"
 #include "services/analytics/AnalyticsServices.h"
 

@@ -4,12 +4,12 @@
 #include "commerce/offers/SpecialOfferTimeTool.h"
 #include "commerce/shop/ShopPanel.h"
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/util/CommonUtil.h"
 #include "home/page/HomeUI.h"
-#include "home/wallet/CoinsManager.h"
 #include "services/Services.h"
 
 namespace orvandel {

@@ -7,6 +7,7 @@
 #include "commerce/shop/Purchaser.h"
 #include "commerce/shop/ShopPanelModel.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
@@ -18,7 +19,6 @@
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
 #include "home/wallet/AnimMoveTool.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

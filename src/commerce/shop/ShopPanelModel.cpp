@@ -4,11 +4,11 @@
 #include "commerce/analytics/BaseEventManager.h"
 #include "commerce/offers/OfferViews.h"
 #include "commerce/shop/ShopPanel.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/StoredKeys.h"
 #include "core/util/QentCommonUtil.h"
 #include "engine/app/App.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

@@ -7,11 +7,11 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/data/AppInfo.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/CommonConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
-#include "home/wallet/CoinsManager.h"
 #include "social/tournament/ActivityManager.h"
 
 namespace orvandel {

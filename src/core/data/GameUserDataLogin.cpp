@@ -7,12 +7,12 @@
 #include "commerce/attribution/AppsFlyerManager.h"
 #include "core/GameManager.h"
 #include "core/data/AppInfo.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/ReportRegistration.h"
 #include "core/util/CommonUtil.h"
 #include "engine/base/Log.h"
-#include "home/wallet/CoinsManager.h"
 #include "social/activities/ActivitySystemManager.h"
 #include "teams/service/TeamManager.h"
 

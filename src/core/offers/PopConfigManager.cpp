@@ -10,6 +10,7 @@
 #include "commerce/offers/SpecialOfferTimeTool.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
@@ -17,7 +18,6 @@
 #include "core/util/CommonUtil.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

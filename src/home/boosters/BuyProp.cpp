@@ -4,6 +4,7 @@
 #include "commerce/analytics/EventManager.h"
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/offers/PopConfigManager.h"
 #include "core/ui/UIUtil.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/boosters/SelectMagentPopup.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

@@ -5,6 +5,7 @@
 #include "commerce/flags/ABTestManger.h"
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/CommonConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Text.h"
 #include "home/legacy/NextLevel_New.h"
 #include "home/page/HomeUI.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

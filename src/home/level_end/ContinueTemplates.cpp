@@ -1,12 +1,12 @@
 // The screens of a lost level: the two offers to go on, and the fail screen.
 #include "commerce/shop/ShopWidgets.h"
+#include "core/data/CoinsManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "home/level_end/BaseChangeHard.h"
 #include "home/level_end/ContinueScreen.h"
 #include "home/level_end/LevelFail.h"
 #include "home/level_end/LevelFailSpeicalView.h"
 #include "home/level_end/RewardWidgets.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/tray/BaseBufferManager.h"
 
 namespace orvandel {

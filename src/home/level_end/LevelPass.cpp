@@ -5,6 +5,7 @@
 #include "commerce/ads/MaxRewardedAd.h"
 #include "commerce/analytics/EventManager.h"
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/data/OwedReward.h"
 #include "core/popups/PopUpManager.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "home/spin/SpinController.h"
 #include "home/wallet/AnimMoveTool.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"
 

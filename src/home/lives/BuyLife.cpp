@@ -2,12 +2,12 @@
 
 #include "commerce/ads/MaxRewardedAd.h"
 #include "commerce/analytics/EventManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "home/lives/LifeManager.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

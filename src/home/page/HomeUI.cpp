@@ -5,6 +5,7 @@
 #include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/OwedReward.h"
@@ -21,7 +22,6 @@
 #include "home/page/HomeGuideCover.h"
 #include "home/page/Pulse.h"
 #include "home/wallet/AnimMoveTool.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/chess/ChessItem.h"
 #include "social/tournament/ActivityManager.h"
 

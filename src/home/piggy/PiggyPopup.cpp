@@ -1,13 +1,13 @@
 #include "home/piggy/PiggyPopup.h"
 
 #include "commerce/shop/Purchaser.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/popups/PopUpManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/page/Pulse.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 

@@ -1,12 +1,12 @@
 #include "home/piggy/Piggy_Anim.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/CommonConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

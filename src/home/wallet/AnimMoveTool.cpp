@@ -5,6 +5,7 @@
 
 #include "commerce/flags/ABTestManger.h"
 #include "core/audio/AudioManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/CommonConfig.h"
 #include "core/data/GameUserData.h"
 #include "core/ui/ExtensionMethod.h"
@@ -12,7 +13,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

@@ -1,9 +1,9 @@
 #include "home/wallet/TopCoins.h"
 
+#include "core/data/CoinsManager.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 

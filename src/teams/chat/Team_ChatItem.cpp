@@ -2,6 +2,7 @@
 
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/ui/ShownName.h"
 #include "core/util/ExDebug.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/page/HomeUI.h"
-#include "home/wallet/CoinsManager.h"
 #include "teams/chat/Team_ChatPanel.h"
 #include "teams/page/TeamSystemPanel.h"
 

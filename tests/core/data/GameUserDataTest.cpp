@@ -1,7 +1,7 @@
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Nrbf.h"
-#include "home/wallet/CoinsManager.h"
 #include "protocol/Encoding.h"
 #include "support/CapturedLog.h"
 #include "support/CoreTest.h"

@@ -1,9 +1,9 @@
 // What a hostile server can put into the player's state.
 #include "core/config/GlobalConfig.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/net/RequestApiManager.h"
-#include "home/wallet/CoinsManager.h"
 #include "social/activities/ActivityReplies.h"
 #include "support/GameTest.h"
 #include "support/ScriptedServer.h"

@@ -1,4 +1,5 @@
 #include "core/config/GameConfigModel.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/UserData.h"
 #include "core/popups/PopUpManager.h"
@@ -8,7 +9,6 @@
 #include "home/layout/HomeBadgeManager.h"
 #include "home/layout/HomeLayout.h"
 #include "home/lives/LifeManager.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

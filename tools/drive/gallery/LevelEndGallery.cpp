@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/offers/PopConfigManager.h"
@@ -8,7 +9,6 @@
 #include "home/legacy/NextLevel_New.h"
 #include "home/level_end/ContinueScreen.h"
 #include "home/rewards/VipMedal.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/catalogue/LevelDataManager.h"
 #include "play/chess/ChessItem.h"

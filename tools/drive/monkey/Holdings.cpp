@@ -6,6 +6,7 @@
 
 #include "commerce/shop/ShopPanelModel.h"
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
@@ -17,7 +18,6 @@
 #include "home/lives/LifeManager.h"
 #include "home/rewards/VipMedal.h"
 #include "home/spin/SpinController.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/cache/GameProgressManager.h"
 #include "social/tournament/ActivityManager.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/popups/PopUpManager.h"
 #include "drive/bot/Bot.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "home/lives/LifeManager.h"
-#include "home/wallet/CoinsManager.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/screen/GamePlayUI.h"
 #include "play/session/GamePlay.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/config/GameConfigModel.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
-#include "home/wallet/CoinsManager.h"
 #include "services/Services.h"
 #include "services/ads/PlaceholderAds.h"
 #include "services/store/PretendStore.h"

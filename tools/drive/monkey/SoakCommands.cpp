@@ -9,6 +9,7 @@
 #include <deque>
 
 #include "core/GameManager.h"
+#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "drive/Subcommands.h"
 #include "drive/monkey/ChildProcess.h"
@@ -17,7 +18,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
 #include "engine/storage/Nrbf.h"
-#include "home/wallet/CoinsManager.h"
 
 namespace orvandel {
 namespace {

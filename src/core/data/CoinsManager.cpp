@@ -1,4 +1,4 @@
-#include "home/wallet/CoinsManager.h"
+#include "core/data/CoinsManager.h"
 
 #include <algorithm>
 #include <limits>
