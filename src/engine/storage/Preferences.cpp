@@ -12,6 +12,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/storage/CountingVfs.h"
 #include "engine/storage/DataFolder.h"
 
 namespace orvandel {
@@ -41,7 +42,8 @@ public:
     using Entry = std::variant<int, float, std::string>;
 
     explicit Store(const DataFolder& folder)
-        : database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        : database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
+                   InstallCountingVfs()) {
         database.exec(folder.Syncs() ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
         if (database.execAndGet("PRAGMA quick_check").getString() != "ok") {
             throw SQLite::Exception("it fails its check", SQLITE_CORRUPT);
