@@ -1,4 +1,4 @@
-// The steps by which data reaches the disk, and a kill at each of them.
+// The steps by which data reaches the disk, a kill at each of them, and the log of the preferences kept small.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +71,28 @@ TEST_F(DiskStepsTest, ABatchOfPreferencesKilledAtAnyStepIsStoredWholeOrNotAtAll)
         steps = step;
     }
     EXPECT_GE(steps, 4) << "the commit's writes and syncs, and the checkpoint as the store closes, are steps";
+}
+
+TEST(PreferencesLogTest, StaysSmallOverManyLevels) {
+    const ScratchFolder scratch;
+    DataFolder folder{scratch.path / "game", {.sync = false}};
+    Preferences preferences(folder);
+    // About what a level stores: a record of the player kept with its batch, coins, chests and times.
+    const std::string record(2500, 'r');
+    uint64_t largest = 0;
+    for (int level = 1; level <= 300; ++level) {
+        for (int change = 0; change < 30; ++change) {
+            const Preferences::Batch together(preferences);
+            preferences.SetInt("coins", level * 100 + change);
+            preferences.SetString("record", record + std::to_string(change));
+            preferences.SetInt("key" + std::to_string(change % 7), level);
+            largest = std::max(largest, folder.Size("prefs.db-wal"));
+        }
+        preferences.Checkpoint();
+        EXPECT_EQ(folder.Size("prefs.db-wal"), 0) << level;
+    }
+    EXPECT_LT(largest, 100'000);
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 300 * 100 + 29);
 }
 
 }  // namespace
