@@ -185,11 +185,13 @@ TEST_F(PiggyBankTest, IsForSaleFromThreeHundredAndOnlyOnceAtATime) {
     EXPECT_FALSE(Tap("buyButton"));
 }
 
-TEST_F(PiggyBankTest, TheAnimationFillsItUpToTheBrimAndThenGoesOnOnce) {
+TEST_F(PiggyBankTest, TheAnimationShowsTheWinsCoinsGoInUpToTheBrimAndThenGoesOnOnce) {
     Start({.prepare = Stored({{CoinsManager::LOCALKEY_PIGGYBANK_COINS, 550}})});
     int continued = 0;
     *Piggy_Anim::OnCloseAction = {App::Owner(), [&] { ++continued; }};
     for (const char* finalText : {"600", "Full"}) {
+        // As a won level pays in, before its animation.
+        CoinsManager::Instance().AddPiggyBank(50);
         Popups().OpenPiggy_Anim(50);
         Wait(2.7f);
         EXPECT_TRUE(Shows(finalText));

@@ -16,6 +16,8 @@ constexpr Subcommand kSubcommands[] = {
     {"kills", "COUNT", "Kills a playing game that often, and checks that its files load", RunKills},
     {"kill-trial", "MOMENTS",
      "Kills the game after each kind of payment, and checks that nothing is lost or paid twice", RunKillTrial},
+    {"write-kill-trial", "",
+     "Kills the game at each write, sync and rename of each kind of payment, and checks the same", RunWriteKillTrial},
     {"full-disk", "STRIDE", "Replays the first levels with the Nth write failing; 1 tries every N", RunFullDisk},
 };
 

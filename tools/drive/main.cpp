@@ -29,7 +29,7 @@ void Declare(CLI::App& commandLine, const Subcommand& subcommand, Invocation& in
     parser.fallthrough();
     const auto take = [&invocation](const std::string& argument) { invocation.arguments.push_back(argument); };
     for (std::string_view parameter : SplitAt(subcommand.parameters, ' '))
-        parser.add_option_function<std::string>(std::string(parameter), take)->required();
+        if (!parameter.empty()) parser.add_option_function<std::string>(std::string(parameter), take)->required();
 }
 
 }  // namespace

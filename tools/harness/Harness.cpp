@@ -77,7 +77,7 @@ std::optional<Vec2> PixelThatReaches(const Node& node, const Rect& part) {
 
 Harness::Harness(HarnessOptions given, std::function<void()> buildScene)
     : options(std::move(given)),
-      files(options.data.empty() ? MakeTemporaryFolder() : options.data, {.sync = false}),
+      files(options.data.empty() ? MakeTemporaryFolder() : options.data, {.sync = options.syncs}),
       buildScene(std::move(buildScene)) {}
 
 Harness::~Harness() {

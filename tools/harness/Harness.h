@@ -26,6 +26,9 @@ struct HarnessOptions {
     std::optional<Language> language;
     bool developer = false;
     uint64_t seed = 1;
+    /// Whether the data folder waits for the disk at each write, as the game's does; the trial at every write of the
+    /// disk wants those syncs among its steps, and other runs go faster without.
+    bool syncs = false;
 };
 
 /// A control that a finger can press right now, at a pixel where the press reaches it.

@@ -58,9 +58,11 @@ void Purchaser::Buy(IAPType type, Callback<ReslutType> done) {
 }
 
 void Purchaser::BuyVip() {
-    isWantBuy = true;
+    App::Prefs().SetInt(kWantBuyKey, 1);
     Buy(IAPType::Vip);
 }
+
+bool Purchaser::IsWantBuy() { return App::Prefs().HasKey(kWantBuyKey); }
 
 void Purchaser::OnOutcome(const PurchaseOutcome& outcome) {
     Callback<ReslutType> done;
@@ -78,6 +80,11 @@ ReslutType Purchaser::Settle(const PurchaseOutcome& outcome) {
         ReportEvent(outcome.product, result, error);
         return result;
     };
+    // A membership that the store turns down is no longer asked for.
+    const bool refused =
+        outcome.status == PurchaseOutcome::Status::Failed || outcome.status == PurchaseOutcome::Status::Cancelled;
+    if (refused && outcome.product.id == IAPConfig::Instance().Get(IAPType::Vip).productID)
+        App::Prefs().DeleteKey(kWantBuyKey);
     switch (outcome.status) {
         case PurchaseOutcome::Status::Failed: return report(ReslutType_Failed, outcome.error);
         case PurchaseOutcome::Status::Cancelled: return report(ReslutType_Cancel, kNoCode);
@@ -114,7 +121,9 @@ void Purchaser::BuyNonConsumableSuccess(const IAPItem& item) {
 
 void Purchaser::BuySubscriptionSuccess(const Product* product) {
     GameUserData& player = GameUserData::Instance();
-    if (product && std::exchange(isWantBuy, false)) {
+    if (product && IsWantBuy()) {
+        // Taken in the commit that grants the gift.
+        App::Prefs().DeleteKey(kWantBuyKey);
         ReportEvent(*product, ReslutType_Success, kSuccessCode);
         CollectCoins(kWelcomeGift.coins);
         player.AddTipCount(kWelcomeGift.tip);

@@ -14,6 +14,9 @@ class Purchaser final : public Singleton<Purchaser> {
 public:
     static constexpr std::string_view kPayCountKey = StoredKeys::PayCount;
     static constexpr std::string_view kLastPayTimeKey = StoredKeys::LastPayTime;
+    /// From the moment the player takes the membership until it is granted, or the store turns it down. Stored, so
+    /// that a membership granted after a kill, or approved in a later run, still brings the welcome gift.
+    static constexpr std::string_view kWantBuyKey = StoredKeys::VipWanted;
 
     /// Both are raised after each grant but that of the membership.
     static inline StaticEvent<const IAPItem&> OnBuySucceedCallBack;
@@ -30,13 +33,12 @@ public:
 
     void BuyConsumableSucess(const IAPItem& item);
     void BuyNonConsumableSuccess(const IAPItem& item);
-    /// The welcome gift comes only with a product, and only when the player asked for it in this run.
+    /// The welcome gift comes only with a product, and only when the player took the membership from its popup.
     void BuySubscriptionSuccess(const Product* product);
 
     static void ReportEvent(const Product& product, ReslutType reslutType, int errorInt);
 
-    /// From the moment the player takes the membership until it is granted.
-    bool isWantBuy = false;
+    static bool IsWantBuy();
 
 private:
     void OnCreate() override;

@@ -63,7 +63,9 @@ void CoinsManager::InitCoins(int coins) {
 }
 
 void CoinsManager::AddPiggyBank(int amount) {
+    const int before = piggyBankCount;
     piggyBankCount = std::min(Sum(piggyBankCount, amount), GameConfigKey::PiggyBankMaxCoins);
+    piggyBankDeposit = std::max(piggyBankCount - before, 0);
     App::Prefs().SetInt(LOCALKEY_PIGGYBANK_COINS, piggyBankCount);
     PiggyBankCountUpdated->Raise(piggyBankCount);
 }

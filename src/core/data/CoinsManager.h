@@ -56,6 +56,7 @@ public:
     void FireEvent();
     /// Raises the balance, silently, to that of a restored player; never lowers it.
     void InitCoins(int coins);
+    /// Notes what went in as `piggyBankDeposit`.
     void AddPiggyBank(int amount);
     /// Breaks the bank into the balance.
     void AddAndClearPiggyBank();
@@ -64,6 +65,8 @@ public:
 
     int totalCoins = 0;
     int piggyBankCount = 0;
+    /// What the last won level paid into the bank, for the animation that shows it: nothing when the bank was full.
+    int piggyBankDeposit = 0;
 
 private:
     void OnCreate() override { Reset(); }

@@ -88,6 +88,8 @@ inline constexpr std::string_view ShopLastLoginDay = "lastLoginDay";
 inline constexpr std::string_view ShopAdTime = "Shop_Ad_Time_key";
 inline constexpr std::string_view PayCount = "Is_Pay_User";
 inline constexpr std::string_view LastPayTime = "Last_Pay_Time";
+/// Set while a membership that the player took from its popup waits to be granted with its welcome gift.
+inline constexpr std::string_view VipWanted = "vip_want_buy";
 inline constexpr std::string_view ShowNewGiftTime = "Gift_ShowNewGiftTime";
 inline constexpr std::string_view ShowAdvanceGiftTime = "Gift_ShowAdvanceGiftTime";
 inline constexpr std::string_view BuyNewComeTime = "Gift_BuyNewComeTime";
@@ -241,6 +243,7 @@ inline constexpr std::array kAll{
     ShopAdTime,
     PayCount,
     LastPayTime,
+    VipWanted,
     ShowNewGiftTime,
     ShowAdvanceGiftTime,
     BuyNewComeTime,

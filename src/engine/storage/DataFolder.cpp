@@ -11,6 +11,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/storage/DiskSteps.h"
 
 namespace orvandel {
 namespace {
@@ -31,6 +32,11 @@ struct OpenFile {
 bool Failed(std::string_view action, std::string_view name) {
     Log::Error(fmt::format("Could not {} {} in the data folder: {}", action, name, std::strerror(errno)));
     return false;
+}
+
+bool Sync(int file) {
+    DiskSteps::Step();
+    return fsync(file) == 0;
 }
 
 bool MakeFolderFor(const fs::path& file) {
@@ -91,10 +97,11 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     return bytes;
 }
 
-bool DataFolder::WriteAll(int file, std::string_view bytes) {
+bool DataFolder::WriteAll(int file, std::string_view bytes, bool counted) {
     const bool failing = ++writeCount == failingWrite;
     if (failing) bytes.remove_suffix(bytes.size() / 2);
     while (!bytes.empty()) {
+        if (counted) DiskSteps::Step();
         const ssize_t count = write(file, bytes.data(), bytes.size());
         if (count > 0) bytes.remove_prefix(count);
         if (count < 0 && errno != EINTR) return false;
@@ -110,13 +117,14 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
 
     const fs::path draft = target.string() + ".tmp";
     const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    const bool whole = file.handle >= 0 && WriteAll(file.handle, bytes) && (!options.sync || fsync(file.handle) == 0);
+    const bool whole = file.handle >= 0 && WriteAll(file.handle, bytes, true) && (!options.sync || Sync(file.handle));
+    if (whole) DiskSteps::Step();
     if (!whole || rename(draft.c_str(), target.c_str()) != 0) {
         Failed("write", name);
         unlink(draft.c_str());
         return false;
     }
-    if (options.sync) fsync(OpenFile(target.parent_path(), O_RDONLY | O_DIRECTORY).handle);
+    if (options.sync) Sync(OpenFile(target.parent_path(), O_RDONLY | O_DIRECTORY).handle);
     return true;
 }
 
@@ -127,18 +135,20 @@ bool DataFolder::Append(std::string_view name, std::string_view bytes) {
     const OpenFile file(target, O_WRONLY | O_CREAT | O_APPEND);
     if (file.handle < 0) return Failed("append to", name);
     const off_t oldSize = lseek(file.handle, 0, SEEK_END);
-    if (WriteAll(file.handle, bytes)) return true;
+    if (WriteAll(file.handle, bytes, false)) return true;
     Failed("append to", name);
     if (ftruncate(file.handle, oldSize) != 0) Failed("restore", name);
     return false;
 }
 
 bool DataFolder::Delete(std::string_view name) {
+    DiskSteps::Step();
     return unlink(PathOf(name).c_str()) == 0 || errno == ENOENT || Failed("delete", name);
 }
 
 bool DataFolder::Rename(std::string_view from, std::string_view to) {
     const fs::path target = PathOf(to);
+    DiskSteps::Step();
     return (MakeFolderFor(target) && rename(PathOf(from).c_str(), target.c_str()) == 0) || Failed("rename", from);
 }
 

@@ -14,7 +14,8 @@ struct DataFolderOptions {
 };
 
 /// The player's files. Names are relative to the folder, with or without a leading "/", and cannot lead out of it.
-/// Files are readable by their owner only. A change that fails is logged and returns false.
+/// Files are readable by their owner only. A change that fails is logged and returns false. Each write, sync, rename
+/// and deletion but those of `Append` is a step of `DiskSteps`.
 class DataFolder {
 public:
     /// Makes the folder and holds it until destruction. Throws `FatalError` when it is in use or cannot be written.
@@ -52,7 +53,8 @@ public:
     std::function<void(std::string_view name)> beforeWrite;
 
 private:
-    bool WriteAll(int file, std::string_view bytes);
+    /// `counted`: each write is a step of `DiskSteps`, as those of a log are not.
+    bool WriteAll(int file, std::string_view bytes, bool counted);
 
     std::filesystem::path path;
     DataFolderOptions options;

@@ -12,12 +12,17 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/storage/CountingVfs.h"
 #include "engine/storage/DataFolder.h"
 
 namespace orvandel {
 namespace {
 
 constexpr std::string_view kFile = "prefs.db";
+/// The log of changes that waits to be folded into the database is folded in when it passes this many pages, and cut
+/// back to this many bytes when it starts again, so that a long run leaves it small.
+constexpr int kLogPages = 16;
+constexpr int kLogBytes = 64 * 1024;
 
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
@@ -41,12 +46,15 @@ public:
     using Entry = std::variant<int, float, std::string>;
 
     explicit Store(const DataFolder& folder)
-        : database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+        : database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
+                   InstallCountingVfs()) {
         database.exec(folder.Syncs() ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
         if (database.execAndGet("PRAGMA quick_check").getString() != "ok") {
             throw SQLite::Exception("it fails its check", SQLITE_CORRUPT);
         }
         database.exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        database.exec(
+            fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", kLogPages, kLogBytes));
         for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
             const std::string key = rows.getColumn(0).getString();
             const SQLite::Column value = rows.getColumn(1);
@@ -102,6 +110,11 @@ public:
         Save();
     }
 
+    void Checkpoint() {
+        checkpointDue = true;
+        Save();
+    }
+
 private:
     void Save() {
         if (holds > 0) return;
@@ -116,8 +129,18 @@ private:
                 return;
             }
         }
+        if (std::exchange(checkpointDue, false)) FoldLog();
         // An action may change a value, and so come back here.
         for (const auto& action : std::exchange(whenStored, {})) action();
+    }
+
+    /// A kill in the middle leaves the log to be folded in at the next start.
+    void FoldLog() {
+        try {
+            database.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        } catch (const SQLite::Exception& error) {
+            Log::Error(fmt::format("Could not fold the log of {} into it: {}", kFile, error.what()));
+        }
     }
 
     void SaveRow(const std::string& key) {
@@ -134,6 +157,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries;
     std::set<std::string> unsaved;  ///< Keys whose write failed are tried again with the next change.
     int holds = 0;                  ///< Open batches.
+    bool checkpointDue = false;
     std::vector<std::function<void()>> whenStored;
 };
 
@@ -177,6 +201,7 @@ void Preferences::DeleteAll() { store->DeleteAll(); }
 
 bool Preferences::IsHeld() const { return store->IsHeld(); }
 void Preferences::WhenStored(std::function<void()> action) { store->WhenStored(std::move(action)); }
+void Preferences::Checkpoint() { store->Checkpoint(); }
 
 Preferences::Batch::Batch(Preferences& preferences) : preferences(preferences) { preferences.store->Hold(); }
 Preferences::Batch::~Batch() { preferences.store->Release(); }

@@ -48,6 +48,8 @@ public:
     /// ended and its transaction went through. After a failed transaction it waits for one that goes through; it is
     /// dropped when the store closes first.
     void WhenStored(std::function<void()> action);
+    /// Folds the log of changes into the database and empties it, once the open batches are stored.
+    void Checkpoint();
 
 private:
     class Store;

@@ -9,6 +9,7 @@
 #include "core/offers/PopConfigManager.h"
 #include "core/ui/UIUtil.h"
 #include "core/util/CommonUtil.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/boosters/SelectMagentPopup.h"
@@ -72,6 +73,8 @@ void BuyProp::BuyFreeceTime() {
     CoinsManager& wallet = CoinsManager::Instance();
     if (wallet.Coins() < offer.price) return PopConfigManager::Instance().CheckNoCoins(offer.price, offer.whenShort);
 
+    // The boosters reach the record's file only with the commit that takes their price.
+    const Preferences::Batch together(App::Prefs());
     if (currentType == BuyHintType::tip) wallet.TrackCoinsChange(-offer.price, CoinsChangeReason::BuyTip);
     if (currentType == BuyHintType::freeze) wallet.TrackCoinsChange(-offer.price, CoinsChangeReason::BuyFreeeze);
     Grant(currentType, offer.amount);
@@ -86,6 +89,7 @@ void BuyProp::BuyFreeceTime() {
 
 void BuyProp::PressADProp() {
     const auto onReward = [type = currentType] {
+        const Preferences::Batch together(App::Prefs());
         MarkShowAdButton();
         Grant(type, 1);
         Popups().CloseBuyProp();

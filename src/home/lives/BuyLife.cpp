@@ -6,6 +6,7 @@
 #include "core/popups/PopUpManager.h"
 #include "engine/app/App.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "home/lives/LifeManager.h"
 
@@ -38,6 +39,7 @@ void BuyLife::OnCoinsClick() {
     CoinsManager& wallet = CoinsManager::Instance();
     if (wallet.Coins() < kPrice) return;
     Report("coins");
+    const Preferences::Batch together(App::Prefs());
     wallet.RemoveCoins(kPrice);
     Grant(kLivesForCoins);
 }

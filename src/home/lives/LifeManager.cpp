@@ -5,6 +5,7 @@
 
 #include "core/util/QentCommonUtil.h"
 #include "engine/app/App.h"
+#include "engine/storage/Preferences.h"
 
 namespace orvandel {
 namespace {
@@ -37,6 +38,8 @@ void LifeManager::RefreshLifeCount() {
 void LifeManager::UseLife() {
     RefreshLifeCount();
     if (lifeCount <= 0) return;
+    // The count and the moment of the refill are one state.
+    const Preferences::Batch together(App::Prefs());
     const DateTime refillStart = IsFull() ? QentCommonUtil::Now() : fullTime;
     SetFullTime(lifeCount > maxCount ? refillStart : refillStart.AddMinutes(lifeTime));
     SetCount(lifeCount - 1);
@@ -44,6 +47,7 @@ void LifeManager::UseLife() {
 
 void LifeManager::AddLife(int count) {
     RefreshLifeCount();
+    const Preferences::Batch together(App::Prefs());
     const DateTime now = QentCommonUtil::Now();
     SetFullTime(IsFull() ? now : std::max(fullTime.AddMinutes(-lifeTime * count), now));
     SetCount(lifeCount + count);

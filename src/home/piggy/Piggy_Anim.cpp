@@ -33,15 +33,16 @@ void Piggy_Anim::Init(int /*Count*/) {
         .Eased(Ease::Linear)
         .Looped(Tween::kForever, Loop::Incremental);
 
+    // The won level has paid into the bank already, in the step that won it; this only shows the coins go in.
     CoinsManager& wallet = CoinsManager::Instance();
-    coinsCount = wallet.piggyBankCount;
-    if (coinsCount >= GameConfigKey::PiggyBankMaxCoins) {
+    const int deposit = std::exchange(wallet.piggyBankDeposit, 0);
+    coinsCount = wallet.piggyBankCount - deposit;
+    if (deposit <= 0) {
         coinsText->SetTerm("Full");
         StartRoutine(FlyCoins(kCoinsBounced, false));
         return;
     }
     coinsText->SetText(std::to_string(coinsCount));
-    wallet.AddPiggyBank(GameConfigKey::PiggyBankEachLevel);
     StartRoutine(FlyCoins(kCoinsDropped, true));
 }
 

@@ -166,10 +166,13 @@ void GamePlayUI::GameSuccess() {
     *leaveTime = clock.leftTime;
     const int timeStars = IsCoinLevel() || IsOpeningLevel() ? 0 : clock.GetTimeStar();
     totalStar = starCount + timeStars;
-    // What the level-complete screen will show is the player's from now on, claimed or not.
+    // What the level-complete screen will show is the player's from now on, claimed or not, and so are the coins that
+    // fly into the piggy bank before it.
     if (!IsOpeningLevel()) {
         owedStars = 0;
         OweWonStars();
+        if (GamePlay::Instance().LevelData()->Type() != GameType::zuma)
+            CoinsManager::Instance().AddPiggyBank(kPiggyCoinsPerLevel);
     }
     if (timeStars <= 0) return GoToNextLevel();
     ChangeStarText(totalStar, 0.1f);
@@ -209,8 +212,9 @@ void GamePlayUI::LeaveWonLevel() {
     }
 
     const bool asksForRating = hub.maxLevelID == 21 || hub.maxLevelID == 51;
-    if (!asksForRating && CoinsManager::Instance().piggyBankCount >= kFullPiggyBank && !TakeFullPiggyShowing())
-        return ShowLevelComplete();
+    const CoinsManager& wallet = CoinsManager::Instance();
+    const bool wasFull = wallet.piggyBankCount >= kFullPiggyBank && wallet.piggyBankDeposit == 0;
+    if (!asksForRating && wasFull && !TakeFullPiggyShowing()) return ShowLevelComplete();
     *Piggy_Anim::OnCloseAction = {App::Owner(), ShowLevelComplete};
     if (asksForRating)
         Popups().OpenTakeScore(true);

@@ -53,6 +53,8 @@ void GamePlay::OnGameOver(bool success) {
     }
     if (GameManager::Instance().currentLevelID == 1) EventManager::EventHelpEnd(HelpStep::kSecondTip);
     scene.gamePlayUI->CloseHelpBubble();
+    // A level is a good moment to keep the log of "prefs.db" small.
+    App::Prefs().Checkpoint();
 }
 
 /// Wins in a row count up from 1, losses down from -1.

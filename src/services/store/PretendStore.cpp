@@ -95,9 +95,11 @@ void PretendStore::Grant(std::string_view id) {
 
 void PretendStore::Answer(std::string_view id, PurchaseOutcome::Status status, int error) {
     App::Post({life, [this, outcome = PurchaseOutcome{GetProduct(id), status, error}] {
+                   // The game grants the purchase in this same commit, so that a kill leaves it either granted and
+                   // struck from the list, or kept to be handed over again.
+                   const Preferences::Batch together(App::Prefs());
                    receiver(outcome);
                    if (outcome.status != Purchased) return;
-                   // Only now is the purchase the game's.
                    std::vector<std::string> ids = Ungranted();
                    if (const auto heard = std::ranges::find(ids, outcome.product.id); heard != ids.end())
                        ids.erase(heard);

@@ -10,7 +10,7 @@ class Node;
 
 /// Stands in for a store: it asks for a confirmation and charges nothing. Its public fields say how it answers. As a
 /// real store does, it keeps each purchase until the game has heard of it, and hands what is left over again at the
-/// next start.
+/// next start. A purchase leaves its list in the batch of preferences in which the game hears of it and grants it.
 class PretendStore final : public StoreService {
 public:
     void Initialize(std::vector<ProductDefinition> definitions, Callback<const PurchaseOutcome&> receiver) override;

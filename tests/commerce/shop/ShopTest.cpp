@@ -81,7 +81,7 @@ TEST_F(ShopTest, EveryItemGrantsItsGoodsAndReportsItsPrice) {
         sent.Forget();
         const CommonRewardModel before = Holdings();
         EXPECT_EQ(GameUserData::Instance().IsVipOrRemoveAds(), type == Vip);
-        Purchaser::Instance().isWantBuy = type == Vip;
+        if (type == Vip) App::Prefs().SetInt(Purchaser::kWantBuyKey, 1);
         Buy(type);
         if (type == Vip) Wait(3);
         EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = coins, .tip = tips, .fan = fans}));
@@ -161,7 +161,7 @@ TEST_F(ShopTest, TheAdFreePackTakesARunningBannerAway) {
     EXPECT_FALSE(Shows("Placeholder ad"));
 }
 
-TEST_F(ShopTest, AMembershipApprovedInALaterRunComesWithoutItsGift) {
+TEST_F(ShopTest, AMembershipTakenFromItsPopupBringsItsGiftOnceThoughApprovedInALaterRun) {
     Start();
     Store().defersSubscriptions = true;
     Purchaser::Instance().BuyVip();
@@ -169,6 +169,21 @@ TEST_F(ShopTest, AMembershipApprovedInALaterRunComesWithoutItsGift) {
     EXPECT_FALSE(Record().isVip);
     EXPECT_EQ(sent.General("purchase_vip_store").size(), 1);
 
+    Restart();
+    const CommonRewardModel before = Holdings();
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        Store().Deliver("com.orvandel.app.vip");
+        Wait(3);
+    }
+    EXPECT_TRUE(Record().isVip);
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 200, .tip = 2, .fan = 3}));
+    EXPECT_EQ(sent.Product("purchase_success").size(), 1);
+}
+
+TEST_F(ShopTest, AMembershipThePlayerDidNotTakeOrTurnedDownComesWithoutTheGift) {
+    Start();
+    Purchaser::Instance().BuyVip();
+    Answer("CancelPurchase");
     Restart();
     const CommonRewardModel before = Holdings();
     Store().Deliver("com.orvandel.app.vip");

@@ -79,6 +79,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
         "Shop_Ad_Time_key",
         "Is_Pay_User",
         "Last_Pay_Time",
+        "vip_want_buy",
         "Gift_ShowNewGiftTime",
         "Gift_ShowAdvanceGiftTime",
         "Gift_BuyNewComeTime",

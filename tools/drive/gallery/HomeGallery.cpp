@@ -106,7 +106,12 @@ Gallery HomeGallery() {
         InLevel("home_buy_booster", 8, [] { Popups().ShowBuyProp(BuyHintType::tip); }),
         InLevel("home_buy_booster_with_ad", 51, [] { Popups().ShowBuyProp(BuyHintType::fan); }),
         InLevel("home_magnet", 22, [] { Popups().OpenChooseMagentPopup(); }),
-        InLevel("home_piggy_fill", 8, [] { Popups().OpenPiggy_Anim(GameConfigKey::PiggyBankEachLevel); }),
+        // As a won level does: it pays into the bank, and then the animation shows the coins go in.
+        InLevel("home_piggy_fill", 8,
+                [] {
+                    CoinsManager::Instance().AddPiggyBank(GameConfigKey::PiggyBankEachLevel);
+                    Popups().OpenPiggy_Anim(GameConfigKey::PiggyBankEachLevel);
+                }),
         InLevel("home_coin_level_tip", 8, [] { Popups().OpenCollectCoinLevelTip(); }),
     };
 }

@@ -4,14 +4,22 @@
 
 #include <algorithm>
 
+#include "commerce/shop/IAPConfig.h"
+#include "commerce/shop/Purchaser.h"
 #include "core/GameManager.h"
 #include "core/config/GameConfigModel.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
+#include "core/data/OwedReward.h"
 #include "core/data/StoredKeys.h"
+#include "core/popups/PopUpManager.h"
+#include "core/util/CommonUtil.h"
 #include "drive/TeamWorld.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Assets.h"
+#include "home/boosters/BuyProp.h"
+#include "home/lives/LifeManager.h"
+#include "services/ServiceKeys.h"
 
 namespace orvandel {
 namespace {
@@ -198,6 +206,78 @@ StartState StarChestDue() {
     return state;
 }
 
+// What is bought for money or coins.
+
+/// With the shop open, asks for the item as its button does: what the trial weighs follows the store's answer, and
+/// which cells the shop folds away or scrolls is the shop tests' business.
+template <IAPType kItem>
+void AskForItem(GameDriver& game) {
+    Press(game, "OnShopClick");
+    Purchaser::Instance().Buy(kItem);
+    game.Wait(0.3f);
+}
+
+void ConfirmPurchase(GameDriver& game) { Press(game, "ConfirmPurchase"); }
+
+template <IAPType kItem>
+constexpr PaymentPath ShopPurchase(std::string_view name, std::string_view promise, StartState (*start)() = AtHome) {
+    return {.name = name, .promise = promise, .start = start, .reach = AskForItem<kItem>, .pay = ConfirmPurchase};
+}
+
+StartState PiggyBankFull() {
+    StartState state = AtHome();
+    state.prepare = [] { App::Prefs().SetInt(StoredKeys::PiggyBankCoins, GameConfigKey::PiggyBankMaxCoins); };
+    return state;
+}
+
+StartState OutOfLives() {
+    StartState state = AtHome();
+    state.prepare = [] {
+        App::Prefs().SetInt(LifeManager::CountKey, 0);
+        CommonUtil::NoteDatetime(CommonUtil::Now().AddMinutes(5 * LifeManager::lifeTime), LifeManager::FullTimeKey);
+    };
+    return state;
+}
+
+StartState OutOfBoosters() {
+    StartState state = AtHome();
+    state.record = [](UserData& record) { record.autoTipCount = record.windCount = record.magnetCount = 0; };
+    return state;
+}
+
+StartState MagnetOffered() {
+    StartState state = OutOfBoosters();
+    state.level = 22;
+    state.config = [](GameConfigModel& switches) { switches.magnet = true; };
+    return state;
+}
+
+/// In a level, with that booster's purchase open as its empty button opens it.
+template <BuyHintType kBooster>
+void AskForBooster(GameDriver& game) {
+    EnterLevel(game);
+    Popups().ShowBuyProp(kBooster);
+    game.Wait(1);
+}
+
+void BuyBooster(GameDriver& game) { Press(game, "buyButton"); }
+
+/// The board of a level in which the player bought something is kept as the game quits, and not when it is killed.
+constexpr std::string_view kBoardKept = "level to go on with";
+
+// What a start pays.
+
+/// A purchase that the store has charged for and the game never heard of, as a kill leaves one.
+template <IAPType kItem>
+void KeepPurchase(GameDriver&) {
+    App::Prefs().SetString(ServiceKeys::StoreUngranted, IAPConfig::Instance().Get(kItem).productID);
+}
+
+/// A level's stars and coins, won and not yet claimed, as a kill leaves them.
+void OweLevelReward(GameDriver&) { OwedReward::Level.Owe({.coins = 40, .star = 12}); }
+
+void StartAgain(GameDriver& game) { game.Restart(); }
+
 constexpr PaymentPath kPaths[] = {
     {.name = "free-coins",
      .promise = "coins +20, free coins waiting",
@@ -300,6 +380,74 @@ constexpr PaymentPath kPaths[] = {
      .reach = RunOutOfTime,
      .pay = [](GameDriver& game) { Press(game, "PressCoins"); },
      .finish = WinContinuedLevel},
+    ShopPurchase<IAPType::Coins150>("coins-150", "coins +150"),
+    ShopPurchase<IAPType::Coins500>("coins-500", "coins +500"),
+    ShopPurchase<IAPType::Coins1000>("coins-1000", "coins +1000"),
+    ShopPurchase<IAPType::Coins2000>("coins-2000", "coins +2000"),
+    ShopPurchase<IAPType::Coins4000>("coins-4000", "coins +4000"),
+    ShopPurchase<IAPType::Coins8000>("coins-8000", "coins +8000"),
+    ShopPurchase<IAPType::PackageMaster>("master-bundle", "coins +500, tips +5, winds +5"),
+    ShopPurchase<IAPType::PackageSuper>("super-bundle", "coins +1000, tips +10, winds +10"),
+    ShopPurchase<IAPType::PackageMega>("mega-bundle", "coins +2000, tips +20, winds +20"),
+    ShopPurchase<IAPType::PackageGiant>("giant-bundle", "coins +4000, tips +40, winds +40"),
+    ShopPurchase<IAPType::PackageLegendary>("legendary-bundle", "coins +8000, tips +80, winds +80"),
+    ShopPurchase<IAPType::NewCome>("starter-pack", "coins +200, tips +3, winds +3"),
+    ShopPurchase<IAPType::Noads>("no-ads", "ads removed +1"),
+    ShopPurchase<IAPType::Piggy>("piggy-bank", "coins +600, piggy bank -600", PiggyBankFull),
+    {.name = "advance-offer",
+     .promise = "coins +600, tips +10, winds +10",
+     .start = AtHome,
+     .reach = AskForItem<IAPType::Advance>,
+     .pay = ConfirmPurchase},
+    {.name = "lives-for-coins",
+     .promise = "coins -60, lives +5",
+     .start = OutOfLives,
+     .reach = [](GameDriver& game) { Press(game, "playButton"); },
+     .pay = [](GameDriver& game) { Press(game, "OnCoinsClick"); }},
+    {.name = "tips-for-coins",
+     .promise = "coins -90, tips +3",
+     .start = OutOfBoosters,
+     .reach = AskForBooster<BuyHintType::tip>,
+     .pay = BuyBooster,
+     .apart = kBoardKept},
+    {.name = "fans-for-coins",
+     .promise = "coins -90, winds +3",
+     .start = OutOfBoosters,
+     .reach = AskForBooster<BuyHintType::fan>,
+     .pay = BuyBooster,
+     .apart = kBoardKept},
+    {.name = "magnet-offer",
+     .promise = "coins -50, magnets +1",
+     .start = MagnetOffered,
+     .reach =
+         [](GameDriver& game) {
+             Press(game, "playButton");
+             Press(game, "useMagentButton", 10);
+         },
+     .pay = BuyBooster,
+     .apart = kBoardKept},
+    {.name = "start-kept-purchase",
+     .promise = "coins +8000, tips +80, winds +80",
+     .start = AtHome,
+     .reach = KeepPurchase<IAPType::PackageLegendary>,
+     .pay = StartAgain,
+     .paidBefore = true},
+    {.name = "start-kept-membership",
+     .promise = "coins +200, tips +2, winds +3, membership +1",
+     .start = AtHome,
+     .reach =
+         [](GameDriver& game) {
+             App::Prefs().SetInt(Purchaser::kWantBuyKey, 1);
+             KeepPurchase<IAPType::Vip>(game);
+         },
+     .pay = StartAgain,
+     .paidBefore = true},
+    {.name = "start-owed-reward",
+     .promise = "coins +40, stars +12",
+     .start = AtHome,
+     .reach = OweLevelReward,
+     .pay = StartAgain,
+     .paidBefore = true},
 };
 
 }  // namespace

@@ -13,6 +13,9 @@ bool RunMonkey(const Invocation& invocation);
 bool RunKills(const Invocation& invocation);
 /// Kills the game at that many moments after each kind of payment, and checks that it neither loses nor repeats any.
 bool RunKillTrial(const Invocation& invocation);
+/// Kills the game at each single write, sync and rename of the disk that each kind of payment makes, and checks the
+/// same.
+bool RunWriteKillTrial(const Invocation& invocation);
 /// Repeats a stretch of play with its Nth write failing, for every N or, given more than 1, for N in such strides.
 bool RunFullDisk(const Invocation& invocation);
 
