@@ -6,11 +6,11 @@
 namespace orvandel {
 namespace {
 
-/// Far beyond what a player reaches, and far enough below the limit of an int that sums of them stay exact.
-constexpr AnswerRange kLevels{0, 1'000'000};
-constexpr AnswerRange kCoins{0, 100'000'000};
-constexpr AnswerRange kStars{0, 100'000'000};
-constexpr AnswerRange kBoosters{0, 100'000};
+using bounds::kBoosters;
+using bounds::kCoins;
+using bounds::kLevels;
+using bounds::kStars;
+
 constexpr AnswerRange kHelps{0, 1'000'000};
 constexpr AnswerRange kMembers{0, 1'000};
 constexpr AnswerRange kBadges{0, 1'000};

@@ -11,7 +11,21 @@ namespace orvandel {
 /// The range that a number of a server's answer is held to.
 struct AnswerRange {
     int64_t low, high;
+
+    /// The value held to the range, which lies within an int.
+    int Bound(int64_t value) const { return static_cast<int>(std::clamp(value, low, high)); }
+    /// `held + amount`, stopping at the ends of the range.
+    int Add(int64_t held, int64_t amount) const { return Bound(held + amount); }
 };
+
+/// What a player can hold, far beyond what one reaches and far enough below the limit of an int that sums of them stay
+/// exact. The game holds what it reads from its own files to the same ranges.
+namespace bounds {
+inline constexpr AnswerRange kLevels{0, 1'000'000};
+inline constexpr AnswerRange kCoins{0, 100'000'000};
+inline constexpr AnswerRange kStars{0, 100'000'000};
+inline constexpr AnswerRange kBoosters{0, 100'000};
+}  // namespace bounds
 
 /// The range for a member of an answer by its name on the wire; nothing for labels such as ids, codes and versions,
 /// which are compared, never counted.

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -22,6 +24,11 @@ constexpr std::string_view kFile = "prefs.db";
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+int Saturated(int64_t number) {
+    return static_cast<int>(
+        std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SetAside(DataFolder& folder) {
@@ -50,7 +57,8 @@ public:
         for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
             const std::string key = rows.getColumn(0).getString();
             const SQLite::Column value = rows.getColumn(1);
-            if (value.isInteger()) entries[key] = value.getInt();
+            // A number too wide for an int stops at its limits rather than losing its high bits.
+            if (value.isInteger()) entries[key] = Saturated(value.getInt64());
             if (value.isFloat()) entries[key] = static_cast<float>(value.getDouble());
             if (value.isText()) entries[key] = value.getString();
         }

@@ -1,3 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <limits>
+
 #include "core/GameManager.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Nrbf.h"
@@ -13,6 +17,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kFirstModels = 199;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+/// A record as another program might write it, with a number wider than the game's.
+struct WideRecord {
+    int64_t starTotal = 0;
+
+    static constexpr std::string_view kStoredName = "UserData";
+    static void Describe(auto& self, auto& visit) { visit("starTotal", self.starTotal); }
+};
 
 class GameUserDataTest : public CoreTest {
 protected:
@@ -159,6 +172,54 @@ TEST_F(GameUserDataTest, ARecordThatWaitsIsWrittenOnlyOverTheFileItWasKeptFor) {
         EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info_over"));
         game.files.Write("userInfo.dat", newer);
     }
+}
+
+// What the files hold is held to what a player can hold, as the server's answers are, and what is added stops there.
+TEST_F(GameUserDataTest, WhatComesFromDiskIsHeldToWhatAPlayerCanHold) {
+    UserData record{.autoTipCount = -5,
+                    .freezeCount = kMaxInt,
+                    .magnetCount = -1,
+                    .windCount = 200'000,
+                    .starCount = kMaxInt,
+                    .starTotal = -3,
+                    .unlockChessProgress = kMaxInt,
+                    .lastVersion = std::string(App::kVersion)};
+    game.files.Write("userInfo.dat", ToNrbf(record));
+    Launch();
+    const UserData& data = Data();
+    EXPECT_THAT((std::array{data.autoTipCount, data.freezeCount, data.magnetCount, data.windCount}),
+                ElementsAre(0, 100'000, 0, 100'000));
+    EXPECT_THAT((std::array{data.starCount, data.starTotal, data.unlockChessProgress}),
+                ElementsAre(100'000'000, 0, 100));
+
+    Player().AddStar(5);
+    Player().AddTipCount(kMaxInt);
+    Player().AddMagent(kMaxInt);
+    EXPECT_EQ(Stored().starCount, 100'000'000);
+    EXPECT_EQ(Stored().starTotal, 5);
+    EXPECT_EQ(Stored().autoTipCount, 100'000);
+    EXPECT_EQ(Stored().magnetCount, 100'000);
+
+    game.files.Write("userInfo.dat", ToNrbf(WideRecord{.starTotal = 8'589'934'597}));
+    game.files.Delete("userInfo.dat.bak");
+    game.Quit();
+    SQLite::Database(game.files.PathOf("prefs.db").string(), SQLite::OPEN_READWRITE)
+        .exec("REPLACE INTO prefs VALUES ('LOCALKEY_COINS', 8589934597), ('LOCALKEY_TOTAL_COINS', -8589934597)");
+    game.Launch();
+    EXPECT_EQ(Data().starTotal, 100'000'000) << "not its low bits, nor nothing";
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 100'000'000);
+    EXPECT_EQ(CoinsManager::Instance().totalCoins, 0);
+}
+
+TEST_F(GameUserDataTest, AMigrationFromTheHighestLevelCounterUnlocksTheModelsOfAMillionLevels) {
+    std::vector<int> unlocked;
+    for (const int level : {1'000'000, kMaxInt}) {
+        game.files.Write("userInfo.dat", Sample("userInfo.early.dat"));
+        Launch([level] { App::Prefs().SetInt("Level-Index", level); });
+        unlocked.push_back(Data().unlockChess);
+    }
+    EXPECT_GT(unlocked[0], kFirstModels);
+    EXPECT_EQ(unlocked[1], unlocked[0]);
 }
 
 TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds) {
