@@ -133,7 +133,33 @@ private:
     int64_t budget = kMaxUnfoldedBytes;
 };
 
+void AddMembers(const StoredType& type, std::set<std::string>& members) {
+    for (const StoredType& part : type.parts) {
+        if (type.kind == Kind::Class) members.insert(fmt::format("{}.{}", type.className, part.memberName));
+        AddMembers(part, members);
+    }
+}
+
 }  // namespace
+
+std::optional<std::set<std::string>> NrbfMembers(std::string_view bytes) {
+    try {
+        std::set<std::string> members;
+        for (const auto& [id, layout] : ParseGraph(bytes).layouts) {
+            for (const std::string_view name : layout.memberNames)
+                members.insert(fmt::format("{}.{}", layout.name, name));
+        }
+        return members;
+    } catch (const DamagedFile&) {
+        return std::nullopt;
+    }
+}
+
+std::set<std::string> MembersOf(const StoredType& type) {
+    std::set<std::string> members;
+    AddMembers(type, members);
+    return members;
+}
 
 std::optional<Value> ReadNrbf(std::string_view bytes, const StoredType& type) {
     try {

@@ -27,6 +27,14 @@ struct WideRecord {
     static void Describe(auto& self, auto& visit) { visit("starTotal", self.starTotal); }
 };
 
+/// A record that lacks most members.
+struct PartRecord {
+    int starCount = 0;
+
+    static constexpr std::string_view kStoredName = "UserData";
+    static void Describe(auto& self, auto& visit) { visit("starCount", self.starCount); }
+};
+
 class GameUserDataTest : public CoreTest {
 protected:
     static UserData& Data() { return Player().data; }
@@ -83,6 +91,7 @@ TEST_F(GameUserDataTest, AnEarlyRecordIsMigratedFromTheLevelCounter) {
     for (const auto& [level, batches, progress] : cases) {
         SCOPED_TRACE(level);
         game.files.Write("userInfo.dat", Sample("userInfo.early.dat"));
+        game.files.Delete("userInfo.dat.bak");
         Launch([level] { App::Prefs().SetInt("Level-Index", level); });
         const UserData stored = Stored();
         EXPECT_EQ(stored.unlockChess, kFirstModels + 8 * batches);
@@ -109,12 +118,36 @@ TEST_F(GameUserDataTest, ADamagedRecordIsSetAsideAndTheLastGoodCopyGoesOn) {
     EXPECT_EQ(Stored().autoTipCount, 6);
 }
 
-TEST_F(GameUserDataTest, ADeletedRecordIsNotBroughtBackFromTheCopy) {
-    Launch();
-    Player().AddStar(40);
-    game.files.Delete("userInfo.dat");
-    Launch();
-    EXPECT_EQ(Data().starCount, 0);
+// A file that reads may still have lost a value: one flipped bit in a member's name leaves that member out.
+TEST_F(GameUserDataTest, AMissingRecordOrOneThatLostAMemberIsReadFromItsCopy) {
+    const CapturedLog log;
+    const auto flipped = [](std::string bytes, std::string_view name) {
+        bytes[bytes.find(name) + name.size() - 1] ^= 1;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::function<std::optional<std::string>(const std::string&)> damage;
+    } cases[] = {
+        {"missing", [](const std::string&) { return std::nullopt; }},
+        {"a member's name", [&](const std::string& good) { return flipped(good, "starCount"); }},
+        {"a registration's member", [&](const std::string& good) { return flipped(good, "uid"); }},
+        {"a member too few", [](const std::string&) { return ToNrbf(PartRecord{.starCount = 3}); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        game.files.Delete("userInfo.dat.bad");
+        Launch();
+        Player().SaveRegisterData(8);
+        Player().AddStar(40 - Data().starCount);
+        const std::optional<std::string> damaged = damage(*game.files.Read("userInfo.dat"));
+        damaged ? game.files.Write("userInfo.dat", *damaged) : game.files.Delete("userInfo.dat");
+        Launch();
+        EXPECT_EQ(Data().starCount, 40);
+        EXPECT_EQ(Data().registerData.value_or(UserRegisterData{}).uid, 8);
+        EXPECT_EQ(Stored().starCount, 40);
+        EXPECT_EQ(game.files.Read("userInfo.dat.bad"), damaged);
+    }
 }
 
 TEST_F(GameUserDataTest, AFailedSaveLeavesTheOldRecordAndIsMadeUpFor) {
