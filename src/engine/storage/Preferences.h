@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/PreferencesFile.h"
+
 namespace orvandel {
 
 class DataFolder;
@@ -13,7 +15,9 @@ class DataFolder;
 /// nothing. A key holds one value of one type: asking for another type gives the fallback.
 class Preferences {
 public:
-    /// A damaged file is set aside as "prefs.db.bad" and the store starts empty.
+    /// A damaged file, or one whose table refuses rows, is set aside as "prefs.db.bad", and the store starts with what
+    /// can still be read of it, filled in from the copy "prefs.db.bak" where rows could not; a missing file beside a
+    /// copy starts from the copy. Then the copy is made again.
     explicit Preferences(DataFolder& folder);
     ~Preferences();
 
@@ -49,9 +53,19 @@ public:
     /// dropped when the store closes first.
     void WhenStored(std::function<void()> action);
 
+    /// Whether the store had to be brought back from a damaged or missing file at its start.
+    bool WasRestored() const { return restored; }
+    /// Replaces the copy with what is stored now, unless that fails its check.
+    void KeepCopy();
+
 private:
     class Store;
+
+    void Restore(preferences::Salvage salvage);
+
+    DataFolder& folder;
     std::unique_ptr<Store> store;
+    bool restored = false;
 };
 
 }  // namespace orvandel
