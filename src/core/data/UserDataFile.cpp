@@ -93,6 +93,7 @@ void UserDataFile::Write(const UserData& data) {
 
 bool UserDataFile::WriteFiles(const std::string& bytes) {
     const bool written = WriteIfChanged(localPath, bytes, fileBytes);
+    App::Files().NoteSave(localPath, written);
     WriteIfChanged(kCopyPath, bytes, copyBytes);
     return written;
 }

@@ -116,8 +116,10 @@ private:
                 for (const std::string& key : unsaved) SaveRow(key);
                 transaction.commit();
                 unsaved.clear();
+                folder.NoteSave(kFile, true);
             } catch (const SQLite::Exception& error) {
                 Log::Error(fmt::format("Could not write {}: {}", kFile, error.what()));
+                folder.NoteSave(kFile, false);
                 return;
             }
         }
