@@ -62,12 +62,15 @@ Salvage ReadRows(const std::filesystem::path& file) {
 bool WriteCopy(SQLite::Database& database, DataFolder& folder) {
     const std::string draft = fmt::format("{}.tmp", kCopy);
     const std::filesystem::path draftPath = folder.PathOf(draft);
+    // A kill may have left a draft; it is made anew, with no journal, since only the rename makes it the copy.
     folder.Delete(draft);
+    folder.Delete(draft + "-journal");
     try {
         // A damaged file would spoil the copy that is kept against the day it is damaged.
         if (database.execAndGet("PRAGMA quick_check").getString() != "ok") return false;
         SQLite::Database copy(draftPath.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        copy.exec(folder.Syncs() ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        copy.exec(folder.Syncs() ? "PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL"
+                                 : "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF");
         SQLite::Backup(copy, database).executeStep();
         // The copy is one file of its own, which a reader opens without a journal beside it.
         copy.exec("PRAGMA journal_mode = DELETE");

@@ -3,18 +3,19 @@
 #include <csignal>
 
 #include "core/data/GameUserData.h"
+#include "drive/bot/Bot.h"
 #include "support/GameTest.h"
 
 namespace orvandel {
 namespace {
 
-using SaveNoticesTest = GameTest;
+using SavedProgressTest = GameTest;
 
 constexpr std::string_view kRestored = "Your progress was restored from a backup.";
 constexpr std::string_view kCannotSave = "Storage is full: your progress cannot be saved.";
 constexpr std::string_view kSavedAgain = "Your progress is saved again.";
 
-TEST_F(SaveNoticesTest, ThePlayerIsToldWhenProgressCameFromACopy) {
+TEST_F(SavedProgressTest, ThePlayerIsToldWhenProgressCameFromACopy) {
     Start();
     EXPECT_FALSE(WaitUntil([&] { return Shows(kRestored); }, 1)) << "a fresh install has nothing to restore";
     for (const char* lost : {"userInfo.dat", "prefs.db"}) {
@@ -28,7 +29,19 @@ TEST_F(SaveNoticesTest, ThePlayerIsToldWhenProgressCameFromACopy) {
     EXPECT_FALSE(WaitUntil([&] { return Shows(kRestored); }, 1));
 }
 
-TEST_F(SaveNoticesTest, ThePlayerIsToldOnceThatProgressCannotBeSavedAndAgainWhenItCan) {
+TEST_F(SavedProgressTest, TheCopyOfThePreferencesKeepsUpWithEachLevel) {
+    StartLevel({.level = 2});
+    Bot bot(*this);
+    ASSERT_TRUE(bot.Play(Bot::Goal::Win) && bot.ReachLevel());
+    Kill();
+    // Nothing of the file can be read, so all comes from the copy.
+    for (const char* part : {"prefs.db", "prefs.db-wal"}) files.Write(part, std::string(files.Size(part), 'x'));
+    Launch();
+    WaitForLoading();
+    EXPECT_EQ(Hub().maxLevelID, 3);
+}
+
+TEST_F(SavedProgressTest, ThePlayerIsToldOnceThatProgressCannotBeSavedAndAgainWhenItCan) {
     Start();
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
