@@ -45,8 +45,7 @@ std::optional<UserData> UserDataFile::Read() {
     UserData data;
     if (present && IsWhole(fileBytes, copyBytes) && FromNrbf(fileBytes, data)) return data;
     if (present) {
-        // Copied rather than moved: should the run end before the next save, a missing file would send the next start
-        // to the copy again, which is as it should be, but the damaged bytes would be gone.
+        // Copied rather than moved, so that the file stays as it is until the next save replaces it.
         Log::Error("The player's record is damaged, and is set aside as userInfo.dat.bad.");
         files.Write(kDamagedPath, fileBytes);
     } else {
