@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/PreferencesFile.h"
-
 namespace orvandel {
 
 class DataFolder;
+namespace preferences {
+struct Salvage;
+}  // namespace preferences
 
 /// Small values by key, kept in "prefs.db". Reads come from memory, and a change is stored at once unless it changes
 /// nothing. A key holds one value of one type: asking for another type gives the fallback.
