@@ -1,6 +1,8 @@
+#include <limits>
 #include <set>
 
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "engine/ui/Image.h"
 #include "home/chests/TreasureReward.h"
 #include "home/legacy/NextLevel_New.h"
@@ -175,6 +177,21 @@ TEST_F(RewardsTest, TheLegacyScreensLeadOnUnlessAChestWaits) {
             EXPECT_TRUE(OpenPopups().empty());
         }
     }
+}
+
+// A damaged threshold, far below the level or the stars, would open one chest after another.
+TEST_F(RewardsTest, ChestThresholdsFromDiskAreHeldToTheRangesOfLevelsAndStars) {
+    Start({.level = 9, .prepare = [] {
+               for (std::string_view key : {GameConfigKey::LOCALKEY_LevelBox, StoredKeys::StarBox})
+                   App::Prefs().SetInt(key, std::numeric_limits<int>::min());
+           }});
+    HomeUI& home = *Hub().homeUI;
+    int levelChests = 0, starChests = 0;
+    while (home.CanPickLevelTreasure() && ++levelChests < 10) home.OpenLevelTreasure();
+    while (home.CanPickStarTreasure() && ++starChests < 10) home.OpenStarTreasure();
+    EXPECT_EQ(levelChests, 2) << "those of levels 0 and 5";
+    EXPECT_EQ(starChests, 1);
+    EXPECT_EQ(Record().starCount, 0);
 }
 
 TEST_F(RewardsTest, AChestOpenedInPlacePaysOnce) {

@@ -5,6 +5,7 @@
 
 #include "commerce/analytics/BaseEventManager.h"
 #include "core/data/GameConfigKey.h"
+#include "core/net/AnswerBounds.h"
 #include "engine/app/App.h"
 #include "engine/storage/Value.h"
 
@@ -24,9 +25,10 @@ int Sum(int64_t a, int64_t b) {
 }  // namespace
 
 void CoinsManager::Reset() {
-    currentCoins = App::Prefs().GetInt(LOCALKEY_COINS, GameConfigKey::InitCoins);
-    totalCoins = App::Prefs().GetInt(LOCALKEY_TOTAL_COINS, currentCoins);
-    piggyBankCount = App::Prefs().GetInt(LOCALKEY_PIGGYBANK_COINS, 0);
+    // Held to what a player can hold, as the server's answers are.
+    currentCoins = AnswerRanges::kCoins.Bound(App::Prefs().GetInt(LOCALKEY_COINS, GameConfigKey::InitCoins));
+    totalCoins = AnswerRanges::kCoins.Bound(App::Prefs().GetInt(LOCALKEY_TOTAL_COINS, currentCoins));
+    piggyBankCount = std::clamp(App::Prefs().GetInt(LOCALKEY_PIGGYBANK_COINS, 0), 0, GameConfigKey::PiggyBankMaxCoins);
 }
 
 void CoinsManager::SetBalance(int coins) {

@@ -11,6 +11,7 @@
 #include "core/data/CommonConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/StoredKeys.h"
+#include "core/net/AnswerBounds.h"
 #include "engine/app/App.h"
 #include "social/tournament/ActivityManager.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kStartingBoosters = 6;
 constexpr int kStartingMagnets = 3;
+/// Far more models than the game has, and far enough below the limit of an int that adding a batch stays exact.
+constexpr int kMostModels = 10'000'000;
 
 constexpr std::string_view kTipStock = StoredKeys::TipStock;
 constexpr std::string_view kFreezeStock = StoredKeys::FreezeStock;
@@ -35,6 +38,17 @@ UserData FreshRecord() {
             .windCount = kStartingBoosters,
             .unlockChess = GameConfigKey::UnlockChessCount(),
             .installVersion = AppInfo::Instance().kAppVersion};
+}
+
+/// A record is held to what a player can hold, as the server's answers are, so that no count it feeds can overflow.
+void Bound(UserData& data) {
+    for (int* boosters : {&data.autoTipCount, &data.freezeCount, &data.recallCount, &data.magnetCount, &data.windCount})
+        *boosters = AnswerRanges::kBoosters.Bound(*boosters);
+    data.starCount = AnswerRanges::kStars.Bound(data.starCount);
+    data.starTotal = AnswerRanges::kStars.Bound(data.starTotal);
+    // Each unlock empties the progress, so none beyond a full batch is ever used.
+    data.unlockChessProgress = std::clamp(data.unlockChessProgress, 0, GameUserData::kFullUnlockProgress);
+    data.unlockChess = std::clamp(data.unlockChess, 0, kMostModels);
 }
 
 std::string_view NameOf(PropChangeReason reason) {
@@ -59,6 +73,7 @@ void GameUserData::Init() {
 void GameUserData::ReadFromLocal() {
     if (std::optional<UserData> stored = file.Read()) {
         data = std::move(*stored);
+        Bound(data);
         if (data.installVersion.empty()) data.installVersion = "1.0.0";
         SaveToLocal();
         data.unlockChess = std::max(data.unlockChess, GameConfigKey::UnlockChessCount());
@@ -92,7 +107,7 @@ void GameUserData::Migrate() {
 
     data.unlockChess = GameConfigKey::UnlockChessCount();
     data.unlockChessProgress = 0;
-    const int levelReached = App::Prefs().GetInt(GameManager::kLevelKey, 1);
+    const int levelReached = AnswerRanges::kLevels.Bound(App::Prefs().GetInt(GameManager::kLevelKey, 1));
     for (int level = 1; level < levelReached; ++level) {
         data.unlockChessProgress += GameManager::EachLevelUnlockChessProgress(level);
         if (data.unlockChessProgress < kFullUnlockProgress) continue;
@@ -106,15 +121,15 @@ CommonRewardModel GameUserData::AddRewardModel(CommonRewardModel reward) {
     if (reward.coins > 0) CoinsManager::Instance().AddCoins(reward.coins, true);
     if (std::max({reward.tip, reward.freeze, reward.recall, reward.fan}) > 0) {
         if (ABTestManger::IsShowFan()) reward.fan += std::exchange(reward.freeze, 0);
-        data.autoTipCount += reward.tip;
-        data.freezeCount += reward.freeze;
-        data.recallCount += reward.recall;
-        data.windCount += reward.fan;
+        data.autoTipCount = AnswerRanges::kBoosters.Add(data.autoTipCount, reward.tip);
+        data.freezeCount = AnswerRanges::kBoosters.Add(data.freezeCount, reward.freeze);
+        data.recallCount = AnswerRanges::kBoosters.Add(data.recallCount, reward.recall);
+        data.windCount = AnswerRanges::kBoosters.Add(data.windCount, reward.fan);
         SaveToLocal();
         OnPropUpdated->Raise();
     }
     if (reward.magnet > 0) {
-        data.magnetCount += reward.magnet;
+        data.magnetCount = AnswerRanges::kBoosters.Add(data.magnetCount, reward.magnet);
         SaveToLocal();
         BaseEventManager::TDSet(kMagnetStock, data.magnetCount);
         OnMagnetCountUpdated->Raise();
@@ -200,8 +215,8 @@ void GameUserData::TrackPropsChange(PropChangeReason reason, int tip, int freeze
 }
 
 void GameUserData::AddStar(int n) {
-    data.starCount += n;
-    data.starTotal += n;
+    data.starCount = AnswerRanges::kStars.Add(data.starCount, n);
+    data.starTotal = AnswerRanges::kStars.Add(data.starTotal, n);
     ActivityManager::Instance().CheckFlowerGameStart(n);
     OnStarCountUpdated->Raise();
     SaveToLocal();

@@ -33,6 +33,8 @@ public:
     void Init();
     void ReadFromLocal();
     void SaveToLocal();
+    /// Whether the record was read from its copy at the start.
+    bool WasRestored() const { return file.WasRestored(); }
 
     /// The general grant. While the wind booster is in the game, freezes are credited as winds; the result is the
     /// bundle as it was credited.

@@ -1,5 +1,8 @@
 #include "core/data/UserDataFile.h"
 
+#include <algorithm>
+#include <set>
+
 #include "core/data/GameConfigKey.h"
 #include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
@@ -34,19 +37,39 @@ std::optional<UserData> UserDataFile::Read() {
     DataFolder& files = App::Files();
     fileBytes = files.Read(localPath).value_or("");
     copyBytes = files.Read(kCopyPath).value_or("");
-    lost = false;
+    lost = restored = false;
     WriteHeldBack();
-    if (!files.Exists(localPath)) return std::nullopt;
+    const bool present = files.Exists(localPath);
+    if (!present && !files.Exists(kCopyPath)) return std::nullopt;
 
     UserData data;
-    if (FromNrbf(fileBytes, data)) return data;
-
-    // Copied rather than moved: should the run end before the next save, a missing file would mean a fresh install.
-    Log::Error("The player's record is damaged, and is set aside as userInfo.dat.bad.");
-    files.Write(kDamagedPath, fileBytes);
-    if (FromNrbf(copyBytes, data)) return data;
+    if (present && IsWhole(fileBytes, copyBytes) && FromNrbf(fileBytes, data)) return data;
+    if (present) {
+        // Copied rather than moved, so that the file stays as it is until the next save replaces it.
+        Log::Error("The player's record is damaged, and is set aside as userInfo.dat.bad.");
+        files.Write(kDamagedPath, fileBytes);
+    } else {
+        Log::Error("The player's record is missing, and its copy is read in its place.");
+    }
+    if (IsWhole(copyBytes, {}) && FromNrbf(copyBytes, data)) {
+        restored = true;
+        return data;
+    }
+    // What can be read of a damaged file is still more than a fresh record holds.
+    if (present && FromNrbf(fileBytes, data)) return data;
     lost = true;
     return std::nullopt;
+}
+
+bool UserDataFile::IsWhole(std::string_view bytes, std::string_view copy) {
+    static const std::set<std::string> known = MembersOf(StoredTypeOf<UserData>());
+    const std::optional<std::set<std::string>> members = NrbfMembers(bytes);
+    if (!members || !std::ranges::includes(known, *members)) return false;
+    // A member of the copy that the file lacks was lost, since both are written together; a record from before the
+    // member existed lacks it in both.
+    const std::set<std::string> inCopy = NrbfMembers(copy).value_or(std::set<std::string>{});
+    return std::ranges::all_of(
+        inCopy, [&](const std::string& member) { return !known.contains(member) || members->contains(member); });
 }
 
 void UserDataFile::Write(const UserData& data) {
@@ -69,6 +92,7 @@ void UserDataFile::Write(const UserData& data) {
 
 bool UserDataFile::WriteFiles(const std::string& bytes) {
     const bool written = WriteIfChanged(localPath, bytes, fileBytes);
+    App::Files().NoteSave(localPath, written);
     WriteIfChanged(kCopyPath, bytes, copyBytes);
     return written;
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/data/GameConfigKey.h"
+#include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/app/App.h"
@@ -29,8 +30,11 @@ void TestScript::DebugOnTest(std::string_view text) { debug->append("\n").append
 
 void TestScript::ResetAll() {
     App::Prefs().DeleteAll();
+    // The copies go too, or the next start would take them for the files that a fault lost.
+    App::Prefs().KeepCopy();
     using namespace GameConfigKey;
-    for (std::string_view file : {PlayInfoPath, ActivityCachePath, GlobalConfigPath}) ResetLocalFile(file);
+    for (std::string_view file : {PlayInfoPath, StoredKeys::PlayInfoCopyPath, ActivityCachePath, GlobalConfigPath})
+        ResetLocalFile(file);
 }
 
 void TestScript::ResetLocalFile(std::string_view filePath) {

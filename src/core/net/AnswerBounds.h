@@ -11,10 +11,15 @@ namespace orvandel {
 /// The range that a number of a server's answer is held to.
 struct AnswerRange {
     int64_t low, high;
+
+    /// The value held to the range, which lies within an int.
+    int Bound(int64_t value) const { return static_cast<int>(std::clamp(value, low, high)); }
+    /// `held + amount`, stopping at the ends of the range.
+    int Add(int64_t held, int64_t amount) const { return Bound(held + amount); }
 };
 
-/// The ranges that limits elsewhere depend on. Each lies far beyond what a player reaches, and far enough below the
-/// limit of an int that sums of them stay exact.
+/// What a player can hold, far beyond what one reaches and far enough below the limit of an int that sums of them stay
+/// exact. Limits elsewhere depend on them, and the game holds what it reads from its own files to the same ranges.
 namespace AnswerRanges {
 inline constexpr AnswerRange kLevels{0, 1'000'000};
 inline constexpr AnswerRange kCoins{0, 100'000'000};

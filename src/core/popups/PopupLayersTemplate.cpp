@@ -1,4 +1,5 @@
 #include "core/popups/PopUpManager.h"
+#include "core/popups/SaveNotices.h"
 #include "core/popups/ToastManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@ PopUpManager& BuildPopupLayers(Node& scene, int popupOrder, int toastOrder) {
     Widget toasts = Widget("PopUpManager").With<Canvas>(toastOrder);
     toasts.GetNode().Add<ToastManager>().toastPrefab = {"Toast", BuildToast};
     auto& manager = toasts.GetNode().Add<PopUpManager>();
+    toasts.GetNode().Add<SaveNotices>();
     manager.popCanvas = popCanvas;
     Wash(Color::Hex(0x0D1030, 0.76f)).Named("Cover").Blocking().Hidden().Into(manager.cover).AddTo(popCanvas);
     std::move(toasts).AddTo(scene);

@@ -152,4 +152,12 @@ bool DataFolder::Rename(std::string_view from, std::string_view to) {
     return (MakeFolderFor(target) && rename(PathOf(from).c_str(), target.c_str()) == 0) || Failed("rename", from);
 }
 
+void DataFolder::NoteSave(std::string_view store, bool saved) {
+    if (saved) {
+        if (const auto found = failingSaves.find(store); found != failingSaves.end()) failingSaves.erase(found);
+    } else {
+        failingSaves.emplace(store);
+    }
+}
+
 }  // namespace orvandel

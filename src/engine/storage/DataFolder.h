@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ public:
     /// For tests: called with the name of each file that `Write` is about to replace.
     std::function<void(std::string_view name)> beforeWrite;
 
+    /// The stores that hold the player's progress note here whether each save of theirs went through, so that the game
+    /// can tell the player while one cannot, as on a full disk.
+    void NoteSave(std::string_view store, bool saved);
+    bool SavesFail() const { return !failingSaves.empty(); }
+
 private:
     /// `counted`: each write is a step of `DiskSteps`, as those of a log are not.
     bool WriteAll(int file, std::string_view bytes, bool counted);
@@ -61,6 +67,7 @@ private:
     int lock = -1;
     int writeCount = 0;
     int failingWrite = 0;
+    std::set<std::string, std::less<>> failingSaves;
 };
 
 }  // namespace orvandel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/storage/Record.h"
 
 namespace orvandel {
@@ -58,6 +60,11 @@ StoredType StoredTypeOf() {
 std::string WriteNrbf(const Value& record, const StoredType& type);
 /// Empty, with the reason logged as a warning, unless the bytes begin with a whole graph whose root is of that class.
 std::optional<Value> ReadNrbf(std::string_view bytes, const StoredType& type);
+
+/// The members that the classes of a file name, each as "Class.member"; nothing for damaged bytes.
+std::optional<std::set<std::string>> NrbfMembers(std::string_view bytes);
+/// The members of the records within a type, in the same form.
+std::set<std::string> MembersOf(const StoredType& type);
 
 template <records::Record T>
 std::string ToNrbf(const T& record) {

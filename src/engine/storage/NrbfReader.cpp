@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "engine/base/Log.h"
@@ -16,6 +17,12 @@ using Kind = StoredType::Kind;
 /// Limits what a small file can unfold into by referring to one object many times.
 constexpr int64_t kMaxUnfoldedBytes = 16 << 20;
 
+/// A wider number of the file stops at the limits of the member's type rather than becoming zero.
+int Saturated(int64_t number) {
+    return static_cast<int>(
+        std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 /// Walks a graph along a record's type. The type is finite, so the walk ends even where the graph has cycles.
 class RecordReader {
 public:
@@ -26,7 +33,7 @@ public:
         if (type.nullable && std::holds_alternative<std::monostate>(cell)) return nullptr;
         switch (type.kind) {
             case Kind::Bool: return Number(cell).AsBool();
-            case Kind::Int32: return Number(cell).AsInt();
+            case Kind::Int32: return Saturated(Number(cell).AsInt64());
             case Kind::Int64: return Number(cell).AsInt64();
             case Kind::Single: return Number(cell).AsFloat();
             case Kind::Double: return Number(cell).AsDouble();
@@ -126,7 +133,33 @@ private:
     int64_t budget = kMaxUnfoldedBytes;
 };
 
+void AddMembers(const StoredType& type, std::set<std::string>& members) {
+    for (const StoredType& part : type.parts) {
+        if (type.kind == Kind::Class) members.insert(fmt::format("{}.{}", type.className, part.memberName));
+        AddMembers(part, members);
+    }
+}
+
 }  // namespace
+
+std::optional<std::set<std::string>> NrbfMembers(std::string_view bytes) {
+    try {
+        std::set<std::string> members;
+        for (const auto& [id, layout] : ParseGraph(bytes).layouts) {
+            for (const std::string_view name : layout.memberNames)
+                members.insert(fmt::format("{}.{}", layout.name, name));
+        }
+        return members;
+    } catch (const DamagedFile&) {
+        return std::nullopt;
+    }
+}
+
+std::set<std::string> MembersOf(const StoredType& type) {
+    std::set<std::string> members;
+    AddMembers(type, members);
+    return members;
+}
 
 std::optional<Value> ReadNrbf(std::string_view bytes, const StoredType& type) {
     try {

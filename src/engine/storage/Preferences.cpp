@@ -14,22 +14,27 @@
 #include "engine/base/Log.h"
 #include "engine/storage/CountingVfs.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferencesFile.h"
 
 namespace orvandel {
 namespace {
 
-constexpr std::string_view kFile = "prefs.db";
+using preferences::kCopy;
+using preferences::kFile;
 /// The log of changes that waits to be folded into the database is folded in when it passes this many pages, and cut
 /// back to this many bytes when it starts again, so that a long run leaves it small.
 constexpr int kLogPages = 16;
 constexpr int kLogBytes = 64 * 1024;
 
+/// Besides a damaged file, one whose table refuses rows: it opens, and then keeps nothing.
 bool MeansDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+           code == SQLITE_MISMATCH;
 }
 
-void SetAside(DataFolder& folder) {
+/// Returns the name it was set aside as.
+std::string SetAside(DataFolder& folder) {
     std::string name = fmt::format("{}.bad", kFile);
     for (int copy = 2; folder.Exists(name); ++copy) name = fmt::format("{}.bad{}", kFile, copy);
     for (const std::string suffix : {"", "-wal", "-shm"}) {
@@ -37,16 +42,18 @@ void SetAside(DataFolder& folder) {
             folder.Rename(part, name + suffix);
     }
     Log::Error(fmt::format("{} is damaged and was set aside as {}.", kFile, name));
+    return name;
 }
 
 }  // namespace
 
 class Preferences::Store {
 public:
-    using Entry = std::variant<int, float, std::string>;
+    using Entry = preferences::Entry;
 
-    explicit Store(const DataFolder& folder)
-        : database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
+    explicit Store(DataFolder& folder)
+        : folder(folder),
+          database(folder.PathOf(kFile).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, 0,
                    InstallCountingVfs()) {
         database.exec(folder.Syncs() ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
         if (database.execAndGet("PRAGMA quick_check").getString() != "ok") {
@@ -55,12 +62,9 @@ public:
         database.exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         database.exec(
             fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {}", kLogPages, kLogBytes));
+        preferences::CheckWrites(database);
         for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();) {
-            const std::string key = rows.getColumn(0).getString();
-            const SQLite::Column value = rows.getColumn(1);
-            if (value.isInteger()) entries[key] = value.getInt();
-            if (value.isFloat()) entries[key] = static_cast<float>(value.getDouble());
-            if (value.isText()) entries[key] = value.getString();
+            if (auto entry = preferences::EntryOf(rows.getColumn(1))) entries[rows.getColumn(0).getString()] = *entry;
         }
     }
 
@@ -105,6 +109,8 @@ public:
 
     bool IsHeld() const { return holds > 0; }
 
+    SQLite::Database& File() { return database; }
+
     void WhenStored(std::function<void()> action) {
         whenStored.push_back(std::move(action));
         Save();
@@ -124,8 +130,10 @@ private:
                 for (const std::string& key : unsaved) SaveRow(key);
                 transaction.commit();
                 unsaved.clear();
+                folder.NoteSave(kFile, true);
             } catch (const SQLite::Exception& error) {
                 Log::Error(fmt::format("Could not write {}: {}", kFile, error.what()));
+                folder.NoteSave(kFile, false);
                 return;
             }
         }
@@ -153,6 +161,7 @@ private:
         change.exec();
     }
 
+    DataFolder& folder;
     SQLite::Database database;
     std::map<std::string, Entry, std::less<>> entries;
     std::set<std::string> unsaved;  ///< Keys whose write failed are tried again with the next change.
@@ -161,19 +170,41 @@ private:
     std::vector<std::function<void()>> whenStored;
 };
 
-Preferences::Preferences(DataFolder& folder) {
+Preferences::Preferences(DataFolder& folder) : folder(folder) {
+    const bool firstStart = !folder.Exists(kFile);
+    std::string setAside;
     for (const bool firstTry : {true, false}) {
         try {
             store = std::make_unique<Store>(folder);
-            return;
+            break;
         } catch (const SQLite::Exception& error) {
             if (!firstTry || !MeansDamage(error)) {
                 throw FatalError(fmt::format("{} cannot be opened: {}.", folder.PathOf(kFile).string(), error.what()));
             }
-            SetAside(folder);
+            setAside = SetAside(folder);
         }
     }
+    // A file that is gone while its copy is not was lost, for a fresh install has neither.
+    if (!setAside.empty()) {
+        Restore(preferences::ReadRows(folder.PathOf(setAside)));
+    } else if (firstStart && folder.Exists(kCopy)) {
+        Log::Error(fmt::format("{} is missing, and its copy is read in its place.", kFile));
+        Restore({});
+    }
+    KeepCopy();
 }
+
+void Preferences::Restore(preferences::Salvage salvage) {
+    // What could be read of the damaged file is newer than the copy, which only fills in the rows that could not.
+    if (!salvage.whole) salvage.rows.merge(preferences::ReadRows(folder.PathOf(kCopy)).rows);
+    if (salvage.rows.empty()) return;
+    const Batch together(*this);
+    for (auto& [key, entry] : salvage.rows) std::visit([&](auto& value) { store->Set(key, std::move(value)); }, entry);
+    restored = true;
+    Log::Error(fmt::format("{} values of {} were restored.", salvage.rows.size(), kFile));
+}
+
+void Preferences::KeepCopy() { preferences::WriteCopy(store->File(), folder); }
 
 Preferences::~Preferences() = default;
 

@@ -8,12 +8,17 @@
 namespace orvandel {
 
 class DataFolder;
+namespace preferences {
+struct Salvage;
+}  // namespace preferences
 
 /// Small values by key, kept in "prefs.db". Reads come from memory, and a change is stored at once unless it changes
 /// nothing. A key holds one value of one type: asking for another type gives the fallback.
 class Preferences {
 public:
-    /// A damaged file is set aside as "prefs.db.bad" and the store starts empty.
+    /// A damaged file, or one whose table refuses rows, is set aside as "prefs.db.bad", and the store starts with what
+    /// can still be read of it, filled in from the copy "prefs.db.bak" where rows could not; a missing file beside a
+    /// copy starts from the copy. Then the copy is made again.
     explicit Preferences(DataFolder& folder);
     ~Preferences();
 
@@ -51,9 +56,19 @@ public:
     /// Folds the log of changes into the database and empties it, once the open batches are stored.
     void Checkpoint();
 
+    /// Whether the store had to be brought back from a damaged or missing file at its start.
+    bool WasRestored() const { return restored; }
+    /// Replaces the copy with what is stored now, unless that fails its check.
+    void KeepCopy();
+
 private:
     class Store;
+
+    void Restore(preferences::Salvage salvage);
+
+    DataFolder& folder;
     std::unique_ptr<Store> store;
+    bool restored = false;
 };
 
 }  // namespace orvandel

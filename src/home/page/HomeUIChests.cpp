@@ -6,6 +6,7 @@
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
+#include "core/net/AnswerBounds.h"
 #include "core/popups/PopUpManager.h"
 #include "core/ui/ExtensionMethod.h"
 #include "engine/app/App.h"
@@ -38,8 +39,10 @@ void ShowReady(Node& readyButton, bool ready) {
 }  // namespace
 
 void HomeUI::ReadThresholds() {
-    canPickLevel = App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox, GameConfigKey::kFirstLevelBox);
-    canPickStar = App::Prefs().GetInt(starKey, kStarsPerChest);
+    // Held to the ranges of the level and the stars, or a damaged threshold would open chest after chest.
+    canPickLevel =
+        AnswerRanges::kLevels.Bound(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox, GameConfigKey::kFirstLevelBox));
+    canPickStar = AnswerRanges::kStars.Bound(App::Prefs().GetInt(starKey, kStarsPerChest));
 }
 
 bool HomeUI::CanPickLevelTreasure() const { return GameManager::Instance().maxLevelID >= canPickLevel; }

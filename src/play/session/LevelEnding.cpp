@@ -36,6 +36,8 @@ constexpr int kEarnestTriples = 5, kEarnestSeconds = 30;
 void GamePlay::OnGameOver(bool success) {
     if (!std::exchange(isPlaying, false)) return;
     const Preferences::Batch together(App::Prefs());
+    // The copy that a damaged store falls back to keeps up with each level.
+    App::Prefs().WhenStored([] { App::Prefs().KeepCopy(); });
     // A continue bought for this level has served it.
     OwedReward::Continue.Cancel();
     PassFaildCount(success);

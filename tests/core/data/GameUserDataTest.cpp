@@ -1,3 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <limits>
+
 #include "core/GameManager.h"
 #include "core/data/CoinsManager.h"
 #include "engine/storage/Json.h"
@@ -13,6 +17,23 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int kFirstModels = 199;
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+
+/// A record as another program might write it, with a number wider than the game's.
+struct WideRecord {
+    int64_t starTotal = 0;
+
+    static constexpr std::string_view kStoredName = "UserData";
+    static void Describe(auto& self, auto& visit) { visit("starTotal", self.starTotal); }
+};
+
+/// A record that lacks most members.
+struct PartRecord {
+    int starCount = 0;
+
+    static constexpr std::string_view kStoredName = "UserData";
+    static void Describe(auto& self, auto& visit) { visit("starCount", self.starCount); }
+};
 
 class GameUserDataTest : public CoreTest {
 protected:
@@ -70,6 +91,7 @@ TEST_F(GameUserDataTest, AnEarlyRecordIsMigratedFromTheLevelCounter) {
     for (const auto& [level, batches, progress] : cases) {
         SCOPED_TRACE(level);
         game.files.Write("userInfo.dat", Sample("userInfo.early.dat"));
+        game.files.Delete("userInfo.dat.bak");
         Launch([level] { App::Prefs().SetInt("Level-Index", level); });
         const UserData stored = Stored();
         EXPECT_EQ(stored.unlockChess, kFirstModels + 8 * batches);
@@ -96,12 +118,36 @@ TEST_F(GameUserDataTest, ADamagedRecordIsSetAsideAndTheLastGoodCopyGoesOn) {
     EXPECT_EQ(Stored().autoTipCount, 6);
 }
 
-TEST_F(GameUserDataTest, ADeletedRecordIsNotBroughtBackFromTheCopy) {
-    Launch();
-    Player().AddStar(40);
-    game.files.Delete("userInfo.dat");
-    Launch();
-    EXPECT_EQ(Data().starCount, 0);
+// A file that reads may still have lost a value: one flipped bit in a member's name leaves that member out.
+TEST_F(GameUserDataTest, AMissingRecordOrOneThatLostAMemberIsReadFromItsCopy) {
+    const CapturedLog log;
+    const auto flipped = [](std::string bytes, std::string_view name) {
+        bytes[bytes.find(name) + name.size() - 1] ^= 1;
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::function<std::optional<std::string>(const std::string&)> damage;
+    } cases[] = {
+        {"missing", [](const std::string&) { return std::nullopt; }},
+        {"a member's name", [&](const std::string& good) { return flipped(good, "starCount"); }},
+        {"a registration's member", [&](const std::string& good) { return flipped(good, "uid"); }},
+        {"a member too few", [](const std::string&) { return ToNrbf(PartRecord{.starCount = 3}); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCOPED_TRACE(what);
+        game.files.Delete("userInfo.dat.bad");
+        Launch();
+        Player().SaveRegisterData(8);
+        Player().AddStar(40 - Data().starCount);
+        const std::optional<std::string> damaged = damage(*game.files.Read("userInfo.dat"));
+        damaged ? game.files.Write("userInfo.dat", *damaged) : game.files.Delete("userInfo.dat");
+        Launch();
+        EXPECT_EQ(Data().starCount, 40);
+        EXPECT_EQ(Data().registerData.value_or(UserRegisterData{}).uid, 8);
+        EXPECT_EQ(Stored().starCount, 40);
+        EXPECT_EQ(game.files.Read("userInfo.dat.bad"), damaged);
+    }
 }
 
 TEST_F(GameUserDataTest, AFailedSaveLeavesTheOldRecordAndIsMadeUpFor) {
@@ -159,6 +205,54 @@ TEST_F(GameUserDataTest, ARecordThatWaitsIsWrittenOnlyOverTheFileItWasKeptFor) {
         EXPECT_FALSE(App::Prefs().HasKey("unwritten_user_info_over"));
         game.files.Write("userInfo.dat", newer);
     }
+}
+
+// What the files hold is held to what a player can hold, as the server's answers are, and what is added stops there.
+TEST_F(GameUserDataTest, WhatComesFromDiskIsHeldToWhatAPlayerCanHold) {
+    UserData record{.autoTipCount = -5,
+                    .freezeCount = kMaxInt,
+                    .magnetCount = -1,
+                    .windCount = 200'000,
+                    .starCount = kMaxInt,
+                    .starTotal = -3,
+                    .unlockChessProgress = kMaxInt,
+                    .lastVersion = std::string(App::kVersion)};
+    game.files.Write("userInfo.dat", ToNrbf(record));
+    Launch();
+    const UserData& data = Data();
+    EXPECT_THAT((std::array{data.autoTipCount, data.freezeCount, data.magnetCount, data.windCount}),
+                ElementsAre(0, 100'000, 0, 100'000));
+    EXPECT_THAT((std::array{data.starCount, data.starTotal, data.unlockChessProgress}),
+                ElementsAre(100'000'000, 0, 100));
+
+    Player().AddStar(5);
+    Player().AddTipCount(kMaxInt);
+    Player().AddMagent(kMaxInt);
+    EXPECT_EQ(Stored().starCount, 100'000'000);
+    EXPECT_EQ(Stored().starTotal, 5);
+    EXPECT_EQ(Stored().autoTipCount, 100'000);
+    EXPECT_EQ(Stored().magnetCount, 100'000);
+
+    game.files.Write("userInfo.dat", ToNrbf(WideRecord{.starTotal = 8'589'934'597}));
+    game.files.Delete("userInfo.dat.bak");
+    game.Quit();
+    SQLite::Database(game.files.PathOf("prefs.db").string(), SQLite::OPEN_READWRITE)
+        .exec("REPLACE INTO prefs VALUES ('LOCALKEY_COINS', 8589934597), ('LOCALKEY_TOTAL_COINS', -8589934597)");
+    game.Launch();
+    EXPECT_EQ(Data().starTotal, 100'000'000) << "not its low bits, nor nothing";
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 100'000'000);
+    EXPECT_EQ(CoinsManager::Instance().totalCoins, 0);
+}
+
+TEST_F(GameUserDataTest, AMigrationFromTheHighestLevelCounterUnlocksTheModelsOfAMillionLevels) {
+    std::vector<int> unlocked;
+    for (const int level : {1'000'000, kMaxInt}) {
+        game.files.Write("userInfo.dat", Sample("userInfo.early.dat"));
+        Launch([level] { App::Prefs().SetInt("Level-Index", level); });
+        unlocked.push_back(Data().unlockChess);
+    }
+    EXPECT_GT(unlocked[0], kFirstModels);
+    EXPECT_EQ(unlocked[1], unlocked[0]);
 }
 
 TEST_F(GameUserDataTest, EachKindOfRewardRaisesItsOwnEventAndFreezesBecomeWinds) {

@@ -15,9 +15,9 @@ TEST_F(OwedRewardTest, AStoredDebtIsPaidOnlyWithinItsBounds) {
     Start();
     const CommonRewardModel before = Holdings();
     const int stars = Record().starCount;
-    App::Prefs().SetString("level_owed_reward", R"({"coins": -5000, "tip": 2000000000, "freeze": 7, "star": -3})");
+    App::Prefs().SetString("level_owed_reward", R"({"coins": 2000000000, "tip": -5000, "freeze": 7, "star": -3})");
     Restart();
-    EXPECT_EQ(Holdings(before), (CommonRewardModel{.tip = OwedReward::kMostOwed, .fan = 7}));
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = OwedReward::kMostOwed, .fan = 7}));
     EXPECT_EQ(Record().starCount, stars);
     EXPECT_FALSE(App::Prefs().HasKey("level_owed_reward"));
 }

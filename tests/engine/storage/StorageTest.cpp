@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -8,6 +10,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ScratchFolder.h"
+#include "support/CapturedLog.h"
 
 namespace orvandel {
 namespace {
@@ -165,20 +168,80 @@ TEST_F(StorageTest, WhatWaitsForABatchRunsOnceTheBatchIsStored) {
     EXPECT_THAT(stored, ElementsAre(30, 40, 40));
 }
 
-TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndNeverLost) {
+// The copy is made at each start, so what the damage hides since then comes back from the file itself where it can.
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideAndRestoredFromTheirCopy) {
+    const CapturedLog log;
     Preferences(folder).SetInt("coins", 5);
     const std::string good = *folder.Read("prefs.db");
+    EXPECT_FALSE(Preferences(folder).WasRestored());
+    std::string flipped = good;
+    flipped[3] ^= 4;
     const std::pair<std::string, const char*> cases[] = {
         {std::string(5000, 'x'), "prefs.db.bad"},
-        {good.substr(0, 4096) + std::string(good.size() - 4096, 'x'), "prefs.db.bad2"},
-        {good.substr(0, 4096), "prefs.db.bad3"},
+        {flipped, "prefs.db.bad2"},
+        {good.substr(0, 4096) + std::string(good.size() - 4096, 'x'), "prefs.db.bad3"},
+        {good.substr(0, 4096), "prefs.db.bad4"},
     };
     for (const auto& [damaged, aside] : cases) {
+        SCOPED_TRACE(aside);
         folder.Write("prefs.db", damaged);
-        EXPECT_FALSE(Preferences(folder).HasKey("coins"));
-        Preferences(folder).SetInt("coins", 6);
-        EXPECT_EQ(Preferences(folder).GetInt("coins"), 6);
-        EXPECT_TRUE(folder.Read(aside) == damaged) << aside;
+        Preferences restored(folder);
+        EXPECT_TRUE(restored.WasRestored());
+        EXPECT_EQ(restored.GetInt("coins"), 5);
+        EXPECT_TRUE(folder.Read(aside) == damaged);
+    }
+    EXPECT_FALSE(Preferences(folder).WasRestored());
+}
+
+TEST_F(StorageTest, RowsThatADamagedPageHidesComeFromTheCopyAndTheRestFromTheFile) {
+    const CapturedLog log;
+    const auto text = [](int row) { return fmt::format("{:0>200}", row); };
+    {
+        Preferences preferences(folder);
+        const Preferences::Batch together(preferences);
+        for (int row = 0; row < 200; ++row) preferences.SetString(fmt::format("row {}", row), text(row));
+    }
+    Preferences(folder).SetInt("Level-Index", 301);
+    std::string damaged = *folder.Read("prefs.db");
+    const size_t page = damaged.find(text(100)) / 4096 * 4096;
+    damaged.replace(page, 4096, std::string(4096, 'x'));
+    folder.Write("prefs.db", damaged);
+
+    const Preferences restored(folder);
+    EXPECT_TRUE(restored.WasRestored());
+    EXPECT_EQ(restored.GetInt("Level-Index"), 301) << "only the damaged file knows it";
+    for (int row = 0; row < 200; ++row) EXPECT_EQ(restored.GetString(fmt::format("row {}", row)), text(row)) << row;
+}
+
+TEST_F(StorageTest, MissingPreferencesAreReadFromTheirCopy) {
+    const CapturedLog log;
+    Preferences(folder).SetInt("coins", 5);
+    EXPECT_FALSE(Preferences(folder).WasRestored());
+    folder.Delete("prefs.db");
+    EXPECT_EQ(Preferences(folder).GetInt("coins"), 5);
+    EXPECT_FALSE(DataFolder(scratch.path / "fresh").Exists("prefs.db.bak"));
+}
+
+// A file whose table refuses rows would lose every change while the game plays on with what it read.
+TEST_F(StorageTest, PreferencesThatRefuseRowsAreSetAsideAndTheirRowsKept) {
+    const CapturedLog log;
+    const struct {
+        const char* shape;
+        int coins;
+    } cases[] = {
+        {"CREATE VIEW prefs AS SELECT 'coins' AS key, 5 AS value", 5},
+        {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, since NOT NULL); INSERT INTO prefs VALUES ('coins', 5, 1)",
+         5},
+        {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)", 0},
+    };
+    for (const auto& [shape, coins] : cases) {
+        SCOPED_TRACE(shape);
+        for (const char* part : {"prefs.db", "prefs.db.bak"}) folder.Delete(part);
+        SQLite::Database(folder.PathOf("prefs.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(shape);
+        Preferences(folder).SetInt("level", 2);
+        const Preferences after(folder);
+        EXPECT_EQ(after.GetInt("level"), 2);
+        EXPECT_EQ(after.GetInt("coins"), coins);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "drive/monkey/Dice.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Nrbf.h"
+#include "engine/storage/PreferencesFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "home/lives/LifeManager.h"
@@ -138,6 +139,10 @@ std::string CheckRecords(const DataFolder& files) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files.Path())) {
         const std::string name = entry.path().filename();
         if (name.find(".bad") != name.npos) return name + " was set aside as damaged";
+        if (name == preferences::kCopy) {
+            if (!preferences::ReadRows(entry.path()).whole) return name + " does not load";
+            continue;
+        }
         if (!name.ends_with(".dat") && !name.ends_with(".bak")) continue;
         const auto bytes = files.Read(entry.path().lexically_relative(files.Path()).string());
         if (!bytes || !LoadsAsRecord(name, *bytes)) return name + " does not load";
