@@ -151,9 +151,9 @@ TEST_F(LevelEndTest, CoinRewardsPayOnceAndAnAdDoublesThem) {
         std::string_view button;
         int paid;
     } cases[] = {
-        {GameType::rewardCoin, 30, "claimButton", 30}, {GameType::rewardCoin, 30, "watchADButton", 60},
-        {GameType::rewardCoin, 0, "claimButton", 0},   {GameType::zuma, 7, "claimButton", 7},
-        {GameType::zuma, 7, "watchADButton", 14},      {GameType::zuma, 0, "watchADButton", 0},
+        {GameType::rewardCoin, 30, "claimButton", 30},  {GameType::rewardCoin, 30, "watchADButton", 60},
+        {GameType::rewardCoin, 0, "continueButton", 0}, {GameType::zuma, 7, "claimButton", 7},
+        {GameType::zuma, 7, "watchADButton", 14},       {GameType::zuma, 0, "continueButton", 0},
     };
     for (const auto& [type, earned, button, paid] : cases) {
         SCOPED_TRACE(std::string(NameOf(type)) + " " + std::string(button));
@@ -166,6 +166,25 @@ TEST_F(LevelEndTest, CoinRewardsPayOnceAndAnAdDoublesThem) {
         EXPECT_EQ(Record().starCount, 0);
         EXPECT_EQ(Record().unlockChessProgress, type == GameType::zuma ? 0 : 25);
         EXPECT_EQ(OpenPopups().size(), type == GameType::zuma ? 1u : 0u);
+    }
+}
+
+TEST_F(LevelEndTest, NothingEarnedIsNeitherClaimedNorMultipliedByAnAd) {
+    const struct {
+        GameType type;
+        bool dial;
+    } cases[] = {
+        {GameType::zuma, false}, {GameType::rewardCoin, false}, {GameType::normal, false}, {GameType::normal, true}};
+    for (const auto& [type, dial] : cases) {
+        SCOPED_TRACE(std::string(NameOf(type)) + (dial ? " dial" : ""));
+        Quit();
+        StartLevel({.level = 9});
+        Complete(0, type, dial);
+        EXPECT_FALSE(FindPressable("watchADButton"));
+        EXPECT_FALSE(FindPressable("claimButton"));
+        EXPECT_TRUE(FindPressable("continueButton"));
+        EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::StartsWith("x"))));
+        EXPECT_FALSE(Shows("Get"));
     }
 }
 

@@ -44,6 +44,15 @@ Reach Won(int level, void (PopUpManager::*open)(), GameType type = GameType::nor
     };
 }
 
+/// The moving chain's end, when the chain took no coins.
+void ChainWithoutCoins(GameDriver& game) {
+    EnterLevel(game, kPlainLevel);
+    GameDriver::RetypeLevel(GameType::zuma);
+    GamePlay::Instance().Scene().gamePlayUI->starCount = 0;
+    GameManager::Instance().GamePass();
+    Popups().ShowLevelSuccess();
+}
+
 /// Leaves the strip nothing but that offer.
 void OfferOnly(ItemPopType type) { PopConfigManager::Instance().configList = {{.type = type}}; }
 
@@ -137,6 +146,7 @@ Gallery LevelEndGallery() {
         {"end_complete", Won(kPlainLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_hard", Won(kHardLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_coins", Won(kPlainLevel, &Pop::ShowLevelSuccess, GameType::rewardCoin)},
+        {"end_complete_nothing", ChainWithoutCoins},
         {"end_coin_flight", CoinFlight},
         {"end_complete_dial", Won(kPlainLevel, &Pop::ShowLevelSuccessNew)},
         {"end_box_full_free", BoxFull(kPlainLevel, 1250, 0)},
