@@ -123,7 +123,7 @@ Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts) {
     root.Add(ChainPaths().Into(screen.zumaPath));
     root.Add(Frost().Into(clock.frostObj));
     root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
-    root.Add(std::move(cover));
+    root.Add(Layer(std::move(cover)).Into(screen.tutorialLayers));
     root.Add(Dock());
     root.Add(Tray(parts));
     root.Add(BoosterRows(screen));
@@ -134,7 +134,7 @@ Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts) {
     root.Add(Layer().Named("Flights").Into(screen.flightLayer));
     root.Add(PropFlights(parts, screen));
     root.Add(WinFireworks().With<PlayParticle>().Into(screen.playParticle));
-    root.Add(Tutorials(screen, rayCast, coverNode));
+    root.Add(Tutorials(screen, rayCast, coverNode).Into(screen.tutorialLayers));
     return root;
 }
 
