@@ -37,7 +37,8 @@ Widget Header(GamePlayUI& screen, GameTimerManager& clock) {
                      Row(10,
                          IconButton("icon/moon", Tone::Bonus, Bind<&GamePlayUI::PressLight>(screen), 108)
                              .As<&GamePlayUI::lightBtn>(screen),
-                         IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108)
+                         AnsweringEscape(
+                             IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108))
                              .As<&GamePlayUI::pauseBtn>(screen)))
                      .Size(1125, 130)
                      .Aligned(Edge::kRight)
