@@ -14,6 +14,7 @@
 #include "home/level_end/LevelPass.h"
 #include "home/lives/LifeManager.h"
 #include "home/unlock/ShowMedalModels.h"
+#include "home/wallet/TopCoins.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/screen/GamePlayUI.h"
@@ -262,6 +263,30 @@ TEST_F(LevelEndTest, TheBalanceTakesThePlaceOfTheLevelsTitleWhileItIsUp) {
     ASSERT_TRUE(TapWhenReady("PressClose"));
     Wait(1);
     EXPECT_TRUE(Shows(title)) << "the fail screen shows no balance";
+}
+
+// The header is at its fullest with the theme button beside the pause button.
+TEST_F(LevelEndTest, TheBalanceLeavesTheDimmedClockInView) {
+    const auto expectClear = [](std::string_view screen) {
+        const auto counters = Scene::FindAll<TopCoins>();
+        const auto found =
+            std::ranges::find(counters, "Balance", [](TopCoins* coins) { return coins->GetNode().name; });
+        ASSERT_NE(found, counters.end()) << screen;
+        const Node* balance = &(*found)->GetNode();
+        EXPECT_LT(balance->WorldRect().max.x, Play().Scene().gamePlayUI->clockT->WorldRect().min.x) << screen;
+    };
+    const StartState theme{.level = 20, .coins = 250, .config = [](auto& config) { config.show_light = true; }};
+    StartLevel(theme);
+    FillTray();
+    expectClear("box full");
+    Quit();
+    StartLevel(theme);
+    RunOutOfTime();
+    expectClear("time up");
+    Quit();
+    StartLevel(theme);
+    Complete(30, GameType::rewardCoin);
+    expectClear("coin level");
 }
 
 TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelWasLeft) {

@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/config/GameConfigModel.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/offers/PopConfigManager.h"
@@ -23,8 +24,9 @@ using Reach = std::function<void(GameDriver&)>;
 
 constexpr int kPlainLevel = 9, kHardLevel = 20;
 
+/// With the theme button in the header, as a server has it, where the header is at its fullest.
 void EnterLevel(GameDriver& game, int level, int coins = 1250) {
-    game.StartLevel({.level = level, .coins = coins});
+    game.StartLevel({.level = level, .coins = coins, .config = [](auto& config) { config.show_light = true; }});
     GamePlay::Instance().Scene().gamePlayUI->PropChangeStarText(37);
 }
 
