@@ -3,6 +3,7 @@
 #include "drive/TeamWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -129,6 +130,7 @@ TEST_F(TeamPageTest, TheNicknameIsAskedForOnceCheckedAndCut) {
         Enter("input", entry);
         Press({"PressOK"});
         EXPECT_TRUE(Shows(toast)) << entry;
+        EXPECT_TRUE(Input::IsTyping()) << "the refused name stays in hand: " << entry;
     }
     Enter("input", "Twelve Chars!!");
     Press({"PressOK", "homeTab", "teamTab"});
