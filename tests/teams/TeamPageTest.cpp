@@ -161,7 +161,9 @@ TEST_F(TeamPageTest, FoundingSendsTheFormAndCostsTwoHundredCoins) {
     Press({"createButton"});
     EXPECT_TRUE(Shows("Team name should be at least three characters!"));
     Enter("teamNameInput", "Night Owls Forever");
+    EXPECT_TRUE(Shows("0/60"));
     Enter("descriptionInput", "Hoot");
+    EXPECT_TRUE(Shows("4/60")) << "the description counts its characters against the limit";
     Press({"browseButton", "Badge2", "teamTypeButton2", "LeftLevelButton", "righLeveltButton", "righLeveltButton",
            "righLeveltButton"});
     EXPECT_TRUE(Shows("You have to reach level 150 to increase required level limit."));
