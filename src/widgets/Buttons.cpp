@@ -71,7 +71,14 @@ Widget RoundButton(std::string sprite, Tone tone, Callback<> onClick, float size
     return GlyphButton("round", std::move(sprite), tone, std::move(onClick), size);
 }
 
-Widget CloseButton(Callback<> onClick) { return RoundButton("glyph/close", Tone::Alert, std::move(onClick), 112); }
+Widget CloseButton(Callback<> onClick) {
+    return AnsweringEscape(RoundButton("glyph/close", Tone::Alert, std::move(onClick), 112));
+}
+
+Widget AnsweringEscape(Widget button) {
+    button.GetNode().Get<Button>()->answersEscape = true;
+    return button;
+}
 
 Widget TextButton(std::string term, Callback<> onClick, Ink ink) {
     return Tappable(std::move(onClick)).Size(520, 100).Holding(Label(std::move(term), 50, ink).Fill());

@@ -19,7 +19,10 @@ Widget IconPushButton(std::string sprite, std::string term, Tone tone, Callback<
 /// A rounded square around a glyph or an icon, the part "Icon".
 Widget IconButton(std::string sprite, Tone tone, Callback<> onClick = {}, float size = 120);
 Widget RoundButton(std::string sprite, Tone tone, Callback<> onClick = {}, float size = 120);
+/// Escape presses it.
 Widget CloseButton(Callback<> onClick = {});
+/// Makes Escape press the button, whenever a finger could.
+Widget AnsweringEscape(Widget button);
 /// A quiet action that is only a text: "No, thanks".
 Widget TextButton(std::string term, Callback<> onClick = {}, Ink ink = Theme::kOnDark);
 

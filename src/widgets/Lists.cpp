@@ -1,8 +1,54 @@
 #include "widgets/Lists.h"
 
+#include <fmt/format.h>
+
+#include "engine/text/Utf8.h"
 #include "widgets/Effects.h"
 
 namespace orvandel {
+namespace {
+
+/// A limit that the player cannot see reads as a text cut short for no reason.
+class CharacterCount final : public Component {
+public:
+    Ref<InputField> field;
+    Ref<Text> count;
+
+private:
+    void OnCreate() override {
+        field->onValueChanged.Subscribe(*this, [this](const std::string&) { Show(); });
+        Show();
+    }
+    void Show() { count->SetText(fmt::format("{}/{}", Utf8::Length(field->GetText()), field->characterLimit)); }
+};
+
+constexpr float kCountHeight = 44;
+
+/// `reserved` is kept free below the text.
+Widget FieldBox(std::string placeholderTerm, float width, int characterLimit, float height, float reserved) {
+    const bool tall = height > 150;
+    const Vec2 corner = tall ? Edge::kTopLeft : Edge::kLeft;
+    const Insets margins{28, tall ? 24.0f : 6, 28, (tall ? 20.0f : 2) + reserved};
+
+    Widget box = Plate("kit/field", width, height).Named("Input");
+    auto& field = box.GetNode().Add<InputField>();
+    field.characterLimit = characterLimit;
+    box.Add(Layer(Label(std::move(placeholderTerm), 42, Theme::kFaintOnPaper)
+                      .Named("Placeholder")
+                      .Fill()
+                      .Aligned(corner)
+                      .Into(field.placeholder),
+                  PlayerText(0, 42).Fill().Aligned(corner).Into(field.label))
+                .Fill(margins)
+                .Clipped());
+
+    TextStyle style = field.label->Style();
+    style.wrap = style.bestFit = tall;
+    field.label->SetStyle(style);
+    return box;
+}
+
+}  // namespace
 
 Widget ScrollList(float spacing) {
     Widget list = Widget("List").Clipped();
@@ -40,25 +86,17 @@ Widget FailedNote(std::string term, Callback<> onRetry, Ink ink) {
 }
 
 Widget TextBox(std::string placeholderTerm, float width, int characterLimit, float height) {
-    const bool tall = height > 150;
-    const Vec2 corner = tall ? Edge::kTopLeft : Edge::kLeft;
-    const Insets margins{28, tall ? 24.0f : 6, 28, tall ? 20.0f : 2};
+    return FieldBox(std::move(placeholderTerm), width, characterLimit, height, 0);
+}
 
-    Widget box = Plate("kit/field", width, height).Named("Input");
-    auto& field = box.GetNode().Add<InputField>();
-    field.characterLimit = characterLimit;
-    box.Add(Layer(Label(std::move(placeholderTerm), 42, Theme::kFaintOnPaper)
-                      .Named("Placeholder")
-                      .Fill()
-                      .Aligned(corner)
-                      .Into(field.placeholder),
-                  PlayerText(0, 42).Fill().Aligned(corner).Into(field.label))
-                .Fill(margins)
-                .Clipped());
-
-    TextStyle style = field.label->Style();
-    style.wrap = style.bestFit = tall;
-    field.label->SetStyle(style);
+Widget CountedTextBox(std::string placeholderTerm, float width, int characterLimit, float height) {
+    Widget box = FieldBox(std::move(placeholderTerm), width, characterLimit, height + kCountHeight, kCountHeight);
+    auto& counter = box.GetNode().Add<CharacterCount>();
+    counter.field = *box.GetNode().Get<InputField>();
+    box.Add(Label({}, 34, Theme::kFaintOnPaper)
+                .Size(200, kCountHeight)
+                .Pin(Edge::kBottomRight, -28, 10)
+                .Into(counter.count));
     return box;
 }
 

@@ -20,5 +20,8 @@ Widget FailedNote(std::string term, Callback<> onRetry = {}, Ink ink = Theme::kO
 
 /// A box with an `InputField`. One higher than 150 wraps its text.
 Widget TextBox(std::string placeholderTerm, float width, int characterLimit, float height = 110);
+/// A tall text box with a count of its characters against its limit in the corner, such as "23/60", on a line of its
+/// own below `height` of text.
+Widget CountedTextBox(std::string placeholderTerm, float width, int characterLimit, float height);
 
 }  // namespace orvandel

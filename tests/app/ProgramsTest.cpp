@@ -90,6 +90,39 @@ TEST_F(ProgramsTest, TheGameTakesRealClicksInARealWindowAndQuitsInOrder) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
+// Xlib meets a lost window or display in the middle of some call, and would end the process there. The level's
+// record of its events is written only as the game quits.
+TEST_F(ProgramsTest, AWindowOrDisplayLostFromOutsideEndsTheGameAsSigtermDoes) {
+    for (std::string_view loss : {"xdotool windowclose $window", "kill $server"}) {
+        const Outcome outcome = RunScript(fmt::format(R"(
+            rm -rf data display
+            Xvfb -displayfd 3 -nolisten tcp -screen 0 800x1100x24 3>display 2>/dev/null &
+            server=$!
+            until [ -s display ]; do sleep 0.1; done
+            export DISPLAY=:$(cat display)
+            env -u SDL_VIDEODRIVER $bin/orvandel --data data --size 540x960 --developer 2>log &
+            game=$!
+            until grep -qs '"event":"level_begin"' data/analytics/product.jsonl; do
+                kill -0 $game || {{ cat log; exit 1; }}
+                sleep 0.1
+            done
+            window=$(xdotool search --sync --onlyvisible --name '^Orvandel$')
+            sleep 0.5
+            {}
+            wait $game
+            echo "exit $?"
+            grep -A3 'display is lost' log
+            [ -s data/data/GameEventInfoData.dat ] && echo saved
+            kill $server 2>/dev/null
+            wait $server
+        )",
+                                                      loss));
+        EXPECT_THAT(outcome.output, HasSubstr("exit 0\n")) << loss << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("display is lost")) << loss;
+        EXPECT_THAT(outcome.output, HasSubstr("saved")) << loss;
+    }
+}
+
 // Started from a desktop's menu, the game has no terminal: the reason is in a box, which it waits for.
 TEST_F(ProgramsTest, AGameThatCannotStartSaysWhyInABoxWhereThereIsADisplay) {
     const struct {

@@ -6,8 +6,10 @@
 #include "core/util/CommonUtil.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "play/session/GamePlay.h"
 #include "support/GameTest.h"
 #include "widgets/Kit.h"
 
@@ -104,6 +106,34 @@ TEST_F(PopupsTest, ACloseCallbackMayOpenTheSamePopupAgain) {
         Wait(0.3f);
         EXPECT_EQ(closes, expected);
     }
+}
+
+// A text field takes the first Escape for itself, as it takes Enter.
+TEST_F(PopupsTest, EscapeIsTheTopmostPopupsCloseButtonOrTheLevelsPauseButton) {
+    const auto escape = [this](size_t popupsLeft) {
+        Input::PressKey(Key::Escape);
+        Wait(0.5f);
+        EXPECT_EQ(OpenPopups().size(), popupsLeft) << testing::PrintToString(OpenPopups());
+    };
+    escape(0);
+    ASSERT_TRUE(TapWhenReady("OnSettingClick"));
+    Popups().OpenSettingNameInput();
+    ASSERT_TRUE(TapWhenReady("input"));
+    ASSERT_TRUE(Input::IsTyping());
+    escape(2);
+    EXPECT_FALSE(Input::IsTyping());
+    escape(1);
+    escape(0);
+
+    Quit();
+    StartLevel();
+    escape(1);
+    EXPECT_TRUE(IsOpen("gamePause"));
+    escape(0);
+    EXPECT_TRUE(GamePlay::Instance().IsPlaying());
+    Popups().Open(kScale);
+    escape(1);
+    EXPECT_TRUE(IsOpen("scale")) << "a popup without a close button keeps the pause button from the key";
 }
 
 TEST_F(PopupsTest, ToastsStackUpAndLeave) {

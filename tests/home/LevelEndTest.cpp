@@ -14,6 +14,7 @@
 #include "home/level_end/LevelPass.h"
 #include "home/lives/LifeManager.h"
 #include "home/unlock/ShowMedalModels.h"
+#include "home/wallet/TopCoins.h"
 #include "play/builders/BaseBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/screen/GamePlayUI.h"
@@ -151,9 +152,9 @@ TEST_F(LevelEndTest, CoinRewardsPayOnceAndAnAdDoublesThem) {
         std::string_view button;
         int paid;
     } cases[] = {
-        {GameType::rewardCoin, 30, "claimButton", 30}, {GameType::rewardCoin, 30, "watchADButton", 60},
-        {GameType::rewardCoin, 0, "claimButton", 0},   {GameType::zuma, 7, "claimButton", 7},
-        {GameType::zuma, 7, "watchADButton", 14},      {GameType::zuma, 0, "watchADButton", 0},
+        {GameType::rewardCoin, 30, "claimButton", 30},  {GameType::rewardCoin, 30, "watchADButton", 60},
+        {GameType::rewardCoin, 0, "continueButton", 0}, {GameType::zuma, 7, "claimButton", 7},
+        {GameType::zuma, 7, "watchADButton", 14},       {GameType::zuma, 0, "continueButton", 0},
     };
     for (const auto& [type, earned, button, paid] : cases) {
         SCOPED_TRACE(std::string(NameOf(type)) + " " + std::string(button));
@@ -166,6 +167,25 @@ TEST_F(LevelEndTest, CoinRewardsPayOnceAndAnAdDoublesThem) {
         EXPECT_EQ(Record().starCount, 0);
         EXPECT_EQ(Record().unlockChessProgress, type == GameType::zuma ? 0 : 25);
         EXPECT_EQ(OpenPopups().size(), type == GameType::zuma ? 1u : 0u);
+    }
+}
+
+TEST_F(LevelEndTest, NothingEarnedIsNeitherClaimedNorMultipliedByAnAd) {
+    const struct {
+        GameType type;
+        bool dial;
+    } cases[] = {
+        {GameType::zuma, false}, {GameType::rewardCoin, false}, {GameType::normal, false}, {GameType::normal, true}};
+    for (const auto& [type, dial] : cases) {
+        SCOPED_TRACE(std::string(NameOf(type)) + (dial ? " dial" : ""));
+        Quit();
+        StartLevel({.level = 9});
+        Complete(0, type, dial);
+        EXPECT_FALSE(FindPressable("watchADButton"));
+        EXPECT_FALSE(FindPressable("claimButton"));
+        EXPECT_TRUE(FindPressable("continueButton"));
+        EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::StartsWith("x"))));
+        EXPECT_FALSE(Shows("Get"));
     }
 }
 
@@ -243,6 +263,30 @@ TEST_F(LevelEndTest, TheBalanceTakesThePlaceOfTheLevelsTitleWhileItIsUp) {
     ASSERT_TRUE(TapWhenReady("PressClose"));
     Wait(1);
     EXPECT_TRUE(Shows(title)) << "the fail screen shows no balance";
+}
+
+// The header is at its fullest with the theme button beside the pause button.
+TEST_F(LevelEndTest, TheBalanceLeavesTheDimmedClockInView) {
+    const auto expectClear = [](std::string_view screen) {
+        const auto counters = Scene::FindAll<TopCoins>();
+        const auto found =
+            std::ranges::find(counters, "Balance", [](TopCoins* coins) { return coins->GetNode().name; });
+        ASSERT_NE(found, counters.end()) << screen;
+        const Node* balance = &(*found)->GetNode();
+        EXPECT_LT(balance->WorldRect().max.x, Play().Scene().gamePlayUI->clockT->WorldRect().min.x) << screen;
+    };
+    const StartState theme{.level = 20, .coins = 250, .config = [](auto& config) { config.show_light = true; }};
+    StartLevel(theme);
+    FillTray();
+    expectClear("box full");
+    Quit();
+    StartLevel(theme);
+    RunOutOfTime();
+    expectClear("time up");
+    Quit();
+    StartLevel(theme);
+    Complete(30, GameType::rewardCoin);
+    expectClear("coin level");
 }
 
 TEST_F(LevelEndTest, AnAdContinuesTheLevelAfterItsScreenHasClosedUnlessTheLevelWasLeft) {

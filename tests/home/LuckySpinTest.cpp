@@ -61,6 +61,18 @@ TEST_F(LuckySpinTest, ADayOfSpinsStopsOnEachPrizePaysBothBonusesAndCloses) {
     EXPECT_FALSE(FindPressable("spinButton"));
 }
 
+TEST_F(LuckySpinTest, TheFreeSpinGivesWayToTheAdSpinAsSoonAsItIsTaken) {
+    StartAfter(0);
+    ASSERT_TRUE(Tap("spinButton"));
+    const LuckySpinPopUp& popup = *Scene::Find<LuckySpinPopUp>();
+    const auto offers = [&](SpinState state) { return popup.items[static_cast<int>(state)]->IsActive(); };
+    SpinWheel();
+    EXPECT_TRUE(offers(SpinState::Ad) && !offers(SpinState::Free)) << "while the wheel turns";
+    EXPECT_FALSE(popup.button->IsInteractable());
+    EXPECT_TRUE(WaitUntil([&] { return popup.button->IsInteractable(); }));
+    EXPECT_TRUE(offers(SpinState::Ad));
+}
+
 TEST_F(LuckySpinTest, ASpinPaysOnceWheneverItsPopupCloses) {
     StartAfter(0);
     size_t spins = 0;

@@ -4,6 +4,7 @@
 #include "drive/TeamWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -129,6 +130,7 @@ TEST_F(TeamPageTest, TheNicknameIsAskedForOnceCheckedAndCut) {
         Enter("input", entry);
         Press({"PressOK"});
         EXPECT_TRUE(Shows(toast)) << entry;
+        EXPECT_TRUE(Input::IsTyping()) << "the refused name stays in hand: " << entry;
     }
     Enter("input", "Twelve Chars!!");
     Press({"PressOK", "homeTab", "teamTab"});
@@ -159,7 +161,9 @@ TEST_F(TeamPageTest, FoundingSendsTheFormAndCostsTwoHundredCoins) {
     Press({"createButton"});
     EXPECT_TRUE(Shows("Team name should be at least three characters!"));
     Enter("teamNameInput", "Night Owls Forever");
+    EXPECT_TRUE(Shows("0/60"));
     Enter("descriptionInput", "Hoot");
+    EXPECT_TRUE(Shows("4/60")) << "the description counts its characters against the limit";
     Press({"browseButton", "Badge2", "teamTypeButton2", "LeftLevelButton", "righLeveltButton", "righLeveltButton",
            "righLeveltButton"});
     EXPECT_TRUE(Shows("You have to reach level 150 to increase required level limit."));

@@ -8,10 +8,11 @@ namespace {
 constexpr int kWidestName = 12;
 constexpr std::string_view kEllipsis = "…";
 
-/// Control characters, the two separators that break a line, and the marks that change the direction of text.
+/// Control characters, the two separators that break a line, the marks that change the direction of text, and the
+/// characters of no width, which would let two names that look alike differ.
 bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x061C ||
-           (c >= 0x200E && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
 }
 
 /// Characters that take the room of two Latin letters: those of Chinese and Japanese, and emoji.

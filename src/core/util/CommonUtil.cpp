@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/util/QentCommonUtil.h"
+#include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
 #include "engine/device/Device.h"
@@ -148,8 +149,18 @@ std::string QentCommonUtil::RequestPropResetTime(std::string_view key) {
     const double left = TimeSubNow(ReadLocalDate(key));
     if (left <= 0) return {};
     const ClockFace face(left);
-    if (left > 3600) return fmt::format("{}h {}m", face.hours, face.minutes);
-    return fmt::format("{}m {}s", face.hours * 60 + face.minutes, face.seconds);
+    if (left > 3600) return HoursAndMinutes(face.hours, face.minutes);
+    return MinutesAndSeconds(face.hours * 60 + face.minutes, face.seconds);
+}
+
+std::string QentCommonUtil::HoursAndMinutes(int hours, int minutes) {
+    const std::string slots[] = {std::to_string(hours), std::to_string(minutes)};
+    return FillSlots(App::Translate("{0}h {1}m"), slots);
+}
+
+std::string QentCommonUtil::MinutesAndSeconds(int minutes, int seconds) {
+    const std::string slots[] = {std::to_string(minutes), std::to_string(seconds)};
+    return FillSlots(App::Translate("{0}m {1}s"), slots);
 }
 
 std::string QentCommonUtil::FormatTime(double seconds) {

@@ -16,6 +16,9 @@ public:
     static double TimeSubNow(DateTime date);
     /// The time until the stored date: "2h 5m", "4m 30s", or nothing once it has passed.
     static std::string RequestPropResetTime(std::string_view key);
+    /// "2h 5m" and "4m 30s", in the player's language.
+    static std::string HoursAndMinutes(int hours, int minutes);
+    static std::string MinutesAndSeconds(int minutes, int seconds);
 
     static std::string FormatTime(double seconds);     ///< "1:2:5"
     static std::string FormatTimeTwo(double seconds);  ///< "01:02:05"

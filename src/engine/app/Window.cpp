@@ -11,6 +11,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
+#include "engine/app/DisplayWatch.h"
 #include "engine/app/WindowInput.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -89,12 +90,19 @@ WindowShape Measure(SDL_Window* window) {
 struct Window::State {
     explicit State(std::optional<Vec2> size)
         : window(video, size ? *size : FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {}
+    // Whatever SDL would do to a lost window or display meets only errors there, and the process is about to end.
+    ~State() {
+        if (!watch.Lost()) return;
+        window.Abandon();
+        video.Abandon();
+    }
 
     void Handle(const SDL_Event& event, Application& application);
     void FollowSize();
 
     Video video = OpenDisplay();
     GlWindow window;
+    DisplayWatch watch{window.Get()};
     Renderer renderer;
     WindowShape shape;
     WindowInput input{shape};
@@ -131,7 +139,9 @@ void Window::State::FollowSize() {
 }
 
 void Window::State::Handle(const SDL_Event& event, Application& application) {
-    if (event.type == SDL_QUIT) application.quitRequested = true;
+    watch.Notice(event);
+    // A lost window or display ends the game as SIGTERM does.
+    if (event.type == SDL_QUIT || watch.Lost()) application.quitRequested = true;
     if (event.type != SDL_WINDOWEVENT) return input.Handle(event);
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return application.SetPaused(true);
@@ -152,7 +162,7 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
     };
     while (true) {
         for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event, application);
-        if (application.quitRequested) return;
+        if (application.quitRequested || state->watch.Lost()) return;
         if (application.IsPaused()) {
             swap();
             SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);

@@ -20,7 +20,8 @@ public:
 
     /// Gives `Screen` the picture's size. Call it once the application exists, before its scene is built.
     void ShareSize() const;
-    /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to quit.
+    /// Runs frames until the window is closed or lost, its display is lost, SIGINT or SIGTERM arrives, or the game asks
+    /// to quit.
     void Run(Application& application, const std::function<void()>& afterFirstFrame = {});
 
     /// Says why the game cannot start in a message box, and returns once the player has closed it. A game started

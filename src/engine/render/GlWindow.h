@@ -15,7 +15,15 @@ public:
 
     explicit Video(Driver driver);
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        if (!abandoned) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// Leaves SDL's video as it is, for a display that is gone.
+    void Abandon() { abandoned = true; }
+
+private:
+    bool abandoned = false;
 };
 
 /// A window with a current GLES 3 context. Throws `FatalError` when there is no GLES 3.
@@ -29,6 +37,11 @@ public:
     /// Whether pictures are shown through the window's own surface rather than swapped. GL drawn in software would
     /// otherwise send the whole window to the display at each swap, however little changed.
     bool ShowsThroughSurface() const { return throughSurface; }
+    /// Forgets the window and its context without destroying them, for a display that is gone.
+    void Abandon() {
+        context.release();
+        window.release();
+    }
 
 private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};

@@ -19,6 +19,9 @@ public:
 
     Event<> onClick;
     Event<State> onStateChanged;
+    /// Escape presses it, as a finger would: a dialog's close button, a game's pause button. Of those that are shown,
+    /// the frontmost takes the key, and only when a finger could press it there and then.
+    bool answersEscape = false;
     /// Raised before any button's `onClick`.
     static inline StaticEvent<Button&> AnyClicked;
 

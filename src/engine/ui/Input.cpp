@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/EscapeKey.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
@@ -169,8 +170,9 @@ void Wheel(Vec2 pixel, float notches) {
 
 void PressKey(Key key) {
     state->queue.push_back([=] {
-        InputField* field = InputField::Focused();
-        field ? field->HandleKey(key) : state->keys.push_back(key);
+        if (InputField* field = InputField::Focused()) return field->HandleKey(key);
+        state->keys.push_back(key);
+        if (key == Key::Escape) PressEscapeButton();
     });
 }
 

@@ -17,6 +17,8 @@ bool KeyWentDown(Key key);
 /// Whether a text input has the keyboard.
 bool IsTyping();
 bool IsDown(int pointer);
+/// The pointer with which a key presses a button.
+inline constexpr int kKeyPointer = -1;
 /// The node that would receive a press at that pixel, or else the one that would stop it; null when there is neither.
 Node* PressTarget(Vec2 pixel);
 

@@ -70,17 +70,24 @@ void LevelPass::OnCreate() {
     InitTheAttritube();
 
     payout->isCoins = isCoinsLevel = PlayedType() == GameType::rewardCoin || PlayedType() == GameType::zuma;
-    if (isCoinsLevel) {
+    if (isCoinsLevel)
         StarImage->sprite = CoinSprite;
+    else
+        targetTransform->Parent()->SetActive(false);
+    // A coin reward's factor is fixed, and nothing has no factor at all: neither shows the pointer.
+    const bool earned = medalStarCount > 0;
+    if (isCoinsLevel || !earned) {
         popupBg->GetNode().SetSize(kCoinPanelSize);
         DymicGo->SetActive(false);
-    } else {
-        targetTransform->Parent()->SetActive(false);
     }
+    for (const Ref<Button>& button : {claimButton, watchADButton, watchADButtonSpin})
+        if (button) button->GetNode().SetActive(earned);
+    continueButton->GetNode().SetActive(!earned);
     StartPointer();
     RefreshMultiplier();
 
-    claimButton->onClick.Subscribe(Bind<&LevelPass::OnClaimClick>(*this));
+    for (const Ref<Button>& button : {claimButton, continueButton})
+        button->onClick.Subscribe(Bind<&LevelPass::OnClaimClick>(*this));
     for (const Ref<Button>& button : {watchADButton, watchADButtonSpin})
         if (button) button->onClick.Subscribe(Bind<&LevelPass::OnWatchClick>(*this));
 }
@@ -208,7 +215,7 @@ void LevelPass::FinishAdReward() {
 
 void LevelPass::DisableButtons() {
     isTaken = true;
-    for (const Ref<Button>& button : {claimButton, watchADButton, watchADButtonSpin})
+    for (const Ref<Button>& button : {claimButton, watchADButton, watchADButtonSpin, continueButton})
         if (button) button->SetInteractable(false);
 }
 

@@ -37,6 +37,8 @@ public:
     void InitTheAttritube();
 
     Ref<Button> claimButton, watchADButton;
+    /// In the place of both when the level earned nothing, which is neither claimed nor multiplied.
+    Ref<Button> continueButton;
     /// A second button for the same ad; a layout may lack it.
     Ref<Button> watchADButtonSpin;
     Ref<Text> starCountText, adMultCount;

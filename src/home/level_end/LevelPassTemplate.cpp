@@ -60,7 +60,8 @@ Widget Choices(LevelPass& pass) {
                          Label("Get", 56, Theme::InkOn(Tone::Bonus)).Width(140).At(-16, 0),
                          Figure({}, 84, Theme::kGoldOnDark).Width(170).Pin(Edge::kRight, -24).Into(pass.adMultCount));
     return Row(30, PushButton("Claim", Tone::Go).Width(370).As<&LevelPass::claimButton>(pass),
-               PushButton(std::move(offer), Tone::Bonus).Width(500).As<&LevelPass::watchADButton>(pass))
+               PushButton(std::move(offer), Tone::Bonus).Width(500).As<&LevelPass::watchADButton>(pass),
+               PushButton("Continue", Tone::Go).Width(500).As<&LevelPass::continueButton>(pass))
         .Pin(Edge::kBottom, 0, 110);
 }
 

@@ -56,7 +56,9 @@ Widget Backdrop(float alpha) { return Wash(Color::Hex(0x0D1030, alpha)).Named("B
 
 Widget PoppingIn(Widget widget, float delay) { return std::move(widget).With<PopIn>(delay); }
 
-Widget CoinCounter() { return Balance().Pin(Edge::kTopLeft, 70, -40).With<InPlaceOfTitle>(); }
+// Narrower than elsewhere: the header beside it may hold the theme button as well as the pause button, which brings
+// the clock closer.
+Widget CoinCounter() { return Balance().Width(270).Pin(Edge::kTopLeft, 40, -40).With<InPlaceOfTitle>(); }
 
 Widget VictoryPanel(std::string term, float width, float height) {
     return Group(Sunburst(1500).CenterOn(Edge::kTop, 0, 60), StarCrown().CenterOn(Edge::kTop, 0, 190),

@@ -137,6 +137,8 @@ void LuckySpinPopUp::StartSpin() {
         OwedReward::Spin.Owe(
             {.coins = unpaidReward.coins + unpaidBonus, .tip = unpaidReward.tip, .freeze = unpaidReward.freeze});
     }
+    // The free spin is taken: the button, off while the wheel turns, already offers the next.
+    CheckButton();
     const auto restingAngle = static_cast<float>(kSectorDegrees * static_cast<int>(*unpaidPrize));
     Tween::Number(*this, 0, restingAngle - kFullTurns, kTurnSeconds,
                   [this](float angle) {

@@ -10,6 +10,7 @@
 #include "core/config/GlobalConfig.h"
 #include "core/data/GameConfigKey.h"
 #include "core/util/CommonUtil.h"
+#include "core/util/QentCommonUtil.h"
 
 namespace orvandel {
 namespace {
@@ -89,7 +90,7 @@ float SpinController::GetProgress() const { return static_cast<float>(GetTodaySp
 std::string SpinController::RemainingTime() const {
     const DateTime now = CommonUtil::Now();
     const int minutes = (24 - now.Hour()) * 60 - now.Minute();
-    return fmt::format("{}h {}m", minutes / 60, minutes % 60);
+    return QentCommonUtil::HoursAndMinutes(minutes / 60, minutes % 60);
 }
 
 int SpinController::CheckStageReward() const {

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "play/boosters/MagentChess.h"
+#include "play/builders/PremanentBoardBuilder.h"
 #include "play/builders/ZuMaBoardBuilder.h"
 #include "play/chess/ChessItem.h"
 #include "play/field/GamePlane.h"
@@ -50,6 +51,13 @@ void BoosterEffects::Freeze() {
 void BoosterEffects::AddPlayTime(int seconds) { play.Scene().gameTimer->AddPlayTime(seconds); }
 
 bool BoosterEffects::ExplodTheItems() {
+    Blow();
+    // A figure's pieces can only rise and fall back into their places: the wind has them trade places as well.
+    if (dynamic_cast<PremanentBoardBuilder*>(play.BoardBuilder().Get())) play.StartRoutine(ChangeAllItemPosition());
+    return true;
+}
+
+void BoosterEffects::Blow() {
     play.ResetAutoTipTime();
     play.Scene().gamePlayUI->StopJumpFan();
     Node& wind = play.Scene().effectsT->Instantiate(play.Scene().fanAnimaObj);
@@ -61,7 +69,6 @@ bool BoosterEffects::ExplodTheItems() {
         chain->After("ZuMaFanRemove", kPushSeconds, [chain] { chain->FanRemove(); });
     else
         play.StartRoutine(Force());
-    return true;
 }
 
 Routine BoosterEffects::Force() {
@@ -78,30 +85,33 @@ Routine BoosterEffects::Force() {
 }
 
 void BoosterEffects::ChangePositionWithBoom() {
-    ExplodTheItems();
+    Blow();
     play.StartRoutine(ChangeAllItemPosition());
 }
 
 Routine BoosterEffects::ChangeAllItemPosition() {
     constexpr float kMoveSeconds = 1;
     co_await RealSeconds(kPushSeconds);
-    std::vector<Ref<Collider>> moving;
+    std::vector<Ref<ChessItem>> moving;
     std::vector<Vec3> places;
     for (const Ref<ChessItem>& chess : play.BoardBuilder()->allChess) {
         if (!chess->CanBeTaken()) continue;
-        moving.emplace_back(chess->GetNode().Get<Collider>());
+        moving.push_back(chess);
         places.push_back(chess->GetNode().Position());
     }
     App::Rng().Shuffle(places);
     for (size_t i = 0; i < moving.size(); ++i) {
-        moving[i]->SetEnabled(false);
+        moving[i]->GetNode().Get<Collider>()->SetEnabled(false);
         Tween::Move(moving[i]->GetNode(), places[i], kMoveSeconds);
+        // Recalled from the tray, a figure's piece falls back into its new column.
+        moving[i]->SetPlace(places[i]);
     }
 
     // Not left to each move's end: a tip cuts a move short, and its object may come back from the tray.
     co_await Seconds(kMoveSeconds);
-    for (const Ref<Collider>& collider : moving)
-        if (collider && !collider->GetNode().IsInside(*play.Scene().effectsT)) collider->SetEnabled(true);
+    for (const Ref<ChessItem>& chess : moving)
+        if (chess && !chess->GetNode().IsInside(*play.Scene().effectsT))
+            chess->GetNode().Get<Collider>()->SetEnabled(true);
 }
 
 void BoosterEffects::ShowMagent(bool isBegin) {

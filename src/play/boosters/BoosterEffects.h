@@ -16,7 +16,7 @@ public:
     bool AutoTip();
     void Freeze();
     void AddPlayTime(int seconds);
-    /// The wind.
+    /// The wind, which on a figure has the pieces change places too. Always true.
     bool ExplodTheItems();
     /// The wind, after which the objects change places.
     void ChangePositionWithBoom();
@@ -28,6 +28,8 @@ public:
     void StopPush() { forceTime = 0; }
 
 private:
+    /// Blows the heap up and outward, or the chain's objects off.
+    void Blow();
     Routine Force();
     Routine ChangeAllItemPosition();
 

@@ -18,6 +18,8 @@ public:
 
     /// Puts the object there, and makes that the place to which it returns from the tray.
     void SetPos(Vec3 position);
+    /// Where the object falls back to when it is recalled from the tray; it stays where it is.
+    void SetPlace(Vec3 place) { originPos = place; }
     /// Holds the object above its place: from now on it can only fall.
     void SetupPremanent();
 

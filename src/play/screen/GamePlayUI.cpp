@@ -52,6 +52,9 @@ void GamePlayUI::OnCreate() {
 void GamePlayUI::OnGameOver(bool) { StopJumpTip(); }
 
 void GamePlayUI::OnFrame() {
+    // A hand under a popup would point at what the popup dims and keeps from the finger.
+    const bool covered = Popups().HasListedPopup() || GamePlay::Instance().IsOfferingMagnet();
+    for (const Ref<Node>& layer : tutorialLayers) layer->SetActive(!covered);
     if (!GamePlay::Instance().IsPlaying() || Time::SmoothDelta() <= 0) return;
     averageTime += 1 / Time::SmoothDelta();
     averageFrame = averageTime / ++averageCount;

@@ -118,6 +118,8 @@ public:
     Template FindObjUIPrefab;
     Ref<Node> helpHead, helpTip, lightHelpRoot;
     Ref<HelpBubble> helpBubble;
+    /// All that the tutorials show, which waits while a popup covers the level or is about to.
+    std::vector<Ref<Node>> tutorialLayers;
 
 private:
     void OnCreate() override;

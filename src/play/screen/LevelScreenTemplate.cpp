@@ -37,7 +37,8 @@ Widget Header(GamePlayUI& screen, GameTimerManager& clock) {
                      Row(10,
                          IconButton("icon/moon", Tone::Bonus, Bind<&GamePlayUI::PressLight>(screen), 108)
                              .As<&GamePlayUI::lightBtn>(screen),
-                         IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108)
+                         AnsweringEscape(
+                             IconButton("glyph/pause", Tone::Plain, Bind<&GamePlayUI::PressPause>(screen), 108))
                              .As<&GamePlayUI::pauseBtn>(screen)))
                      .Size(1125, 130)
                      .Aligned(Edge::kRight)
@@ -123,7 +124,7 @@ Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts) {
     root.Add(ChainPaths().Into(screen.zumaPath));
     root.Add(Frost().Into(clock.frostObj));
     root.Add(Background("level/alarm").Into(clock.timeOutEffectImage));
-    root.Add(std::move(cover));
+    root.Add(Layer(std::move(cover)).Into(screen.tutorialLayers));
     root.Add(Dock());
     root.Add(Tray(parts));
     root.Add(BoosterRows(screen));
@@ -134,7 +135,7 @@ Widget LevelScreen(const GamePlay& play, LevelSceneParts& parts) {
     root.Add(Layer().Named("Flights").Into(screen.flightLayer));
     root.Add(PropFlights(parts, screen));
     root.Add(WinFireworks().With<PlayParticle>().Into(screen.playParticle));
-    root.Add(Tutorials(screen, rayCast, coverNode));
+    root.Add(Tutorials(screen, rayCast, coverNode).Into(screen.tutorialLayers));
     return root;
 }
 

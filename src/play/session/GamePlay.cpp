@@ -125,7 +125,7 @@ void GamePlay::GameStart() {
     isUseMagnet = false;
     if (type == GameType::normal && GlobalConfig::GetGameConfig().magnet &&
         GameManager::Instance().maxLevelID >= kFirstMagnetLevel)
-        StartRoutine(OfferMagnet());
+        magnetOffer = StartRoutine(OfferMagnet());
     try {
         SetUpBoard(type);
     } catch (const FatalError& error) {

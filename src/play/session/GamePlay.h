@@ -116,6 +116,8 @@ public:
     bool WillPlayEnd() const { return willPlayEnd; }
     /// A magnet, chosen before the level or from a prop, has been used in it.
     bool IsUseMagnet() const { return isUseMagnet; }
+    /// The level has just started and its magnet offer is about to open.
+    bool IsOfferingMagnet() const { return magnetOffer.IsRunning(); }
     /// The theme-switch tutorial is showing.
     bool IsShowLightHelp() const { return isShowLightHelp; }
     int UseFreezeCount() const { return useFreezeCount; }
@@ -192,6 +194,7 @@ private:
     LevelGuide guide{*this};
     bool willPlayEnd = false;
     bool isUseMagnet = false;
+    RoutineHandle magnetOffer;
     bool isShowLightHelp = false;
     int useFreezeCount = 0, failCount = 0;
     bool firstBreak = true;

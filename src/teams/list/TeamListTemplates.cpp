@@ -40,9 +40,7 @@ Widget Stepper(Ref<Text>& value, Widget down, Widget up) {
         .Size(kControlWidth, 116);
 }
 
-Widget FilteredBox(std::string placeholder, size_t limit, float height) {
-    return TextBox(std::move(placeholder), kControlWidth, static_cast<int>(limit), height).With<TeamInputLimit>();
-}
+Widget FilteredBox(Widget box) { return std::move(box).With<TeamInputLimit>(); }
 
 }  // namespace
 
@@ -55,7 +53,10 @@ Widget FormLine(std::string term, Widget control) {
 
 Widget StepButton(const std::string& glyph) { return IconButton("glyph/" + glyph, Tone::Plain, {}, 108); }
 
-Widget DescriptionBox() { return FilteredBox("About your team", TeamManager::kLongestDescription, 280); }
+Widget DescriptionBox() {
+    return FilteredBox(
+        CountedTextBox("About your team", kControlWidth, static_cast<int>(TeamManager::kLongestDescription), 280));
+}
 
 Widget TeamTypeLine(TeamTermsForm& form) {
     return FormLine("Team Type",
@@ -94,8 +95,9 @@ void BuildCreatTeamPanel(Node& root) {
     Column(40,
            Row(70, TeamBadgeIcon(250).Into(panel.teamLogoImage),
                PushButton("Browse", Tone::Plain, {}, 54).Size(360, 140).As<&Panel::browseButton>(panel)),
-           FormLine("Team Name",
-                    FilteredBox("Enter a name", TeamManager::kLongestName, 110).As<&Panel::teamNameInput>(panel)),
+           FormLine("Team Name", FilteredBox(TextBox("Enter a name", kControlWidth,
+                                                     static_cast<int>(TeamManager::kLongestName), 110))
+                                     .As<&Panel::teamNameInput>(panel)),
            FormLine("Description", DescriptionBox().As<&Panel::descriptionInput>(panel)), TeamTypeLine(panel),
            RequiredLevelLine(panel, StepButton("left").As<&Panel::LeftLevelButton>(panel),
                              StepButton("right").As<&Panel::righLeveltButton>(panel)),

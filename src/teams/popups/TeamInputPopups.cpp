@@ -52,9 +52,14 @@ void TeamInputPopup::OnCreate() { GameUserData::Instance().MarkTeamUserName(); }
 void TeamInputPopup::PressOK() {
     BaseEventManager::Track("team_enter_name");
     const std::string entry(Utf8::Prefix(input->GetText(), TeamUserData::kLongestName));
-    if (entry.empty()) return TeamManager::ToastEmptyName();
-    if (Utf8::Length(entry) < TeamUserData::kShortestName) return TeamManager::ToastLeastTreeCharacters();
-    if (TeamManager::LegalPrefix(entry) != entry) return TeamManager::ToastIllegalChar();
+    // A refused name goes back to the field, which the press on OK took the keyboard from, to be mended.
+    const auto refuse = [this](void (*toast)()) {
+        toast();
+        input->SetFocus(true);
+    };
+    if (entry.empty()) return refuse(TeamManager::ToastEmptyName);
+    if (Utf8::Length(entry) < TeamUserData::kShortestName) return refuse(TeamManager::ToastLeastTreeCharacters);
+    if (TeamManager::LegalPrefix(entry) != entry) return refuse(TeamManager::ToastIllegalChar);
 
     BaseEventManager::TrackThinkingData("team_enter_name");
     loadingView->SetActive(true);

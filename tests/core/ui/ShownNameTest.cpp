@@ -14,6 +14,7 @@ TEST(ShownNameTest, ControlsShowAsNothingAndALongNameEndsInAnEllipsis) {
         {"Night Owls 77", "Night Owls…"},
         {"Rob\nin\t\x7f", "Robin"},
         {"Ann\u2028Lee\u202e", "AnnLee"},
+        {"\ufeffR\u200bo\u200cb\u200di\u2060n", "Robin"},
         {"\xc2\x85", ""},
         {"\u5c0f\u660e\u5c0f\u660e\u5c0f\u660e", "\u5c0f\u660e\u5c0f\u660e\u5c0f\u660e"},
         {"\u5c0f\u660e\u5c0f\u660e\u5c0f\u660e\u5c0f", "\u5c0f\u660e\u5c0f\u660e\u5c0f…"},

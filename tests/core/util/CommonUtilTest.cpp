@@ -61,6 +61,15 @@ TEST_F(CommonUtilTest, TimesAndNumbersAsTexts) {
         CommonUtil::NoteDatetime(CommonUtil::Now().AddSeconds(left), "until");
         EXPECT_EQ(QentCommonUtil::RequestPropResetTime("until"), text);
     }
+    const struct {
+        Language language;
+        std::string_view hours, minutes;
+    } translated[] = {{Language::Chinese, "1小时1分", "0分59秒"}, {Language::Japanese, "1時間1分", "0分59秒"}};
+    for (const auto& [language, hours, minutes] : translated) {
+        App::SetLanguage(language);
+        EXPECT_EQ(QentCommonUtil::HoursAndMinutes(1, 1), hours);
+        EXPECT_EQ(QentCommonUtil::MinutesAndSeconds(0, 59), minutes);
+    }
 }
 
 TEST(VersionTest, VersionsCompareByNumber) {

@@ -149,6 +149,39 @@ TEST_F(PointerTest, AButtonClicksOnceAndOnlyWhenItWasOnThroughout) {
     EXPECT_EQ(notes, "c");
 }
 
+TEST_F(PointerTest, EscapePressesTheFrontmostButtonThatAnswersItWhenAFingerCould) {
+    const auto button = [&](Node& parent, Vec2 position, char letter) -> Button& {
+        auto& made = Box(parent, {200, 200}, position).Add<Button>();
+        made.answersEscape = true;
+        made.onClick.Subscribe(made, [this, letter] { notes += letter; });
+        return made;
+    };
+    const auto escape = [this] {
+        Input::PressKey(Key::Escape);
+        Frame();
+        Frame();
+    };
+    Button& back = button(*canvas, {-300, 0}, 'b');
+    Node& dialog = Box(*canvas, {600, 600}, {300, 0});
+    Button& front = button(dialog, {0, 0}, 'f');
+    Box(*canvas, {200, 200}, {0, 400}).Add<Button>().onClick.Subscribe(*canvas, [this] { notes += 'x'; });
+    escape();
+    front.SetInteractable(false);
+    escape();
+    front.SetInteractable(true);
+    dialog.SetActive(false);
+    escape();
+
+    dialog.SetActive(true);
+    Node& sheet = Box(*canvas, {2000, 2000});
+    sheet.Add<Image>().blocksPointer = true;
+    escape();
+    sheet.SetActive(false);
+    back.answersEscape = front.answersEscape = false;
+    escape();
+    EXPECT_EQ(notes, "fb") << "an off or covered button takes the key from those behind it";
+}
+
 class InputFieldTest : public CanvasTest {
 protected:
     InputFieldTest() {

@@ -283,5 +283,38 @@ TEST_F(BoardTest, AFixedLayoutsObjectsKeepTheirPlacesWhenLiftedOrRecalled) {
     }
 }
 
+// A figure's pieces cannot leave their columns, so the wind has them trade places: the figure stays whole, and a piece
+// recalled from the tray falls back to where it stood last.
+TEST_F(BoardTest, TheWindHasAFiguresPiecesTradePlaces) {
+    Begin({.file = 1});
+    Wait(2);
+    const auto place = [](const Ref<ChessItem>& chess) {
+        const Vec3 position = chess->GetNode().Position();
+        return std::pair(RoundToInt(position.x * 100), RoundToInt(position.z * 100));
+    };
+    std::vector<std::pair<Ref<ChessItem>, std::pair<int, int>>> before;
+    for (const Ref<ChessItem>& chess : Objects()) before.emplace_back(chess, place(chess));
+    ASSERT_TRUE(Tap("propBtnWind"));
+    Wait(3);
+    Play().AddChess(*Objects().front());
+    Wait(0.5f);
+    Tray().RecallOneChess();
+    Wait(2);
+
+    EXPECT_GT(std::ranges::count_if(before, [&](const auto& piece) { return place(piece.first) != piece.second; }),
+              std::ssize(before) / 2);
+    std::vector<std::pair<int, int>> placesBefore, placesAfter;
+    for (const auto& [chess, was] : before) placesBefore.push_back(was);
+    for (const Ref<ChessItem>& chess : Objects()) placesAfter.push_back(place(chess));
+    std::ranges::sort(placesBefore);
+    std::ranges::sort(placesAfter);
+    EXPECT_EQ(placesAfter, placesBefore);
+    EXPECT_EQ(invariant.Check(), "");
+    for (const Ref<ChessItem>& chess : Objects()) {
+        EXPECT_TRUE(chess->GetNode().Get<Collider>()->IsEnabled());
+        EXPECT_TRUE(chess->GetNode().Get<Rigidbody>()->IsSleeping());
+    }
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -173,6 +173,23 @@ TEST_F(TutorialTest, TheThemeOverlayStaysUntilTheThemeIsChanged) {
     EXPECT_THAT(Steps("guide_end"), ElementsAre(6));
 }
 
+// The magnet's offer opens a second after the start, and the theme's tip is due half a second after it.
+TEST_F(TutorialTest, ATutorialWaitsUntilNoPopupCoversTheLevel) {
+    constexpr std::string_view kThemeTip = "Switch between light and dark.";
+    Begin({.level = 22, .config = [](GameConfigModel& config) { config.show_light = config.magnet = true; }});
+    Wait(0.4f);
+    EXPECT_FALSE(Shows(kThemeTip)) << "before the offer";
+    ASSERT_TRUE(WaitForPopup("selectMagent"));
+    Wait(0.5f);
+    EXPECT_FALSE(Shows(kThemeTip)) << "under the offer";
+    EXPECT_THAT(Steps("guide_start"), ElementsAre(6));
+    ASSERT_TRUE(Tap("startButton"));
+    ASSERT_TRUE(WaitUntil([this] { return OpenPopups().empty(); }));
+    Wait(0.1f);
+    EXPECT_TRUE(Shows(kThemeTip));
+    EXPECT_TRUE(TapWhenReady("PressLight"));
+}
+
 using BoosterTest = LevelFixture;
 
 TEST_F(BoosterTest, ALockedButtonExplainsItselfAndAnEmptyOneOffersMore) {

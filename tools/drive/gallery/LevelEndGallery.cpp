@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/config/GameConfigModel.h"
 #include "core/data/CoinsManager.h"
 #include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
@@ -23,8 +24,9 @@ using Reach = std::function<void(GameDriver&)>;
 
 constexpr int kPlainLevel = 9, kHardLevel = 20;
 
+/// With the theme button in the header, as a server has it, where the header is at its fullest.
 void EnterLevel(GameDriver& game, int level, int coins = 1250) {
-    game.StartLevel({.level = level, .coins = coins});
+    game.StartLevel({.level = level, .coins = coins, .config = [](auto& config) { config.show_light = true; }});
     GamePlay::Instance().Scene().gamePlayUI->PropChangeStarText(37);
 }
 
@@ -42,6 +44,15 @@ Reach Won(int level, void (PopUpManager::*open)(), GameType type = GameType::nor
         GameManager::Instance().GamePass();
         (Popups().*open)();
     };
+}
+
+/// The moving chain's end, when the chain took no coins.
+void ChainWithoutCoins(GameDriver& game) {
+    EnterLevel(game, kPlainLevel);
+    GameDriver::RetypeLevel(GameType::zuma);
+    GamePlay::Instance().Scene().gamePlayUI->starCount = 0;
+    GameManager::Instance().GamePass();
+    Popups().ShowLevelSuccess();
 }
 
 /// Leaves the strip nothing but that offer.
@@ -137,6 +148,7 @@ Gallery LevelEndGallery() {
         {"end_complete", Won(kPlainLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_hard", Won(kHardLevel, &Pop::ShowLevelSuccess)},
         {"end_complete_coins", Won(kPlainLevel, &Pop::ShowLevelSuccess, GameType::rewardCoin)},
+        {"end_complete_nothing", ChainWithoutCoins},
         {"end_coin_flight", CoinFlight},
         {"end_complete_dial", Won(kPlainLevel, &Pop::ShowLevelSuccessNew)},
         {"end_box_full_free", BoxFull(kPlainLevel, 1250, 0)},
