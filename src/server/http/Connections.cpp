@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <boost/asio/executor_work_guard.hpp>
-
 #include "server/DataFolder.h"
 #include "server/http/Hub.h"
 
@@ -19,13 +17,13 @@ Connections::~Connections() {
 
 int Connections::Listen(const std::string& address, int wanted) {
     try {
-        boost::asio::ip::tcp::resolver resolver(hub->io);
+        boost::asio::ip::tcp::resolver resolver(hub->acceptor.get_executor());
         const auto found = resolver.resolve(address, std::to_string(wanted), boost::asio::ip::resolver_base::passive);
         hub->Listen(*found.begin());
     } catch (const boost::system::system_error& fault) {
         throw StartError(fmt::format("Cannot listen on {} port {}: {}.", address, wanted, fault.code().message()));
     }
-    for (int i = 0; i < ConnectionLimits::kWorkers; ++i) workers.emplace_back([this] { hub->io.run(); });
+    for (int i = 0; i < ConnectionLimits::kWorkers; ++i) workers.emplace_back([this, i] { hub->Run(i); });
     return hub->Port();
 }
 

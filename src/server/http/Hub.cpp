@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include <boost/asio/strand.hpp>
+#include <boost/asio/post.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +29,13 @@ size_t RoomForConnections() {
     return std::min<size_t>(room, ConnectionLimits::kMostConnections);
 }
 
+std::vector<std::unique_ptr<boost::asio::io_context>> Loops() {
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+    // Each is run by one thread, but others hand it work.
+    for (int i = 0; i < ConnectionLimits::kWorkers; ++i) loops.push_back(std::make_unique<boost::asio::io_context>(1));
+    return loops;
+}
+
 }  // namespace
 
 Hub::Hub(const ConnectionLimits& limits, Handler serve)
@@ -36,7 +43,12 @@ Hub::Hub(const ConnectionLimits& limits, Handler serve)
       proxies(limits.trustedProxies),
       shares(limits.workersPerAddress),
       connectionsPerAddress(limits.connectionsPerAddress),
-      mostOpen(RoomForConnections()) {}
+      mostOpen(RoomForConnections()),
+      loops(Loops()),
+      acceptor(*loops[0]),
+      pause(*loops[0]) {
+    for (const auto& loop : loops) keepRunning.push_back(boost::asio::make_work_guard(*loop));
+}
 
 void Hub::Listen(const boost::asio::ip::tcp::endpoint& endpoint) {
     acceptor.open(endpoint.protocol());
@@ -48,31 +60,33 @@ void Hub::Listen(const boost::asio::ip::tcp::endpoint& endpoint) {
 }
 
 void Hub::Accept() {
-    acceptor.async_accept(boost::asio::make_strand(io), [this](const boost::system::error_code& error,
-                                                               boost::asio::ip::tcp::socket socket) {
-        if (isStopping || error == boost::asio::error::operation_aborted) return;
-        if (error) {
-            // Out of files, most likely: a moment later some will have closed.
-            pause.expires_after(std::chrono::milliseconds(50));
-            pause.async_wait([this](const boost::system::error_code& stopped) {
-                if (!stopped) Accept();
-            });
-            return;
-        }
-        boost::system::error_code ignored;
-        socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
-        const IpAddress peer = socket.remote_endpoint(ignored).address();
-        std::string key = AddressKey(peer);
-        if (Admit(key, proxies.Trusts(peer))) {
-            const auto session = std::make_shared<Session>(*this, std::move(socket), peer, std::move(key));
-            {
-                const std::lock_guard lock(guard);
-                session->inAll = all.insert(all.end(), session);
+    // Spread over the loops in turn.
+    nextLoop = (nextLoop + 1) % loops.size();
+    acceptor.async_accept(
+        *loops[nextLoop], [this](const boost::system::error_code& error, boost::asio::ip::tcp::socket socket) {
+            if (isStopping || error == boost::asio::error::operation_aborted) return;
+            if (error) {
+                // Out of files, most likely: a moment later some will have closed.
+                pause.expires_after(std::chrono::milliseconds(50));
+                pause.async_wait([this](const boost::system::error_code& stopped) {
+                    if (!stopped) Accept();
+                });
+                return;
             }
-            session->Start();
-        }
-        Accept();
-    });
+            boost::system::error_code ignored;
+            socket.set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+            const IpAddress peer = socket.remote_endpoint(ignored).address();
+            std::string key = AddressKey(peer);
+            if (Admit(key, proxies.Trusts(peer))) {
+                const auto session = std::make_shared<Session>(*this, std::move(socket), peer, std::move(key));
+                {
+                    const std::lock_guard lock(guard);
+                    session->inAll = all.insert(all.end(), session);
+                }
+                session->Start();
+            }
+            Accept();
+        });
 }
 
 bool Hub::Admit(const std::string& address, bool isProxy) {
@@ -118,7 +132,7 @@ void Hub::Forget(Session& session) {
 
 void Hub::Stop() {
     isStopping = true;
-    boost::asio::post(io, [this] {
+    boost::asio::post(*loops[0], [this] {
         boost::system::error_code ignored;
         acceptor.close(ignored);
         pause.cancel();
@@ -130,6 +144,8 @@ void Hub::Stop() {
             if (auto held = session.lock()) open.push_back(std::move(held));
     }
     for (const auto& session : open) session->Close();
+    // Each loop ends once its last connection has closed.
+    keepRunning.clear();
 }
 
 }  // namespace orvandel::server

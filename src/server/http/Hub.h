@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/ServerConfig.h"
 #include "server/http/Exchange.h"
@@ -20,7 +22,11 @@ namespace orvandel::server {
 
 class Session;
 
-/// What the connections share: the workers' loop, the listener, and the count of who holds how many connections.
+/// What the connections share: the workers' loops, the listener, and the count of who holds how many connections.
+///
+/// Each worker runs a loop of its own, and each connection lives on one of them, which reads it, serves its whole
+/// requests and writes the answers. So a request passes from no thread to another, which would cost more than the
+/// work of many of them.
 class Hub {
 public:
     using SessionList = std::list<std::weak_ptr<Session>>;
@@ -29,6 +35,8 @@ public:
 
     void Listen(const boost::asio::ip::tcp::endpoint& endpoint);
     int Port() const { return acceptor.local_endpoint().port(); }
+    /// Each worker's.
+    void Run(int worker) { loops[worker]->run(); }
     /// Stops taking connections and closes every one that is not answering; those close once they have answered.
     void Stop();
 
@@ -54,10 +62,12 @@ private:
     std::map<std::string, int> openFrom;
     size_t open = 0;
 
-    /// Last, so that the connections that it holds go before what they use.
-    boost::asio::io_context io{ConnectionLimits::kWorkers};
-    boost::asio::ip::tcp::acceptor acceptor{io};
-    boost::asio::steady_timer pause{io};
+    /// Last, so that the connections that they hold go before what they use.
+    std::vector<std::unique_ptr<boost::asio::io_context>> loops;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning;
+    size_t nextLoop = 0;
+    boost::asio::ip::tcp::acceptor acceptor;
+    boost::asio::steady_timer pause;
 
     friend class Connections;
 };

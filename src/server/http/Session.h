@@ -13,7 +13,7 @@
 
 namespace orvandel::server {
 
-/// One connection, from its acceptance to its close. Everything it does runs on its own strand, but `Close`.
+/// One connection, from its acceptance to its close. Everything it does runs on its loop, but `Close`.
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(Hub& hub, boost::asio::ip::tcp::socket socket, const IpAddress& peer, std::string peerKey);
