@@ -105,10 +105,10 @@ TEST_F(ConnectionsTest, SlowAndSilentClientsHoldUpNobodyElse) {
                     crowd.push_back({ConnectFrom(from, server.Port()), from, group.kind});
                 }
 
-        std::atomic<bool> isDone = false;
-        std::jthread pester([&] {
+        // Stopped as it goes, whether the requests below finish or throw.
+        std::jthread pester([&](const std::stop_token& isDone) {
             const std::string_view head = "POST /v1/entry HTTP/1.1\r\nHost: x\r\nX-Padding: ";
-            for (size_t sent = 0; !isDone; ++sent) {
+            for (size_t sent = 0; !isDone.stop_requested(); ++sent) {
                 for (Member& member : crowd) {
                     if (member.kind == Crowd::Slow) {
                         send(member.socket, &head[std::min(sent, head.size() - 1)], 1, MSG_NOSIGNAL);
@@ -116,22 +116,34 @@ TEST_F(ConnectionsTest, SlowAndSilentClientsHoldUpNobodyElse) {
                         pollfd watched{member.socket, POLLIN, 0};
                         if (poll(&watched, 1, 0) == 0) continue;
                         close(member.socket);
-                        member.socket = ConnectFrom(member.address, server.Port());
+                        member.socket = -1;
+                        try {
+                            member.socket = ConnectFrom(member.address, server.Port());
+                        } catch (const std::system_error&) {
+                            // Refused, as a crowd may be; it tries no more.
+                        }
                     }
                 }
-                for (int tenth = 0; tenth < 5 && !isDone; ++tenth) std::this_thread::sleep_for(100ms);
+                for (int tenth = 0; tenth < 5 && !isDone.stop_requested(); ++tenth) std::this_thread::sleep_for(100ms);
             }
         });
         std::this_thread::sleep_for(1500ms);
 
-        for (int i = 0; i < 10; ++i) {
+        // One late or lost answer is enough to fail the probe, so the rest are not waited for.
+        for (int i = 0, isAnswered = true; i < 10 && isAnswered; ++i) {
             const auto start = Steady::now();
-            EXPECT_EQ(client.Call("GET", "/configs")["code"], 0) << probe.name;
-            EXPECT_LT(Steady::now() - start, 1s) << probe.name;
+            try {
+                isAnswered = client.Call("GET", "/configs")["code"] == 0 && Steady::now() - start < 1s;
+            } catch (const std::runtime_error&) {
+                isAnswered = false;
+            }
+            EXPECT_TRUE(isAnswered) << probe.name << ": request " << i << " took "
+                                    << std::chrono::duration<double>(Steady::now() - start).count() << " s";
         }
-        isDone = true;
+        pester.request_stop();
         pester.join();
-        for (const Member& member : crowd) close(member.socket);
+        for (const Member& member : crowd)
+            if (member.socket >= 0) close(member.socket);
     }
 }
 
