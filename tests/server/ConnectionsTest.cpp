@@ -88,6 +88,7 @@ TEST_F(ConnectionsTest, SlowAndSilentClientsHoldUpNobodyElse) {
          {{1, 20, Crowd::Slow}, {64, 1, Crowd::Slow}, {8, 125, Crowd::Silent}}},
         {"eight slow addresses", {{8, 16, Crowd::Slow}}},
         {"four slow addresses", {{4, 12, Crowd::Slow}}},
+        {"sixty-four slow addresses", {{64, 1, Crowd::Slow}}},
         {"silent crowds that return when closed", {{7, 128, Crowd::Returning}}},
     };
     for (const Probe& probe : probes) {
@@ -133,7 +134,9 @@ TEST_F(ConnectionsTest, SlowAndSilentClientsHoldUpNobodyElse) {
         for (int i = 0, isAnswered = true; i < 10 && isAnswered; ++i) {
             const auto start = Steady::now();
             try {
-                isAnswered = client.Call("GET", "/configs")["code"] == 0 && Steady::now() - start < 1s;
+                // On a connection of its own, as a game that comes along meanwhile has.
+                const auto call = [&] { return client.Call("GET", "/configs"); };
+                isAnswered = std::async(std::launch::async, call).get()["code"] == 0 && Steady::now() - start < 1s;
             } catch (const std::runtime_error&) {
                 isAnswered = false;
             }
