@@ -165,6 +165,19 @@ TEST_F(ConnectionsTest, AConnectionCarriesRequestAfterRequest) {
     EXPECT_EQ(CountOf(answers, "HTTP/1.1 200"), 3);
 }
 
+// A client may ask whether to send its body, and a proxy or a tool may do so even where the game does not.
+TEST_F(ConnectionsTest, AClientThatAsksToGoOnIsToldTo) {
+    const int socket = ConnectFrom("127.0.0.1", server.Port());
+    const std::string body = Json{{"data", client.Seal(TestClient::Compose("GET", "/configs", {}, ""))}}.dump();
+    const std::string request = Post(body, "Expect: 100-continue\r\nConnection: close\r\n");
+    Send(socket, std::string_view(request).substr(0, request.size() - body.size()));
+    bool hasClosed = false;
+    EXPECT_EQ(ReadToEnd(socket, hasClosed, 1s), "HTTP/1.1 100 Continue\r\n\r\n");
+    Send(socket, body);
+    EXPECT_TRUE(ReadToEnd(socket, hasClosed).starts_with("HTTP/1.1 200"));
+    close(socket);
+}
+
 // A request whose length is in doubt could carry another inside its body, which would then be served as a request of
 // its own: here a modify that sets the gold to 4242.
 TEST_F(ConnectionsTest, ARequestOfDoubtfulLengthEndsItsConnection) {

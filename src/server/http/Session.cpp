@@ -2,6 +2,8 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -82,6 +84,22 @@ void Session::ReadRequest() {
     parser->body_limit(kLargestBody);
     // One deadline for the whole request, however its bytes trickle in.
     stream.expires_after(kRequestTime);
+    http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](const ErrorCode& error, size_t) {
+        if (error) return self->OnRequest(error);
+        const auto expected = self->parser->get().find(http::field::expect);
+        if (expected == self->parser->get().end() || !boost::beast::iequals(expected->value(), "100-continue"))
+            return self->ReadBody();
+        // A client that asks may wait a second before it sends the body.
+        static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        boost::asio::async_write(self->stream, boost::asio::buffer(kGoOn.data(), kGoOn.size()),
+                                 [self](const ErrorCode& failed, size_t) {
+                                     if (failed) return self->Shut();
+                                     self->ReadBody();
+                                 });
+    });
+}
+
+void Session::ReadBody() {
     http::async_read(stream, buffer, *parser,
                      [self = shared_from_this()](const ErrorCode& error, size_t) { self->OnRequest(error); });
 }

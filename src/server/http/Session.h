@@ -32,6 +32,7 @@ public:
 private:
     void AwaitRequest();
     void ReadRequest();
+    void ReadBody();
     void OnRequest(const boost::system::error_code& error);
     void Serve();
     void Reply(int status, std::string body, bool closes);
