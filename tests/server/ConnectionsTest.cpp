@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 
 #include "server/ServerFixture.h"
@@ -239,6 +240,26 @@ TEST_F(ConnectionsTest, ARequestHasFiveSecondsFromItsFirstByte) {
 TEST_F(ConnectionsTest, FirstRequestsMayComeAllAtOnce) {
     for (int round = 0; round < 3; ++round)
         EXPECT_EQ(Race(8, [&](int) { return TestClient(server.SettingsPath()).Call("GET", "/configs"); }).size(), 8);
+}
+
+// With room for 200 connections, 200 idle ones, and a newcomer.
+TEST(ServerProgramTest, WhenTheConnectionsRunOutTheOneIdleTheLongestGivesWay) {
+    const ScratchServerFolder folder;
+    const ServerProcess process(folder, 400);
+    const std::string url = Json::parse(std::ifstream(folder.SettingsPath())).at("api_url");
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    std::vector<int> idle{ConnectFrom("127.0.0.2", port)};
+    std::this_thread::sleep_for(100ms);
+    for (int i = 1; i < 200; ++i) idle.push_back(ConnectFrom(fmt::format("127.0.0.{}", 2 + i / 100), port));
+    std::this_thread::sleep_for(200ms);
+
+    EXPECT_EQ(TestClient(folder.SettingsPath()).Call("GET", "/configs")["code"], 0);
+    bool hasClosed = false;
+    ReadToEnd(idle.front(), hasClosed, 1s);
+    EXPECT_TRUE(hasClosed);
+    ReadToEnd(idle.back(), hasClosed, 100ms);
+    EXPECT_FALSE(hasClosed);
+    for (const int socket : idle) close(socket);
 }
 
 // A proxy's connections are its players', and stand for nobody; those of anyone else count against their address.
