@@ -1,5 +1,6 @@
 #include "server/http/Session.h"
 
+#include <poll.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -7,6 +8,7 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
+
 #include <chrono>
 
 #include "protocol/AnswerHead.h"
@@ -23,6 +25,8 @@ constexpr auto kRequestTime = 5s;
 /// How long a connection may stay open without a request.
 constexpr auto kIdleTime = 5s;
 constexpr size_t kLargestHead = 8 * 1024;
+constexpr auto kQuickCall = 2ms;
+constexpr auto kLinger = 300us;
 /// The largest request of the game is about a kilobyte.
 constexpr size_t kLargestBody = 16 * 1024;
 
@@ -67,6 +71,13 @@ void Session::Close() {
 void Session::AwaitRequest() {
     if (hub.isStopping) return Shut();
     if (buffer.size() > 0) return ReadRequest();  // The next request came with the last.
+    // A client that called again at once keeps the loop for a moment, which spares it a sleep and a wake-up. Those
+    // that call rarely, as games do, cost the loop no wait.
+    if (Clock::now() - lastRequest < kQuickCall) {
+        pollfd watched{stream.socket().native_handle(), POLLIN, 0};
+        const timespec linger{0, std::chrono::nanoseconds(kLinger).count()};
+        if (ppoll(&watched, 1, &linger, nullptr) > 0) return ReadRequest();
+    }
     hub.SetIdle(*this, true);
     stream.expires_after(kIdleTime);
     stream.async_read_some(buffer.prepare(4096), [self = shared_from_this()](const ErrorCode& error, size_t count) {
@@ -114,6 +125,8 @@ void Session::OnRequest(const ErrorCode& error) {
     if (HasDoubtfulLength(*parser)) return Reply(400, Refused(400, "bad request"), true);
 
     stream.expires_never();
+    const auto now = Clock::now();
+    lastRequest = now - lastAnswer < kQuickCall ? now : Clock::time_point();
     isAnswering = true;
     sender = AddressKey(hub.proxies.Sender(peer, ForwardedFor(parser->get())));
     const auto resume = [self = shared_from_this()] {
@@ -149,6 +162,7 @@ void Session::Reply(int status, std::string body, bool closes) {
     stream.expires_after(kRequestTime);
     http::async_write(stream, answer, [self = shared_from_this()](const ErrorCode& error, size_t) {
         self->isAnswering = false;
+        self->lastAnswer = Clock::now();
         if (error || !self->answer.keep_alive()) return self->Shut();
         self->AwaitRequest();
     });

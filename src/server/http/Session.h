@@ -5,6 +5,7 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ private:
     boost::beast::http::response<boost::beast::http::string_body> answer;
     std::string sender;  ///< Whose share of the workers the request takes.
     bool isAnswering = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastAnswer, lastRequest;
 };
 
 }  // namespace orvandel::server
