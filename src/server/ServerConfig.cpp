@@ -1,8 +1,10 @@
 #include "server/ServerConfig.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace orvandel::server {
@@ -13,6 +15,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kDefaults = R"({
   "country": "US",
   "ask_cooldown_seconds": 14400,
+  "trusted_proxies": [],
+  "connections_per_address": 128,
+  "workers_per_address": 8,
   "help_reward": {"gold": 5, "tip_count": 0, "freeze_count": 0},
   "schedule": {
     "player": ["star_tournament"],
@@ -83,7 +88,7 @@ constexpr int64_t kLargestAmount = 1'000'000;
 /// An array or an empty object is replaced whole, and null stands for an optional text.
 void Overlay(Json& defaults, const Json& given, const std::string& name) {
     const bool fits = defaults.is_null()     ? given.is_null() || given.is_string()
-                      : defaults.is_number() ? given.is_number_integer() && std::abs(given.get<double>()) <= INT32_MAX
+                      : defaults.is_number() ? given.is_number_integer()
                                              : given.type() == defaults.type();
     if (!fits)
         Refuse(name, fmt::format("must be a JSON {}", defaults.is_null()     ? "string"
@@ -102,9 +107,19 @@ void Overlay(Json& defaults, const Json& given, const std::string& name) {
 }
 
 int64_t Within(const Json& number, std::string_view name, int64_t least, int64_t most) {
-    const auto value = number.get<int64_t>();
-    if (value < least || value > most) Refuse(name, fmt::format("must be from {} to {}", least, most));
-    return value;
+    // Read as it is, since a number beyond 64 bits would wrap into the range.
+    const bool isHuge = number.is_number_unsigned() && number.get<uint64_t>() > INT64_MAX;
+    const bool fits = !isHuge && number.get<int64_t>() >= least && number.get<int64_t>() <= most;
+    if (!fits) Refuse(name, fmt::format("must be from {} to {}", least, most));
+    return number.get<int64_t>();
+}
+
+/// The game reads the integers of its configuration into 32 bits.
+void CheckGameIntegers(const Json& value, const std::string& name) {
+    if (value.is_number_integer()) Within(value, name, INT32_MIN, INT32_MAX);
+    if (!value.is_object()) return;
+    for (const auto& [key, member] : value.items())
+        if (key != "taichi") CheckGameIntegers(member, name + '.' + key);
 }
 
 Reward ReadReward(const Json& given, const std::string& name) {
@@ -148,6 +163,22 @@ void CheckThresholds(const Json& countries) {
             Refuse("remote_config.taichi", "must hold an object of numbers for each country");
 }
 
+ConnectionLimits ReadConnectionLimits(const Json& root) {
+    ConnectionLimits limits;
+    for (const Json& address : root["trusted_proxies"]) {
+        std::array<unsigned char, 16> bytes{};
+        const std::string text = address.is_string() ? address.get<std::string>() : "";
+        if (inet_pton(AF_INET, text.c_str(), bytes.data()) != 1 && inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1)
+            Refuse("trusted_proxies", "cannot hold " + address.dump() + ", which is no IP address");
+        limits.trustedProxies.push_back(text);
+    }
+    limits.connectionsPerAddress = static_cast<int>(
+        Within(root["connections_per_address"], "connections_per_address", 1, ConnectionLimits::kMostConnections));
+    limits.workersPerAddress =
+        static_cast<int>(Within(root["workers_per_address"], "workers_per_address", 1, ConnectionLimits::kWorkers));
+    return limits;
+}
+
 std::string ReadCountry(const Json& given) {
     const auto country = given.get<std::string>();
     if (country.size() != 2 || !std::ranges::all_of(country, [](unsigned char c) { return std::isupper(c); }))
@@ -165,6 +196,7 @@ ServerConfig ServerConfig::Parse(std::string_view text) {
     Json root = Json::parse(kDefaults);
     Overlay(root, given, "");
     CheckThresholds(root["remote_config"]["taichi"]);
+    CheckGameIntegers(root["remote_config"], "remote_config");
     return {
         .remoteConfig = root["remote_config"].dump(),
         .country = ReadCountry(root["country"]),
@@ -173,6 +205,7 @@ ServerConfig ServerConfig::Parse(std::string_view text) {
         .playerRotation = ReadRotation(root, "player", {{"star_tournament", ActivityType::StarTournament}}),
         .teamRotation = ReadRotation(
             root, "team", {{"team_tournament", ActivityType::TeamTournament}, {"team_chest", ActivityType::TeamChest}}),
+        .connections = ReadConnectionLimits(root),
     };
 }
 

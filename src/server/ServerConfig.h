@@ -21,6 +21,20 @@ struct ActivityPlan {
     std::vector<Reward> rewards;  ///< By rank, from the first. A chest has one.
 };
 
+/// How the connections and the workers are shared among the addresses that call.
+struct ConnectionLimits {
+    static constexpr int kWorkers = 16;
+    /// Open at once, from every address together, when the system allows that many open files.
+    static constexpr int kMostConnections = 16384;
+
+    /// Whose `X-Forwarded-For` names the player's address: the TLS proxy in front of the server.
+    std::vector<std::string> trustedProxies;
+    /// Connections of one address; those of a trusted proxy are its players' and count for none.
+    int connectionsPerAddress = 128;
+    /// Requests of one player's address that are served at once; the others wait, and hold no worker meanwhile.
+    int workersPerAddress = kWorkers / 2;
+};
+
 /// What server.json holds.
 struct ServerConfig {
     std::string remoteConfig;  ///< The JSON text of the "data" that "/configs" answers with.
@@ -28,6 +42,7 @@ struct ServerConfig {
     int64_t askCooldown = 0;
     Reward helpReward;
     std::vector<ActivityPlan> playerRotation, teamRotation;
+    ConnectionLimits connections;
 
     /// The server.json of a first start.
     static std::string_view DefaultText();

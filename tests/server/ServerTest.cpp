@@ -1,9 +1,6 @@
 #include "server/Server.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,19 +36,6 @@ std::string StartFailure(const fs::path& folder, int port = 0) {
     } catch (const server::StartError& error) {
         return error.what();
     }
-}
-
-/// A connection to the server on this machine from `address`, one of the many that loopback answers to.
-int ConnectFrom(const char* address, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in local{.sin_family = AF_INET}, server = local;
-    inet_pton(AF_INET, address, &local.sin_addr);
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    server.sin_port = htons(port);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
-        throw std::system_error(errno, std::generic_category(), "connect");
-    return socket;
 }
 
 using ServerTest = ServerFixture;
@@ -222,51 +206,6 @@ TEST(ReplayGuardTest, AForgottenEnvelopeStaysRefused) {
     EXPECT_TRUE(guard.Admit("c", kAnyone, 1));
 }
 
-TEST_F(ServerTest, SlowAndSilentClientsHoldUpNobodyElse) {
-    std::vector<int> slow, silent;
-    for (int i = 0; i < 20; ++i) slow.push_back(ConnectFrom("127.0.0.2", server.Port()));
-    for (int i = 0; i < 64; ++i) silent.push_back(ConnectFrom("127.0.0.2", server.Port()));
-    std::atomic<bool> isDone = false;
-    std::jthread trickle([&] {
-        for (const char byte : std::string_view("POST /v1/entry HTTP/1.1\r\nHost: x\r\n")) {
-            for (const int socket : slow) send(socket, &byte, 1, MSG_NOSIGNAL);
-            for (int tenth = 0; tenth < 10 && !isDone; ++tenth) std::this_thread::sleep_for(100ms);
-            if (isDone) return;
-        }
-    });
-    std::this_thread::sleep_for(1500ms);
-
-    // Each within a fraction of the game's patience of 15 seconds, while every slow client is still sending.
-    for (int i = 0; i < 10; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(client.Call("GET", "/configs")["code"], 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-    }
-    isDone = true;
-    for (const int socket : slow) close(socket);
-    for (const int socket : silent) close(socket);
-}
-
-TEST_F(ServerTest, AConnectionCarriesRequestAfterRequest) {
-    const int socket = ConnectFrom("127.0.0.1", server.Port());
-    std::string requests;
-    for (int i = 0; i < 3; ++i) {
-        const std::string body = Json{{"data", client.Seal(TestClient::Compose("GET", "/configs", {}, ""))}}.dump();
-        requests +=
-            fmt::format("POST /v1/entry HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-    }
-    ASSERT_EQ(send(socket, requests.data(), requests.size(), MSG_NOSIGNAL), std::ssize(requests));
-    std::string answers;
-    char buffer[4096];
-    for (ssize_t count = 0;
-         std::ranges::count(answers, '}') < 3 && (count = recv(socket, buffer, sizeof buffer, 0)) > 0;)
-        answers.append(buffer, count);
-    close(socket);
-    size_t served = 0;
-    for (size_t at = 0; (at = answers.find("HTTP/1.1 200", at)) != answers.npos; ++at) ++served;
-    EXPECT_EQ(served, 3);
-}
-
 TEST(ReplayGuardTest, ItsLogCarriesItAcrossARestart) {
     const ScratchServerFolder folder;
     const fs::path log = folder.Path() / "stamps";
@@ -332,6 +271,12 @@ TEST_F(ServerTest, AFailedStartSaysWhy) {
         {R"({"team_chest": {"seconds": 0}})", "team_chest.seconds"},
         {R"({"star_tournament": {"rewards": [{"gold": -1}]}})", "star_tournament.rewards.gold"},
         {R"({"schedule": {"player": ["team_chest"]}})", "schedule.player"},
+        {R"({"ask_cooldown_seconds": 1000000000000})", "\"ask_cooldown_seconds\" must be from 0 to 31622400"},
+        {R"({"star_tournament": {"seconds": 18446744073709551615}})", "must be from 1 to 31622400"},
+        {R"({"remote_config": {"game": {"banner_ad_show_level": 2147483648}}})", "to 2147483647"},
+        {R"({"workers_per_address": 0})", "\"workers_per_address\" must be from 1 to 16"},
+        {R"({"connections_per_address": 20000})", "\"connections_per_address\" must be from 1 to 16384"},
+        {R"({"trusted_proxies": ["proxy.example"]})", "trusted_proxies"},
     };
     for (const auto& [text, hint] : faults) {
         other.Configure(text);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "server/ServerFixture.h"
+#include "server/store/Database.h"
 #include "server/store/Store.h"
 
 namespace orvandel {
@@ -72,6 +75,35 @@ TEST(StoreTest, ACommitThatFailsPutsBackTheRowsItWrote) {
     const Store::Transaction transaction(reader);
     EXPECT_EQ(reader.FindPlayer(first)->gold, 0);
     EXPECT_EQ(reader.FindPlayer(second)->gold, 5);
+}
+
+// A write that has read first cannot wait for the lock when it comes to write: were another connection to commit
+// meanwhile, its snapshot would be stale and the write would fail at once. So the writer holds the lock from the start,
+// and the other waits for it.
+TEST(StoreTest, AWriterHoldsTheLockFromItsFirstRead) {
+    const ScratchServerFolder folder;
+    server::Rankings rankings;
+    server::RowMirror rows;
+    Store writer(folder.Path() / "server.db", server::Rights::Write, rankings, rows);
+    int64_t first = 0, second = 0;
+    {
+        Store::Transaction transaction(writer);
+        first = writer.AddPlayer("phone", "DE").id;
+        second = writer.AddPlayer("tablet", "DE").id;
+        transaction.Commit();
+    }
+    server::Database other(folder.Path() / "server.db", server::Rights::Write);
+    {
+        Store::Transaction transaction(writer);
+        EXPECT_EQ(writer.Db().Number("SELECT count(*) FROM players"), 2);
+        std::jthread meanwhile([&] { other.Run("UPDATE players SET star = 9 WHERE id = ?", second); });
+        // Time enough for the other to commit, were it not made to wait.
+        std::this_thread::sleep_for(100ms);
+        EXPECT_NO_THROW(writer.Db().Run("UPDATE players SET gold = 5 WHERE id = ?", first));
+        transaction.Commit();
+    }
+    EXPECT_EQ(other.Number("SELECT gold FROM players WHERE id = ?", first), 5);
+    EXPECT_EQ(other.Number("SELECT star FROM players WHERE id = ?", second), 9);
 }
 
 }  // namespace

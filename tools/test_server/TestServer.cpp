@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,17 +54,31 @@ void TestServer::Reconfigure(std::string_view config) {
     Start();
 }
 
-ServerProcess::ServerProcess(const ScratchServerFolder& folder) {
+ServerProcess::ServerProcess(const ScratchServerFolder& folder, int openFiles) {
     fs::remove(folder.SettingsPath());
     // Tests lie in bin/ and benchmarks in bench/, side by side.
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../bin/orvandel-server";
     const char* arguments[] = {program.c_str(), "--data", folder.Path().c_str(), "--port", "0", nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    const int error = posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (error) throw std::system_error(error, std::generic_category(), program);
+    if (openFiles > 0) {
+        // Between the fork and the program only calls that are safe beside other threads.
+        const rlimit files{static_cast<rlim_t>(openFiles), static_cast<rlim_t>(openFiles)};
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        pid = fork();
+        if (pid == 0) {
+            if (setrlimit(RLIMIT_NOFILE, &files) == 0 && dup2(quiet, STDOUT_FILENO) >= 0)
+                execve(program.c_str(), const_cast<char**>(arguments), environ);
+            _exit(127);
+        }
+        close(quiet);
+        if (pid < 0) throw std::system_error(errno, std::generic_category(), program);
+    } else {
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        const int error = posix_spawn(&pid, program.c_str(), &quiet, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (error) throw std::system_error(error, std::generic_category(), program);
+    }
 
     while (!fs::exists(folder.SettingsPath())) {
         if (waitpid(pid, nullptr, WNOHANG) != 0) throw std::runtime_error("the server did not start");

@@ -67,8 +67,9 @@ private:
 /// The program `orvandel-server` as a child process, on a free port.
 class ServerProcess {
 public:
-    /// Returns once it is listening; throws when it ends before that.
-    explicit ServerProcess(const ScratchServerFolder& folder);
+    /// Returns once it is listening; throws when it ends before that. `openFiles`, when given, is the most files that
+    /// the process may ever have open.
+    explicit ServerProcess(const ScratchServerFolder& folder, int openFiles = 0);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
