@@ -134,7 +134,7 @@ void WholeFrame(benchmark::State& state) {
     const double medianRatio = median(overlapped) / bare;
     state.SetLabel(fmt::format(
         "\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)"
-        "\n  the median frame takes {:.2f} times (target: at most 1.2): {}; drawn after each frame, {:.2f} and {:.2f}",
+        "\n  the median frame takes {:.3f} times (target: at most 1.2): {}; drawn after each frame, {:.2f} and {:.2f}",
         mean(overlapped), mean(overlapped) / bare, bare, medianRatio, medianRatio <= 1.2 ? "met" : "MISSED",
         mean(serial) / bare, median(serial) / bare));
 }
@@ -179,14 +179,14 @@ void WindAtFullSize(benchmark::State& state) {
         return times[times.size() / 2];
     };
     // `./run bench` runs it again on four cores.
-    const int cores = UsableCores(), target = cores <= 4 ? 40 : 55;
+    const int cores = UsableCores();
+    const bool onFour = cores <= 4;
     const double rate = framesASecond(overlapped);
     state.SetLabel(fmt::format(
         "\n  {:.0f} frames a second at 1080 x 1920 on {} cores in the window's order, the median frame {:.1f} ms"
-        " (target: at least {}; at least 40 on 4 cores): {}\n  drawn after each frame, {:.0f} frames a second, the"
-        " median frame {:.1f} ms",
-        rate, cores, median(overlapped), target, rate >= target ? "met" : "MISSED", framesASecond(serial),
-        median(serial)));
+        " (target: {}): {}\n  drawn after each frame, {:.0f} frames a second, the median frame {:.1f} ms",
+        rate, cores, median(overlapped), onFour ? "at least 40 on 4 cores" : "at least 55; at least 40 on 4 cores",
+        rate >= (onFour ? 40 : 55) ? "met" : "MISSED", framesASecond(serial), median(serial)));
 }
 BENCHMARK(WindAtFullSize)->Iterations(240)->Unit(benchmark::kMillisecond);
 
