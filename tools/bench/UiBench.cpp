@@ -180,7 +180,7 @@ void GameScreenAtRest(benchmark::State& state) {
     const double cores = used / frames, screens = pixels / frames / (1080.0 * 1920);
     constexpr double kMostCores = 0.15;
     const std::string screen = !inLevel       ? underPopup ? "home under its settings" : "home"
-                               : level == 2   ? "level 2, with the tutorial's hand"
+                               : level == 2   ? "level 2, with the tutorial's hinted triple"
                                : inLastMinute ? "level 12 in its last minute (the red pulse)"
                                               : "level 12";
     state.SetLabel(fmt::format(
