@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <numeric>
@@ -21,6 +22,13 @@ namespace {
 constexpr int kFrames = 240;
 /// Three taps every two seconds.
 constexpr int kFramesPerTap = 40;
+
+/// The cores that the process may run on, fewer than the machine's under `taskset`.
+int UsableCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
 
 /// The real game, at home before a normal level of that many objects.
 void Prepare(GameDriver& game, int objects) {
@@ -123,11 +131,12 @@ void WholeFrame(benchmark::State& state) {
         return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
     };
     bare /= static_cast<double>(serial.size());
+    const double medianRatio = median(overlapped) / bare;
     state.SetLabel(fmt::format(
         "\n  {:.1f} ms a frame, {:.2f} times a bare draw of {:.1f} ms (target: at most 1.5)"
-        "\n  the median frame takes {:.2f} times (target: at most 1.2); drawn after each frame, {:.2f} and {:.2f}",
-        mean(overlapped), mean(overlapped) / bare, bare, median(overlapped) / bare, mean(serial) / bare,
-        median(serial) / bare));
+        "\n  the median frame takes {:.3f} times (target: at most 1.2): {}; drawn after each frame, {:.2f} and {:.2f}",
+        mean(overlapped), mean(overlapped) / bare, bare, medianRatio, medianRatio <= 1.2 ? "met" : "MISSED",
+        mean(serial) / bare, median(serial) / bare));
 }
 BENCHMARK(WholeFrame)->Arg(90)->Arg(180)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 /// The wind blowing a heap of 180 objects about, at the size of a large phone, as fast as the frames can come. Gusts
@@ -169,10 +178,15 @@ void WindAtFullSize(benchmark::State& state) {
         std::ranges::sort(times);
         return times[times.size() / 2];
     };
+    // `./run bench` runs it again on four cores.
+    const int cores = UsableCores();
+    const bool onFour = cores <= 4;
+    const double rate = framesASecond(overlapped);
     state.SetLabel(fmt::format(
-        "\n  {:.0f} frames a second at 1080 x 1920 in the window's order, the median frame {:.1f} ms (target: at least"
-        " 55; at least 40 on 4 cores)\n  drawn after each frame, {:.0f} frames a second, the median frame {:.1f} ms",
-        framesASecond(overlapped), median(overlapped), framesASecond(serial), median(serial)));
+        "\n  {:.0f} frames a second at 1080 x 1920 on {} cores in the window's order, the median frame {:.1f} ms"
+        " (target: {}): {}\n  drawn after each frame, {:.0f} frames a second, the median frame {:.1f} ms",
+        rate, cores, median(overlapped), onFour ? "at least 40 on 4 cores" : "at least 55; at least 40 on 4 cores",
+        rate >= (onFour ? 40 : 55) ? "met" : "MISSED", framesASecond(serial), median(serial)));
 }
 BENCHMARK(WindAtFullSize)->Iterations(240)->Unit(benchmark::kMillisecond);
 

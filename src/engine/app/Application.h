@@ -48,6 +48,7 @@ public:
     void SetPaused(bool pause);
     void SetFocused(bool focus);
     bool IsPaused() const { return paused; }
+    bool IsFocused() const { return focused; }
 
     Platform platform;
     Preferences prefs;

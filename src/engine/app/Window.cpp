@@ -38,6 +38,8 @@ constexpr float kLongestFrame = 0.25f;
 constexpr int kLongestWaitMilliseconds = 500;
 /// A size that has lasted this long is no longer being dragged.
 constexpr std::chrono::milliseconds kResizeRest{300};
+/// Out of focus, the window keeps its motion at no more than this rate, as it is not what the player is looking at.
+constexpr int kUnfocusedFrameRate = 30;
 
 Video OpenDisplay() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -194,7 +196,9 @@ void Window::Run(Application& application, const std::function<void()>& afterFir
             if (afterFirstFrame) afterFirstFrame();
         }
 
-        const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
+        const int rate =
+            application.IsFocused() ? Time::TargetFrameRate() : std::min(Time::TargetFrameRate(), kUnfocusedFrameRate);
+        const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(rate, 1);
         nextFrame = std::max(nextFrame + period, Clock::now() - period);
         // A frame with time to spare is shown at once; a late one is shown once the next one has been made.
         if (Clock::now() < nextFrame) swap();

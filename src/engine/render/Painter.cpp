@@ -446,6 +446,7 @@ std::vector<Rect> Painter::End() {
         batch->Flush();
         changed = {viewport};
     } else {
+        if (lastIsShown) record->HoldStill(*last, 1.0f / viewport.Size());
         FindPainted();
         const auto hides = [this](const PictureRecord::Step& step) {
             return painted[static_cast<size_t>(&step - record->Steps().data())];

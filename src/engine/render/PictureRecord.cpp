@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Shot.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kBleed = 2;
 /// Two overlapping rectangles whose union wastes at most this share of it are drawn as that union.
 constexpr float kSharedWaste = 0.1f;
+/// Corners whose movements differ by less than this share of the slack moved the same way.
+constexpr float kSameWay = 0.01f;
 
 struct Hasher {
     void Add(uint32_t word) { value = (value ^ word) * 0x100000001B3u; }
@@ -158,6 +161,64 @@ bool PictureRecord::LooksLike(const PictureRecord& before, Vec2 slack) const {
         }
     }
     return true;
+}
+
+int PictureRecord::HoldStill(const PictureRecord& before, Vec2 slack) {
+    if (steps.size() != before.steps.size()) return 0;
+    // Of a shape that could be held, how far its first corner moved, and whether the others moved the same way.
+    const auto movement = [&](size_t i) -> std::optional<std::pair<Vec2, bool>> {
+        const Step &step = steps[i], &old = before.steps[i];
+        if (step.custom >= 0 || old.custom >= 0 || step.count != old.count || step.count == 0 ||
+            step.texture != old.texture || step.fill != old.fill || step.solid != old.solid)
+            return std::nullopt;
+        const auto corners = VerticesOf(step), oldCorners = before.VerticesOf(old);
+        const Vec2 way = corners[0].position - oldCorners[0].position;
+        bool straight = true;
+        for (size_t j = 0; j < corners.size(); ++j) {
+            const Vec2 moved = corners[j].position - oldCorners[j].position;
+            if (corners[j].uv != oldCorners[j].uv || corners[j].color != oldCorners[j].color ||
+                glm::any(glm::greaterThanEqual(glm::abs(moved), slack)))
+                return std::nullopt;
+            straight = straight && glm::all(glm::lessThan(glm::abs(moved - way), slack * kSameWay));
+        }
+        return std::pair(way, straight);
+    };
+    const auto changed = [&](size_t i) { return steps[i].key != before.steps[i].key; };
+    const auto sameWay = [&](size_t i, Vec2 way) {
+        const Step &step = steps[i], &old = before.steps[i];
+        if (step.count == 0 || step.count != old.count) return false;
+        const Vec2 moved = VerticesOf(step)[0].position - before.VerticesOf(old)[0].position;
+        return glm::all(glm::lessThan(glm::abs(moved - way), slack * kSameWay));
+    };
+    int held = 0;
+    for (size_t i = 0; i < steps.size();) {
+        if (!changed(i)) {
+            ++i;
+            continue;
+        }
+        const auto first = movement(i);
+        size_t end = i + 1;
+        bool holds = first.has_value();
+        if (holds && first->second) {
+            for (; end < steps.size() && changed(end); ++end) {
+                const auto next = movement(end);
+                if (!next || !next->second || !sameWay(end, first->first)) break;
+            }
+            // A shape right after the run that moved the same way belongs with it, and if it cannot be held, nor
+            // can the run.
+            holds = end == steps.size() || !changed(end) || movement(end) || !sameWay(end, first->first);
+        }
+        for (size_t k = i; holds && k < end; ++k) {
+            Step& step = steps[k];
+            const Step& old = before.steps[k];
+            std::ranges::copy(before.VerticesOf(old), vertices.begin() + step.first);
+            step.key = old.key;
+            step.pixels = old.pixels;
+            ++held;
+        }
+        i = end;
+    }
+    return held;
 }
 
 std::vector<Rect> PictureRecord::DifferencesFrom(const PictureRecord& before, const Hider& hides) const {

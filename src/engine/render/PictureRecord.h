@@ -52,6 +52,11 @@ public:
     /// Whether the screen would show no difference from `before`: the same shapes, textures and colours, none of
     /// whose corners has moved by `slack` or more in either direction.
     bool LooksLike(const PictureRecord& before, Vec2 slack) const;
+    /// Leaves each shape that has moved by less than `slack` since `before` where `before` drew it, so that a slow
+    /// motion beside a faster one is drawn again only once it shows, as it would be on a screen of its own. Shapes
+    /// that moved together, one after the other by the same way (the glyphs of a text, the cells of a sliced frame),
+    /// are held together or not at all. It gives how many shapes it held.
+    int HoldStill(const PictureRecord& before, Vec2 slack);
     /// The pixels that a step certainly paints opaque, whatever lies beneath them.
     using Hider = std::function<Rect(const Step&)>;
     /// The rectangles, in pixels, where this picture differs from `before`, at most a few and none overlapping. A
