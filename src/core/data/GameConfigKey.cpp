@@ -22,7 +22,11 @@ std::string kTeamAPIURL() { return ApiBase("team_api_url"); }
 
 std::string PrivacyURL() { return Setting("privacy_url"); }
 std::string TermsURL() { return Setting("terms_url"); }
+std::string SupportURL() { return Setting("support_url"); }
 std::string MailURL() { return Setting("support_mail"); }
+std::string LevelURLHead() { return Setting("level_url_head"); }
+std::string LoopLevelURLHead() { return Setting("loop_level_url_head"); }
+std::string DynamicDifficultyCoefficientURL() { return Setting("coefficient_url"); }
 
 std::string kAppsFlyerDevKey() { return Setting("attribution_key"); }
 std::string kApplovinSdkKey() { return Setting("ad_key"); }

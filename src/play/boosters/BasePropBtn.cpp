@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameConfigKey.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
@@ -41,6 +42,10 @@ constexpr BoosterRules
     kRecall{&UserData::recallCount,  &GameUserData::UseRecall,  BuyHintType::recall,  0, StoredKeys::FirstUseRecall, false},
     kWind  {&UserData::windCount,    &GameUserData::UseFan,     BuyHintType::fan,     4, StoredKeys::FirstUseWind,   true};
 // clang-format on
+
+// The levels at which the wind and the tip open are the application's constants.
+static_assert(kWind.unlockLevel == GameConfigKey::UnlockWindLevel &&
+              kTipNew.unlockLevel == GameConfigKey::UnlockTipLevel);
 
 }  // namespace
 

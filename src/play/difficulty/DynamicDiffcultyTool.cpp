@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameConfigKey.h"
 #include "core/data/StoredKeys.h"
 #include "core/util/ExDebug.h"
 #include "core/util/TimeInfo.h"
@@ -23,10 +24,9 @@ namespace {
 constexpr std::string_view levelCoefficientKey = StoredKeys::LevelCoefficient;
 constexpr std::string_view levelMessageKey = StoredKeys::LevelMessage;
 constexpr std::string_view kBuiltInTable = "CoefficientConfig";
-constexpr float playerLevelCoefficient_Min = 0.5f;
-constexpr float playerLevelCoefficient_Max = 10;
+using GameConfigKey::playerLevelCoefficient_Max, GameConfigKey::playerLevelCoefficient_Min;
 /// A win that took more of the clock than this was a close one, and changes nothing.
-constexpr float kClearWinShare = 0.8f;
+constexpr float kClearWinShare = GameConfigKey::minimumTimerRatio;
 
 PerRun<DynamicDiffcultyTool> instance;
 

@@ -20,7 +20,7 @@
 namespace orvandel {
 namespace {
 
-constexpr int kFreezeSeconds = 10;
+constexpr int kFreezeSeconds = GameConfigKey::ChessItemFreezeTime;
 constexpr int kSecondsPerStar = 30;
 constexpr float kFullCombo = 100;
 /// Fifty steps in single precision add up to a hair less than a second.

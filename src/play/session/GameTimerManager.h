@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data/GameConfigKey.h"
 #include "engine/scene/Component.h"
 #include "play/catalogue/GameType.h"
 
@@ -15,7 +16,7 @@ class Text;
 class GameTimerManager final : public Component {
 public:
     /// The idle seconds after which each hint comes. A count that stands there has stopped.
-    static constexpr int kOutlineTipSeconds = 8, kFanHintSeconds = 10;
+    static constexpr int kOutlineTipSeconds = GameConfigKey::AutoTipTime, kFanHintSeconds = GameConfigKey::AutoFanTime;
 
     /// Resets clock, freeze and combo for a level's start.
     void RefreshUI(GameType type);

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/GlobalConfig.h"
+#include "core/data/GameConfigKey.h"
 #include "core/data/OwedReward.h"
 #include "core/data/StoredKeys.h"
 #include "core/popups/PopUpManager.h"
@@ -29,7 +30,8 @@ constexpr std::string_view kStreakKey = StoredKeys::PassFailCount;
 constexpr int kFirstLevelWithLives = 11;
 constexpr int kContinueSeconds = 300;
 /// A player who has come this far has really tried.
-constexpr int kEarnestTriples = 5, kEarnestSeconds = 30;
+constexpr int kEarnestTriples = GameConfigKey::successfulEliminationCount;
+constexpr float kEarnestSeconds = GameConfigKey::defeatUsedTimeLimit;
 
 }  // namespace
 
