@@ -16,10 +16,10 @@ constexpr std::string_view kReasonNames[] = {
     "TimeUp", "Piggy",      "ShopFreeCoin", "ShopAdCoin",    "Purachase", "StarChest",  "LevelChest", "TeamHelp",
     "Zuma",   "CoinsLevel", "ReviveTimeUp", "ReviveBoxFull", "BuyTip",    "BuyFreeeze", "TeamCreat"};
 
-/// Stops at the ends of the range, since some amounts come from the server.
+/// Stops at the most that a player can hold, which is also the most that a start reads back, since some amounts come
+/// from the server.
 int Sum(int64_t a, int64_t b) {
-    return static_cast<int>(
-        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), AnswerRanges::kCoins.high));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void OwedReward::Owe(const Debt& debt) const {
     Debt sum = Take().value_or(Debt());
     for (auto [to, add] :
          {std::pair(&sum.coins, debt.coins), {&sum.tip, debt.tip}, {&sum.freeze, debt.freeze}, {&sum.star, debt.star}})
-        *to = std::clamp(*to + std::max(add, 0), 0, kMostOwed);
+        *to = static_cast<int>(std::clamp<int64_t>(int64_t{*to} + std::max(add, 0), 0, kMostOwed));
     App::Prefs().SetString(key, ToJson(sum));
 }
 

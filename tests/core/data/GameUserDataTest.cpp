@@ -242,6 +242,13 @@ TEST_F(GameUserDataTest, WhatComesFromDiskIsHeldToWhatAPlayerCanHold) {
     EXPECT_EQ(Data().starTotal, 100'000'000) << "not its low bits, nor nothing";
     EXPECT_EQ(CoinsManager::Instance().Coins(), 100'000'000);
     EXPECT_EQ(CoinsManager::Instance().totalCoins, 0);
+
+    // Coins added stop where a start would hold them, so that what the player sees is what comes back.
+    CoinsManager::Instance().AddCoins(kMaxInt, false);
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 100'000'000);
+    game.Quit();
+    game.Launch();
+    EXPECT_EQ(CoinsManager::Instance().Coins(), 100'000'000);
 }
 
 TEST_F(GameUserDataTest, AMigrationFromTheHighestLevelCounterUnlocksTheModelsOfAMillionLevels) {

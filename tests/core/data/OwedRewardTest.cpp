@@ -1,4 +1,7 @@
 #include "core/data/OwedReward.h"
+
+#include <limits>
+
 #include "engine/app/App.h"
 #include "home/page/HomeUI.h"
 #include "support/GameTest.h"
@@ -17,9 +20,16 @@ TEST_F(OwedRewardTest, AStoredDebtIsPaidOnlyWithinItsBounds) {
     const int stars = Record().starCount;
     App::Prefs().SetString("level_owed_reward", R"({"coins": 2000000000, "tip": -5000, "freeze": 7, "star": -3})");
     Restart();
-    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = OwedReward::kMostOwed, .fan = 7}));
+    // The coins stop at what a player can hold.
+    const int coinsToTheCeiling = static_cast<int>(AnswerRanges::kCoins.high) - before.coins;
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = coinsToTheCeiling, .fan = 7}));
     EXPECT_EQ(Record().starCount, stars);
     EXPECT_FALSE(App::Prefs().HasKey("level_owed_reward"));
+
+    // What is owed on top of a debt stops at the most, however much is added.
+    OwedReward::Level.Owe({.coins = OwedReward::kMostOwed});
+    OwedReward::Level.Owe({.coins = std::numeric_limits<int>::max()});
+    EXPECT_EQ(OwedReward::Level.Take()->coins, OwedReward::kMostOwed);
 }
 
 // The home page shows a debt flying in while it lives: the coins are the player's at once, and the counter catches up
