@@ -40,8 +40,8 @@ void ShowReady(Node& readyButton, bool ready) {
 
 void HomeUI::ReadThresholds() {
     // Held to the ranges of the level and the stars, or a damaged threshold would open chest after chest.
-    canPickLevel =
-        AnswerRanges::kLevels.Bound(App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox, GameConfigKey::kFirstLevelBox));
+    canPickLevel = AnswerRanges::kLevels.Bound(
+        App::Prefs().GetInt(GameConfigKey::LOCALKEY_LevelBox, GameConfigKey::kFirstLevelBox));
     canPickStar = AnswerRanges::kStars.Bound(App::Prefs().GetInt(starKey, kStarsPerChest));
 }
 
