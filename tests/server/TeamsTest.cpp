@@ -240,5 +240,33 @@ TEST_F(TeamsTest, HelpsAndGiftsPayOnceUnderConcurrentRequests) {
     EXPECT_EQ(tips, 3);
 }
 
+TEST_F(TeamsTest, AClaimAskedAgainByItsTokenGetsTheSameAnswerAndNothingMore) {
+    const TestPlayer bob = NewMember(team);
+    const Json ask = Ask(leader, "1");
+    const auto help = [&](const char* token) {
+        return bob.Post("/v1/users/helps", {{"help_id", ask}, {"claim", token}});
+    };
+    const Json paid = help("1c1");
+    EXPECT_EQ(paid["data"], Pay(5));
+    EXPECT_EQ(help("1c1"), paid);
+    EXPECT_EQ(help("1c2")["code"], 409) << "a new claim of the same help";
+    EXPECT_EQ(help("one; two")["code"], 400);
+
+    Help(NewMember(team), ask);
+    const auto collectAll = [&](const char* token) {
+        return leader.Post("/v1/users/help-record/receive-all", {{"claim", token}})["data"];
+    };
+    EXPECT_EQ(collectAll("7c1"), Pay(0, 2));
+    Help(NewMember(team), ask);
+    EXPECT_EQ(collectAll("7c1"), Pay(0, 2)) << "the gift that came later is not the claim's";
+    EXPECT_EQ(collectAll("7c2"), Pay(0, 1));
+    EXPECT_EQ(bob.Post("/v1/users/help-record/receive-all", {{"claim", "7c1"}})["data"], Pay(0))
+        << "a token is the claim of one player";
+
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(help("1c1"), paid);
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -2,6 +2,7 @@
 
 #include "core/data/AppInfo.h"
 #include "core/data/GameUserData.h"
+#include "core/net/ServedClaim.h"
 #include "engine/app/App.h"
 #include "protocol/Paths.h"
 #include "teams/service/TeamManager.h"
@@ -195,8 +196,8 @@ void TeamRequest::SentChat(ChatType type, Callback<bool, const HelpModelResponse
 }
 
 void TeamRequest::HelpMember(int helpId, RecieveCallback completion) const {
-    requestManager.Post(path::kHelp, ToParamDic({"help_id", to_string(helpId)}),
-                        Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kHelp, ToParamDic({"help_id", to_string(helpId)}),
+                      ServedClaim::Credits::All, Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecievePropList(GiftListCallback completion) const {
@@ -204,12 +205,13 @@ void TeamRequest::RecievePropList(GiftListCallback completion) const {
 }
 
 void TeamRequest::ReceiveProp(int helpId, RecieveCallback completion) const {
-    requestManager.Post(path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
-                        Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
+                      ServedClaim::Credits::Boosters, Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecieveAllRecoredProp(RecieveCallback completion) const {
-    requestManager.Post(path::kReceiveAllGifts, NoParameters(), Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kReceiveAllGifts, NoParameters(), ServedClaim::Credits::Boosters,
+                      Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::UpdateUserData(const TeamUserData& userData, DoneCallback completion) const {

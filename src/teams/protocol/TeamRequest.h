@@ -35,6 +35,8 @@ public:
     /// Oldest first.
     void GetTeamChatList(ChatListCallback completion) const;
     void SentChat(ChatType type, Callback<bool, const HelpModelResponse&> completion) const;
+    /// This and the gifts are claims that the server grants once: each completion's credit is stored with the end of
+    /// its claim (`ServedClaim`).
     void HelpMember(int helpId, RecieveCallback completion) const;
 
     void RecievePropList(GiftListCallback completion) const;

@@ -85,7 +85,16 @@ void AskForHelp(const TeamWorld& world) {
     ann.AskFor(kTipAsked);
 }
 
+/// A start may open offers by themselves, which cover what the trial looks for.
+void CloseOffers(GameDriver& game) {
+    for (int popup = 0; popup < 4 && !game.OpenPopups().empty(); ++popup) {
+        if (!game.TapWhenReady("closeButton", 1)) return;
+        game.Wait(0.5f);
+    }
+}
+
 bool OffersHelp(GameDriver& game) {
+    CloseOffers(game);
     game.TapWhenReady("teamTab", 3);
     game.Wait(1);
     return game.FindPressable("helpIdeaButton").has_value();
@@ -103,6 +112,7 @@ void EndActivities(const TeamWorld& world) {
 template <FixedText kButton, FixedText kClaim>
 bool OffersAward(GameDriver& game) {
     if (!game.FindPressable(kClaim.View())) {
+        CloseOffers(game);
         game.TapWhenReady(kButton.View(), 3);
         game.Wait(1);
     }
