@@ -263,6 +263,16 @@ TEST_F(TeamsTest, AClaimAskedAgainByItsTokenGetsTheSameAnswerAndNothingMore) {
     EXPECT_EQ(bob.Post("/v1/users/help-record/receive-all", {{"claim", "7c1"}})["data"], Pay(0))
         << "a token is the claim of one player";
 
+    const TestPlayer founder = NewPlayer();
+    const auto found = [&](const char* token, bool again) {
+        return founder.Post("/v1/team/create", {{"name", "Larks"}, {"claim", token}, {"again", again}})["code"];
+    };
+    EXPECT_EQ(found("9c1", true), 404);
+    EXPECT_EQ(found("9c1", false), 404) << "a claim that was asked about is not granted after";
+    EXPECT_EQ(found("9c2", false), 0);
+    EXPECT_EQ(found("9c2", true), 0);
+    EXPECT_EQ(found("9c3", false), 5001) << "in a team already";
+
     server.Stop();
     server.Start();
     EXPECT_EQ(help("1c1"), paid);

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/data/StoredKeys.h"
 #include "engine/app/App.h"
@@ -42,7 +41,8 @@ struct Granted {
 /// only race it.
 PerRun<std::set<std::string>> underWay;
 
-/// {token: {"path", "parameters", "boosters_only"}}, with the serial of the last token drawn in "serial".
+/// {token: {"path", "parameters", "boosters_only", "price", "reason"}}, with the serial of the last token drawn in
+/// "serial".
 Value Stored() {
     Value claims = ParseJson(App::Prefs().GetString(StoredKeys::ServedClaims)).value_or(Value());
     return claims.IsObject() ? claims : Value(Value::Object{});
@@ -66,15 +66,27 @@ bool Strike(const std::string& token) {
     return true;
 }
 
-void Send(const RequestManager& requests, const std::string& token, const Value& claim, RequestCompletion completion) {
+bool IsGranted(const std::string& text) {
+    return RequestApiManager::JsonDeserializeObject<Granted>(text).value_or(Granted{.code = -1}).code == 0;
+}
+
+/// `again` only asks what became of the claim.
+void Send(const RequestManager& requests, const std::string& token, const Value& claim, bool again,
+          RequestCompletion completion) {
     Value parameters = claim["parameters"];
     parameters["claim"] = token;
+    if (again) parameters["again"] = true;
     underWay->insert(token);
-    const auto onAnswer = [token, completion = std::move(completion)](bool success, const std::string& text) {
+    const auto onAnswer = [token, price = claim["price"].AsInt(), reason = claim["reason"].AsInt(),
+                           completion = std::move(completion)](bool success, const std::string& text) {
         underWay->erase(token);
         if (!success) return completion(false, text);
         const Preferences::Batch together(App::Prefs());
         if (!Strike(token)) return completion(false, "");
+        if (price > 0 && IsGranted(text)) {
+            CoinsManager::Instance().TrackCoinsChange(-price, static_cast<CoinsChangeReason>(reason));
+            CoinsManager::Instance().RemoveCoins(price, true);
+        }
         completion(true, text);
     };
     requests.Post(claim["path"].AsString(), parameters, {App::Owner(), onAnswer});
@@ -82,25 +94,26 @@ void Send(const RequestManager& requests, const std::string& token, const Value&
 
 void CreditGranted(bool boostersOnly, bool success, const std::string& text) {
     if (!success) return;
-    const Granted granted = RequestApiManager::JsonDeserializeObject<Granted>(text).value_or(Granted{.code = -1});
-    if (granted.code != 0) return;
-    const Granted::Reward& reward = granted.data;
+    if (!IsGranted(text)) return;
+    const Granted::Reward reward = RequestApiManager::JsonDeserializeObject<Granted>(text)->data;
     if (!boostersOnly) CoinsManager::Instance().AddCoins(reward.gold);
     GameUserData::Instance().AddRewardModel({.tip = reward.tip_count, .freeze = reward.freeze_count});
 }
 
 }  // namespace
 
-void ServedClaim::Post(const RequestManager& requests, std::string_view path, Value parameters, Credits credits,
+void ServedClaim::Post(const RequestManager& requests, std::string_view path, Value parameters, Terms terms,
                        RequestCompletion completion) {
     Value claims = Stored();
     const std::string token = NewToken(claims);
     Value& claim = claims[token];
     claim["path"] = path;
     claim["parameters"] = std::move(parameters);
-    claim["boosters_only"] = credits == Credits::Boosters;
+    claim["boosters_only"] = terms.boostersOnly;
+    claim["price"] = terms.price;
+    claim["reason"] = terms.reason;
     Store(claims);
-    Send(requests, token, claim, std::move(completion));
+    Send(requests, token, claim, false, std::move(completion));
 }
 
 void ServedClaim::SendLeftAgain() {
@@ -109,7 +122,8 @@ void ServedClaim::SendLeftAgain() {
     const Value claims = Stored();
     for (const auto& [token, claim] : claims.Members()) {
         if (!claim.IsObject() || underWay->contains(token)) continue;  // the serial, or one this run waits for
-        Send(requests, token, claim, {App::Owner(), std::bind_front(CreditGranted, claim["boosters_only"].AsBool())});
+        Send(requests, token, claim, claim["price"].AsInt() > 0,
+             {App::Owner(), std::bind_front(CreditGranted, claim["boosters_only"].AsBool())});
     }
 }
 

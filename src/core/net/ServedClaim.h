@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/data/CoinsManager.h"
 #include "core/net/RequestManager.h"
 
 namespace orvandel {
@@ -13,14 +14,19 @@ namespace orvandel {
 /// twice, and the next start sends again whatever claim the last run left.
 class ServedClaim {
 public:
-    /// What of a granted reward a claim sent again credits: the inbox's gifts hold boosters alone.
-    enum class Credits { All, Boosters };
+    struct Terms {
+        /// What of a granted reward a claim sent again credits: the inbox's gifts hold boosters alone.
+        bool boostersOnly = false;
+        /// Coins that a granted claim costs, such as a team's founding: taken in the batch that strikes it. Such a
+        /// claim is never sent again, since what it buys may no longer be wanted, but only asked about.
+        int price = 0;
+        CoinsChangeReason reason{};
+    };
 
     /// Stores the claim and then posts it, with `parameters` and its token. Once the server has answered, `completion`
     /// runs inside the batch that strikes the claim, so that what it credits is stored together with that; after a
-    /// failed transport the claim stays, to be sent again. A completion whose claim another sending has credited runs
-    /// as a failure.
-    static void Post(const RequestManager& requests, std::string_view path, Value parameters, Credits credits,
+    /// failed transport the claim stays. A completion whose claim another sending has credited runs as a failure.
+    static void Post(const RequestManager& requests, std::string_view path, Value parameters, Terms terms,
                      RequestCompletion completion);
     /// Sends again, with a login, each claim that a run cut short or a failed transport left, and credits its reward
     /// when granted; one refused is struck.

@@ -42,7 +42,7 @@ constexpr Route kRoutes[] = {
     {"GET", path::kViewTeam, ViewTeam},
     {"GET", path::kOfferTeams, OfferTeams},
     {"GET", path::kSearchTeams, SearchTeams},
-    {"POST", path::kCreateTeam, CreateTeam},
+    {"POST", path::kCreateTeam, Once<CreateTeam>},
     {"POST", path::kUpdateTeam, UpdateTeam},
 
     {"POST", path::kJoinTeam, JoinTeam},

@@ -19,8 +19,10 @@ Answer ServeOnce(Call& call, Answer (*handle)(Call&)) {
             .Next(code, message, data))
         return {static_cast<Code>(code), message, data.empty() ? std::nullopt : std::optional(JsonText::Raw(data))};
 
-    // A refusal throws, and so records nothing: asked again, the claim is tried anew.
-    Answer answer = handle(call);
+    // A game that only asks what became of a claim it may have sent before it was cut short learns that there was
+    // none, and that answer is kept too: a claim still on its way when it was asked about is not granted after.
+    // A refusal throws, and so records nothing: sent again, the claim is tried anew.
+    Answer answer = call.request.Flag("again", false) ? Answer{Code::NotFound, "no such claim"} : handle(call);
     call.db.Run("INSERT INTO claims (player_id, token, code, message, data) VALUES (?, ?, ?, ?, ?)", call.player.id,
                 token, static_cast<int64_t>(answer.code), answer.message,
                 answer.data ? answer.data->Text() : std::string());

@@ -131,7 +131,7 @@ void ActivityRequest::View(int activityId, RequestCompletion completion) const {
 }
 
 void ActivityRequest::Claim(int activityId, Action<RewardModel> action) const {
-    ServedClaim::Post(requestManager, path::kClaimAward, {{"activity_id", activityId}}, ServedClaim::Credits::All,
+    ServedClaim::Post(requestManager, path::kClaimAward, {{"activity_id", activityId}}, {},
                       wire::GetReward::Into(std::move(action), ToReward));
 }
 

@@ -141,8 +141,9 @@ void TeamRequest::TeamInfo(const std::string& teamID, TeamCallback completion) c
     requestManager.Get(path::kViewTeam, ToParamDic({"team_id", teamID}), Delivering<TeamResponseModel>(completion));
 }
 
-void TeamRequest::CreatTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
-    requestManager.Post(path::kCreateTeam, info.ToCreatParmaDic(), Reporting(completion));
+void TeamRequest::CreatTeam(const orvandel::TeamInfo& info, int price, DoneCallback completion) const {
+    ServedClaim::Post(requestManager, path::kCreateTeam, info.ToCreatParmaDic(),
+                      {.price = price, .reason = CoinsChangeReason::TeamCreat}, Reporting(completion));
 }
 
 void TeamRequest::UpdateTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
@@ -196,8 +197,8 @@ void TeamRequest::SentChat(ChatType type, Callback<bool, const HelpModelResponse
 }
 
 void TeamRequest::HelpMember(int helpId, RecieveCallback completion) const {
-    ServedClaim::Post(requestManager, path::kHelp, ToParamDic({"help_id", to_string(helpId)}),
-                      ServedClaim::Credits::All, Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kHelp, ToParamDic({"help_id", to_string(helpId)}), {},
+                      Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecievePropList(GiftListCallback completion) const {
@@ -206,11 +207,11 @@ void TeamRequest::RecievePropList(GiftListCallback completion) const {
 
 void TeamRequest::ReceiveProp(int helpId, RecieveCallback completion) const {
     ServedClaim::Post(requestManager, path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
-                      ServedClaim::Credits::Boosters, Delivering<RecieveResponseModel>(completion));
+                      {.boostersOnly = true}, Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecieveAllRecoredProp(RecieveCallback completion) const {
-    ServedClaim::Post(requestManager, path::kReceiveAllGifts, NoParameters(), ServedClaim::Credits::Boosters,
+    ServedClaim::Post(requestManager, path::kReceiveAllGifts, NoParameters(), {.boostersOnly = true},
                       Delivering<RecieveResponseModel>(completion));
 }
 

@@ -21,7 +21,8 @@ public:
     void GetRandomTeam(TeamListCallback completion) const;
     void SearchTeams(const std::string& key, TeamListCallback completion) const;
     void TeamInfo(const std::string& teamID, TeamCallback completion) const;
-    void CreatTeam(const orvandel::TeamInfo& info, DoneCallback completion) const;
+    /// Charges `price` once the server has founded the team, in the commit that ends its claim (`ServedClaim`).
+    void CreatTeam(const orvandel::TeamInfo& info, int price, DoneCallback completion) const;
     void UpdateTeam(const orvandel::TeamInfo& info, DoneCallback completion) const;
 
     /// A pending application is a success. A refusal shows its reason as a toast.

@@ -17,6 +17,7 @@
 #include "drive/TeamWorld.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Assets.h"
+#include "engine/ui/InputField.h"
 #include "home/boosters/BuyProp.h"
 #include "home/lives/LifeManager.h"
 #include "services/ServiceKeys.h"
@@ -98,6 +99,24 @@ bool OffersHelp(GameDriver& game) {
     game.TapWhenReady("teamTab", 3);
     game.Wait(1);
     return game.FindPressable("helpIdeaButton").has_value();
+}
+
+/// On the team page's form, with a name typed.
+void FillFoundingForm(GameDriver& game) {
+    Press(game, "teamTab");
+    Press(game, "createButton");
+    Press(game, "teamNameInput");
+    InputField::Focused()->SetText({});
+    game.Type("Owls");
+    game.Wait(0.3f);
+}
+
+/// A member sees the tabs of a team, and none that founds one.
+bool OffersFounding(GameDriver& game) {
+    CloseOffers(game);
+    game.TapWhenReady("teamTab", 3);
+    game.Wait(1);
+    return game.FindPressable("createButton").has_value();
 }
 
 /// The player leads a team that has collected stars, and the server's activities have ended.
@@ -374,6 +393,13 @@ constexpr PaymentPath kPaths[] = {
      .server = "{}",
      .populate = AskForHelp,
      .offers = OffersHelp},
+    {.name = "team-founding",
+     .promise = "coins -200",
+     .start = [] { return StartState{.level = TeamWorld::kPlayerLevel, .coins = 300}; },
+     .reach = FillFoundingForm,
+     .pay = [](GameDriver& game) { Press(game, "createButton"); },
+     .server = "{}",
+     .offers = OffersFounding},
     ServerAward<"personBattleBtn", "claimButton">("star-tournament", "coins +", "{}"),
     ServerAward<"teamBattleBtn", "continueButton">("team-tournament", "coins +",
                                                    R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
