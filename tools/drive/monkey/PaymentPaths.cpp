@@ -21,6 +21,7 @@
 #include "home/boosters/BuyProp.h"
 #include "home/lives/LifeManager.h"
 #include "services/ServiceKeys.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -94,11 +95,14 @@ void CloseOffers(GameDriver& game) {
     }
 }
 
+/// A helped ask still shows its button, under a grey cover, so this asks the server's count of the player's helps,
+/// which the team page loads as it opens.
 bool OffersHelp(GameDriver& game) {
     CloseOffers(game);
     game.TapWhenReady("teamTab", 3);
     game.Wait(1);
-    return game.FindPressable("helpIdeaButton").has_value();
+    const std::optional<TeamMemberData>& self = *TeamManager::myData;
+    return game.FindPressable("helpIdeaButton").has_value() && self && self->helpCount == 0;
 }
 
 /// On the team page's form, with a name typed.
