@@ -11,6 +11,7 @@
 #include "core/data/CoinsManager.h"
 #include "core/data/GameUserData.h"
 #include "core/net/AnswerBounds.h"
+#include "core/net/ServedClaim.h"
 #include "core/startup/OpenGamePanel.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -193,6 +194,7 @@ void GameManager::OnFocus(bool focused) {
     if (!focused) return;
     EventManager::MarkLaunchEvent();
     if (std::exchange(isAndroidFirst, false)) return;
+    ServedClaim::SendLeftAgain();
     activityManager->RefreshActivity();
 
     if (auto* inbox = Scene::Find<InboxView>()) inbox->WeakRefresh();

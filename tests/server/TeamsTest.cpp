@@ -240,5 +240,43 @@ TEST_F(TeamsTest, HelpsAndGiftsPayOnceUnderConcurrentRequests) {
     EXPECT_EQ(tips, 3);
 }
 
+TEST_F(TeamsTest, AClaimAskedAgainByItsTokenGetsTheSameAnswerAndNothingMore) {
+    const TestPlayer bob = NewMember(team);
+    const Json ask = Ask(leader, "1");
+    const auto help = [&](const char* token) {
+        return bob.Post("/v1/users/helps", {{"help_id", ask}, {"claim", token}});
+    };
+    const Json paid = help("1c1");
+    EXPECT_EQ(paid["data"], Pay(5));
+    EXPECT_EQ(help("1c1"), paid);
+    EXPECT_EQ(help("1c2")["code"], 409) << "a new claim of the same help";
+    EXPECT_EQ(help("one; two")["code"], 400);
+
+    Help(NewMember(team), ask);
+    const auto collectAll = [&](const char* token) {
+        return leader.Post("/v1/users/help-record/receive-all", {{"claim", token}})["data"];
+    };
+    EXPECT_EQ(collectAll("7c1"), Pay(0, 2));
+    Help(NewMember(team), ask);
+    EXPECT_EQ(collectAll("7c1"), Pay(0, 2)) << "the gift that came later is not the claim's";
+    EXPECT_EQ(collectAll("7c2"), Pay(0, 1));
+    EXPECT_EQ(bob.Post("/v1/users/help-record/receive-all", {{"claim", "7c1"}})["data"], Pay(0))
+        << "a token is the claim of one player";
+
+    const TestPlayer founder = NewPlayer();
+    const auto found = [&](const char* token, bool again) {
+        return founder.Post("/v1/team/create", {{"name", "Larks"}, {"claim", token}, {"again", again}})["code"];
+    };
+    EXPECT_EQ(found("9c1", true), 404);
+    EXPECT_EQ(found("9c1", false), 404) << "a claim that was asked about is not granted after";
+    EXPECT_EQ(found("9c2", false), 0);
+    EXPECT_EQ(found("9c2", true), 0);
+    EXPECT_EQ(found("9c3", false), 5001) << "in a team already";
+
+    server.Stop();
+    server.Start();
+    EXPECT_EQ(help("1c1"), paid);
+}
+
 }  // namespace
 }  // namespace orvandel

@@ -1,4 +1,6 @@
+#include "core/data/StoredKeys.h"
 #include "drive/TeamWorld.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Image.h"
 #include "home/layout/HomeLayout.h"
 #include "social/SocialTest.h"
@@ -72,6 +74,38 @@ TEST_F(ActivitiesTest, AStarTournamentFromTheFirstStarToTheNextTournament) {
     CollectStars(5);
     world.Press("personBattleBtn");
     EXPECT_TRUE(IsOpen("personCollecting"));
+}
+
+TEST_F(ActivitiesTest, AnAwardThatARunCutShortNeverStoredIsPaidAtTheNextStartAndOnlyThen) {
+    const TeamWorld world(*this);
+    world.Register("Ann").CollectStars(80);
+    world.Start();
+    CollectStars(50);
+    world.Press("personBattleBtn");
+    Skip(kPastTheEnd);
+    Wait(1.1f);
+    world.Press("closeButton");
+    const CommonRewardModel before = Holdings();
+    world.Press("personBattleBtn");
+    http.held = true;
+    ASSERT_TRUE(TapWhenReady("claimButton", 3));
+
+    // The server grants the claim, and the run ends before its answer is stored.
+    const Value claims = ParseJson(App::Prefs().GetString(StoredKeys::ServedClaims)).value_or(Value());
+    ASSERT_EQ(claims.Size(), 2u) << "the claim and the serial of its token";
+    const auto& [token, claim] = claims.Members().back();
+    Value parameters = claim["parameters"];
+    parameters["claim"] = token;
+    EXPECT_EQ(world.player.Post(claim["path"].AsString(), parameters)["data"]["gold"].AsInt(), 300);
+    http.held = false;
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 300}));
+
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Holdings(before), (CommonRewardModel{.coins = 300}));
+    EXPECT_THAT(Buttons(), testing::IsEmpty()) << "the award is had";
 }
 
 TEST_F(ActivitiesTest, TheOwnRowIsPinnedUntilItScrollsIntoView) {

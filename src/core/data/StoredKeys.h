@@ -27,6 +27,8 @@ inline constexpr std::string_view ActivityOwedReward = "activity_owed_reward";
 inline constexpr std::string_view LevelOwedReward = "level_owed_reward";
 inline constexpr std::string_view SpinOwedPrize = "spin_owed_prize";
 inline constexpr std::string_view ContinueOwedPrice = "continue_owed_price";
+/// Claims of what the server hands out once, from before they are sent until their answer is credited.
+inline constexpr std::string_view ServedClaims = "served_claims";
 /// The player's record as a batch of these values left it, until its file holds it too.
 inline constexpr std::string_view PlayInfoUnwritten = "unwritten_user_info";
 /// The digest of the file that the waiting record was kept to replace.
@@ -192,6 +194,7 @@ inline constexpr std::array kAll{
     LevelOwedReward,
     SpinOwedPrize,
     ContinueOwedPrice,
+    ServedClaims,
     PlayInfoUnwritten,
     PlayInfoUnwrittenOver,
     Coins,

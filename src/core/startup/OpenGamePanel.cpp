@@ -9,6 +9,7 @@
 #include "core/data/OwedReward.h"
 #include "core/data/ReportRegistration.h"
 #include "core/net/RequestApiManager.h"
+#include "core/net/ServedClaim.h"
 #include "core/startup/InitManager.h"
 #include "core/util/CommonUtil.h"
 #include "core/util/ExDebug.h"
@@ -95,6 +96,7 @@ void OpenGamePanel::CheckFinish() {
 void OpenGamePanel::FinishLoading() {
     // What the last run decided and did not get to pay.
     OwedReward::CreditAll();
+    ServedClaim::SendLeftAgain();
     LevelDataManager::Instance().Init();
     PropManager::Instance().Init();
     if (GlobalConfig::IsShowTeamSystem()) {

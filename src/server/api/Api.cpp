@@ -8,6 +8,7 @@
 #include "protocol/Paths.h"
 #include "server/features/Activities.h"
 #include "server/features/Chat.h"
+#include "server/features/Claims.h"
 #include "server/features/Leaderboards.h"
 #include "server/features/Membership.h"
 #include "server/features/Players.h"
@@ -41,7 +42,7 @@ constexpr Route kRoutes[] = {
     {"GET", path::kViewTeam, ViewTeam},
     {"GET", path::kOfferTeams, OfferTeams},
     {"GET", path::kSearchTeams, SearchTeams},
-    {"POST", path::kCreateTeam, CreateTeam},
+    {"POST", path::kCreateTeam, Once<CreateTeam>},
     {"POST", path::kUpdateTeam, UpdateTeam},
 
     {"POST", path::kJoinTeam, JoinTeam},
@@ -53,16 +54,16 @@ constexpr Route kRoutes[] = {
 
     {"GET", path::kMessages, ListMessages},
     {"POST", path::kMessages, AskForBooster},
-    {"POST", path::kHelp, HelpTeammate},
+    {"POST", path::kHelp, Once<HelpTeammate>},
     {"GET", path::kGifts, ListGifts},
-    {"POST", path::kReceiveGift, ReceiveGift},
-    {"POST", path::kReceiveAllGifts, ReceiveAllGifts},
+    {"POST", path::kReceiveGift, Once<ReceiveGift>},
+    {"POST", path::kReceiveAllGifts, Once<ReceiveAllGifts>},
 
     {"GET", path::kLeaderboards, ViewLeaderboards},
 
     {"GET", path::kActivities, ListActivities},
     {"GET", path::kViewActivity, ViewActivity},
-    {"POST", path::kClaimAward, ClaimAward},
+    {"POST", path::kClaimAward, Once<ClaimAward>},
 };
 
 /// Longer than most turns of the writer take.

@@ -44,9 +44,10 @@ Database::Database(const std::filesystem::path& file, Rights rights) {
 
     const int version = connection->execAndGet("PRAGMA user_version").getInt();
     if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer server");
-    if (version == 0) {
+    if (version < kSchemaVersion) {
         SQLite::Transaction transaction(*connection);
-        connection->exec(kSchema);
+        if (version == 0) connection->exec(kSchema);
+        connection->exec(kClaimsSchema);
         connection->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
         transaction.commit();
     }

@@ -2,7 +2,7 @@
 
 namespace orvandel::server {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// AUTOINCREMENT marks the ids that a game may still hold after their row is gone, and that must not come back.
 inline constexpr const char* kSchema = R"sql(
@@ -119,6 +119,20 @@ CREATE TABLE participants (
     PRIMARY KEY (player_id, activity_id)
 ) WITHOUT ROWID;
 CREATE INDEX participants_by_entrant ON participants (entrant_id);
+)sql";
+
+/// Added in the second version, to a database of the first as to a new one.
+inline constexpr const char* kClaimsSchema = R"sql(
+-- The answers to claims that the game named by a token, so that it can ask again: the latest of each player.
+CREATE TABLE claims (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL,
+    token TEXT NOT NULL,
+    code INTEGER NOT NULL,
+    message TEXT NOT NULL,
+    data TEXT NOT NULL,                     -- empty for an answer without data
+    UNIQUE (player_id, token)
+);
 )sql";
 
 }  // namespace orvandel::server

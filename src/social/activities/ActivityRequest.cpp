@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/GameUserData.h"
+#include "core/net/ServedClaim.h"
 #include "protocol/Paths.h"
 #include "social/activities/ActivityReplies.h"
 #include "teams/service/TeamManager.h"
@@ -130,8 +131,8 @@ void ActivityRequest::View(int activityId, RequestCompletion completion) const {
 }
 
 void ActivityRequest::Claim(int activityId, Action<RewardModel> action) const {
-    requestManager.Post(path::kClaimAward, {{"activity_id", activityId}},
-                        wire::GetReward::Into(std::move(action), ToReward));
+    ServedClaim::Post(requestManager, path::kClaimAward, {{"activity_id", activityId}}, {},
+                      wire::GetReward::Into(std::move(action), ToReward));
 }
 
 }  // namespace orvandel

@@ -18,7 +18,8 @@ public:
     void GetTeamBattleActivityInfo(int activityId, Action<TeamBattleModel> action) const;
     void GetTeamChestActivityInfo(int activityId, Action<TeamChestModel> action) const;
 
-    // The server pays each reward once, so the action's owner must outlast the screen that asked.
+    // The server pays each reward once, so the action's owner must outlast the screen that asked, and what it credits
+    // is stored with the end of the claim (`ServedClaim`).
     void GetPersonActivityReward(int activityId, Action<RewardModel> action) const { Claim(activityId, action); }
     void GetTeamBattleActivityReward(int activityId, Action<RewardModel> action) const { Claim(activityId, action); }
     void GetTeamChestActivityReward(int activityId, Action<RewardModel> action) const { Claim(activityId, action); }

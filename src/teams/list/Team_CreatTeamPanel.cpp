@@ -36,15 +36,12 @@ void Team_CreatTeamPanel::CreateTeam() {
     createTeamInfo.teamName = teamNameInput->GetText();
     createTeamInfo.teamDescription = descriptionInput->GetText();
     ICreateTeam& founding = *TeamSystemPanel::teamSystem;
-    // The price is due whatever becomes of this panel.
+    // The price, which the claim takes, is due whatever becomes of this panel.
     founding.CreateTeam(createTeamInfo, {App::Owner(), CreateTeamCallBack});
 }
 
 void Team_CreatTeamPanel::CreateTeamCallBack(bool isSucceed) {
     if (!isSucceed) return TeamSystemPanel::ActionCallBackFailed(TeamSystemPanel::TeamPanel::CreatePanel);
-    CoinsManager& wallet = CoinsManager::Instance();
-    wallet.TrackCoinsChange(-kPrice, CoinsChangeReason::TeamCreat);
-    wallet.RemoveCoins(kPrice, true);
     if (TeamSystemPanel* page = TeamSystemPanel::Existing()) page->UpdateMyInfo_CompulsionRequest();
 }
 

@@ -2,6 +2,7 @@
 
 #include "teams/list/TeamTermsForm.h"
 #include "teams/page/TeamSystemBase.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 
@@ -12,7 +13,7 @@ class TeamBadge;
 class Team_CreatTeamPanel final : public TeamSystemBase, public TeamTermsForm {
 public:
     /// In coins, taken once the server has accepted the team.
-    static constexpr int kPrice = 200;
+    static constexpr int kPrice = TeamManager::kFoundingPrice;
 
     void RefreshView() override { ShowTerms(); }
     void ChangeTeamLogo(int index);

@@ -2,6 +2,7 @@
 
 #include "core/data/AppInfo.h"
 #include "core/data/GameUserData.h"
+#include "core/net/ServedClaim.h"
 #include "engine/app/App.h"
 #include "protocol/Paths.h"
 #include "teams/service/TeamManager.h"
@@ -140,8 +141,9 @@ void TeamRequest::TeamInfo(const std::string& teamID, TeamCallback completion) c
     requestManager.Get(path::kViewTeam, ToParamDic({"team_id", teamID}), Delivering<TeamResponseModel>(completion));
 }
 
-void TeamRequest::CreatTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
-    requestManager.Post(path::kCreateTeam, info.ToCreatParmaDic(), Reporting(completion));
+void TeamRequest::CreatTeam(const orvandel::TeamInfo& info, int price, DoneCallback completion) const {
+    ServedClaim::Post(requestManager, path::kCreateTeam, info.ToCreatParmaDic(),
+                      {.price = price, .reason = CoinsChangeReason::TeamCreat}, Reporting(completion));
 }
 
 void TeamRequest::UpdateTeam(const orvandel::TeamInfo& info, DoneCallback completion) const {
@@ -195,8 +197,8 @@ void TeamRequest::SentChat(ChatType type, Callback<bool, const HelpModelResponse
 }
 
 void TeamRequest::HelpMember(int helpId, RecieveCallback completion) const {
-    requestManager.Post(path::kHelp, ToParamDic({"help_id", to_string(helpId)}),
-                        Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kHelp, ToParamDic({"help_id", to_string(helpId)}), {},
+                      Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecievePropList(GiftListCallback completion) const {
@@ -204,12 +206,13 @@ void TeamRequest::RecievePropList(GiftListCallback completion) const {
 }
 
 void TeamRequest::ReceiveProp(int helpId, RecieveCallback completion) const {
-    requestManager.Post(path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
-                        Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kReceiveGift, ToParamDic({"help_record_id", to_string(helpId)}),
+                      {.boostersOnly = true}, Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::RecieveAllRecoredProp(RecieveCallback completion) const {
-    requestManager.Post(path::kReceiveAllGifts, NoParameters(), Delivering<RecieveResponseModel>(completion));
+    ServedClaim::Post(requestManager, path::kReceiveAllGifts, NoParameters(), {.boostersOnly = true},
+                      Delivering<RecieveResponseModel>(completion));
 }
 
 void TeamRequest::UpdateUserData(const TeamUserData& userData, DoneCallback completion) const {

@@ -21,7 +21,8 @@ public:
     void GetRandomTeam(TeamListCallback completion) const;
     void SearchTeams(const std::string& key, TeamListCallback completion) const;
     void TeamInfo(const std::string& teamID, TeamCallback completion) const;
-    void CreatTeam(const orvandel::TeamInfo& info, DoneCallback completion) const;
+    /// Charges `price` once the server has founded the team, in the commit that ends its claim (`ServedClaim`).
+    void CreatTeam(const orvandel::TeamInfo& info, int price, DoneCallback completion) const;
     void UpdateTeam(const orvandel::TeamInfo& info, DoneCallback completion) const;
 
     /// A pending application is a success. A refusal shows its reason as a toast.
@@ -35,6 +36,8 @@ public:
     /// Oldest first.
     void GetTeamChatList(ChatListCallback completion) const;
     void SentChat(ChatType type, Callback<bool, const HelpModelResponse&> completion) const;
+    /// This and the gifts are claims that the server grants once: each completion's credit is stored with the end of
+    /// its claim (`ServedClaim`).
     void HelpMember(int helpId, RecieveCallback completion) const;
 
     void RecievePropList(GiftListCallback completion) const;

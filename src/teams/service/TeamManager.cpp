@@ -104,7 +104,7 @@ void TeamManager::RequestCreatTeam(const TeamInfo& info, DoneCallback completion
         isCreating = false;
         completion(success);
     };
-    requestManager.CreatTeam(info, {*this, onAnswer});
+    requestManager.CreatTeam(info, kFoundingPrice, {*this, onAnswer});
 }
 
 void TeamManager::RequestUpdateTeam(const TeamInfo& info, DoneCallback completion) {

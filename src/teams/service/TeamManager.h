@@ -24,6 +24,8 @@ public:
     /// The player's own entry among the members.
     static inline PerRun<std::optional<TeamMemberData>> myData;
     static inline PerRun<bool> PlayerIsHaveTeam;
+    /// Coins that a founded team costs.
+    static constexpr int kFoundingPrice = 200;
 
     static constexpr std::string_view WaitingKey = StoredKeys::TeamWaiting;
     static constexpr std::string_view LastRequestTimeKey = StoredKeys::TeamLastRequestTime;

@@ -28,6 +28,7 @@ TEST(StoredKeysTest, EveryKeyKeepsTheTextItIsStoredUnder) {
         "level_owed_reward",
         "spin_owed_prize",
         "continue_owed_price",
+        "served_claims",
         "unwritten_user_info",
         "unwritten_user_info_over",
         "LOCALKEY_COINS",

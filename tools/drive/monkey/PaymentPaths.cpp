@@ -17,9 +17,11 @@
 #include "drive/TeamWorld.h"
 #include "drive/bot/Bot.h"
 #include "engine/base/Assets.h"
+#include "engine/ui/InputField.h"
 #include "home/boosters/BuyProp.h"
 #include "home/lives/LifeManager.h"
 #include "services/ServiceKeys.h"
+#include "teams/service/TeamManager.h"
 
 namespace orvandel {
 namespace {
@@ -85,10 +87,40 @@ void AskForHelp(const TeamWorld& world) {
     ann.AskFor(kTipAsked);
 }
 
+/// A start may open offers by themselves, which cover what the trial looks for.
+void CloseOffers(GameDriver& game) {
+    for (int popup = 0; popup < 4 && !game.OpenPopups().empty(); ++popup) {
+        if (!game.TapWhenReady("closeButton", 1)) return;
+        game.Wait(0.5f);
+    }
+}
+
+/// A helped ask still shows its button, under a grey cover, so this asks the server's count of the player's helps,
+/// which the team page loads as it opens.
 bool OffersHelp(GameDriver& game) {
+    CloseOffers(game);
     game.TapWhenReady("teamTab", 3);
     game.Wait(1);
-    return game.FindPressable("helpIdeaButton").has_value();
+    const std::optional<TeamMemberData>& self = *TeamManager::myData;
+    return game.FindPressable("helpIdeaButton").has_value() && self && self->helpCount == 0;
+}
+
+/// On the team page's form, with a name typed.
+void FillFoundingForm(GameDriver& game) {
+    Press(game, "teamTab");
+    Press(game, "createButton");
+    Press(game, "teamNameInput");
+    InputField::Focused()->SetText({});
+    game.Type("Owls");
+    game.Wait(0.3f);
+}
+
+/// A member sees the tabs of a team, and none that founds one.
+bool OffersFounding(GameDriver& game) {
+    CloseOffers(game);
+    game.TapWhenReady("teamTab", 3);
+    game.Wait(1);
+    return game.FindPressable("createButton").has_value();
 }
 
 /// The player leads a team that has collected stars, and the server's activities have ended.
@@ -103,6 +135,7 @@ void EndActivities(const TeamWorld& world) {
 template <FixedText kButton, FixedText kClaim>
 bool OffersAward(GameDriver& game) {
     if (!game.FindPressable(kClaim.View())) {
+        CloseOffers(game);
         game.TapWhenReady(kButton.View(), 3);
         game.Wait(1);
     }
@@ -364,6 +397,13 @@ constexpr PaymentPath kPaths[] = {
      .server = "{}",
      .populate = AskForHelp,
      .offers = OffersHelp},
+    {.name = "team-founding",
+     .promise = "coins -200",
+     .start = [] { return StartState{.level = TeamWorld::kPlayerLevel, .coins = 300}; },
+     .reach = FillFoundingForm,
+     .pay = [](GameDriver& game) { Press(game, "createButton"); },
+     .server = "{}",
+     .offers = OffersFounding},
     ServerAward<"personBattleBtn", "claimButton">("star-tournament", "coins +", "{}"),
     ServerAward<"teamBattleBtn", "continueButton">("team-tournament", "coins +",
                                                    R"({"schedule": {"team": ["team_tournament", "team_chest"]}})"),
