@@ -62,7 +62,7 @@ void Purchaser::BuyVip() {
     Buy(IAPType::Vip);
 }
 
-bool Purchaser::IsWantBuy() { return App::Prefs().HasKey(kWantBuyKey); }
+bool Purchaser::isWantBuy() { return App::Prefs().HasKey(kWantBuyKey); }
 
 void Purchaser::OnOutcome(const PurchaseOutcome& outcome) {
     Callback<ReslutType> done;
@@ -121,7 +121,7 @@ void Purchaser::BuyNonConsumableSuccess(const IAPItem& item) {
 
 void Purchaser::BuySubscriptionSuccess(const Product* product) {
     GameUserData& player = GameUserData::Instance();
-    if (product && IsWantBuy()) {
+    if (product && isWantBuy()) {
         // Taken in the commit that grants the gift.
         App::Prefs().DeleteKey(kWantBuyKey);
         ReportEvent(*product, ReslutType_Success, kSuccessCode);

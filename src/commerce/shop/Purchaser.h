@@ -38,7 +38,9 @@ public:
 
     static void ReportEvent(const Product& product, ReslutType reslutType, int errorInt);
 
-    static bool IsWantBuy();
+    /// Whether the player took the membership from its popup and has not had it granted yet. It is stored, not held in
+    /// memory, so that a membership granted after a kill still brings its gift.
+    static bool isWantBuy();
 
 private:
     void OnCreate() override;
