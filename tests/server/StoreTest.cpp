@@ -11,20 +11,26 @@ namespace {
 
 using server::Store;
 
-// A commit that fails leaves the players as they were, both in the file and in the rows kept in memory, which every
-// login and leaderboard reads. Writes that share the commit each have a mark, and one of them was undone on its own.
-TEST(StoreTest, ACommitThatFailsPutsBackTheRowsItWrote) {
-    const ScratchServerFolder folder;
-    server::Rankings rankings;
-    server::RowMirror rows;
-    Store writer(folder.Path() / "server.db", server::Rights::Write, rankings, rows);
-    int64_t first = 0, second = 0;
-    {
+/// A store with two players in it, "phone" and "tablet".
+class StoreTest : public testing::Test {
+protected:
+    StoreTest() {
         Store::Transaction transaction(writer);
         first = writer.AddPlayer("phone", "DE").id;
         second = writer.AddPlayer("tablet", "DE").id;
         transaction.Commit();
     }
+
+    const ScratchServerFolder folder;
+    server::Rankings rankings;
+    server::RowMirror rows;
+    Store writer{folder.Path() / "server.db", server::Rights::Write, rankings, rows};
+    int64_t first = 0, second = 0;
+};
+
+// A commit that fails leaves the players as they were, both in the file and in the rows kept in memory, which every
+// login and leaderboard reads. Writes that share the commit each have a mark, and one of them was undone on its own.
+TEST_F(StoreTest, ACommitThatFailsPutsBackTheRowsItWrote) {
     const auto change = [&](int64_t id, int64_t gold, int64_t level) {
         server::Player player = *writer.FindPlayer(id);
         player.gold = gold;
@@ -80,18 +86,7 @@ TEST(StoreTest, ACommitThatFailsPutsBackTheRowsItWrote) {
 // A write that has read first cannot wait for the lock when it comes to write: were another connection to commit
 // meanwhile, its snapshot would be stale and the write would fail at once. So the writer holds the lock from the start,
 // and the other waits for it.
-TEST(StoreTest, AWriterHoldsTheLockFromItsFirstRead) {
-    const ScratchServerFolder folder;
-    server::Rankings rankings;
-    server::RowMirror rows;
-    Store writer(folder.Path() / "server.db", server::Rights::Write, rankings, rows);
-    int64_t first = 0, second = 0;
-    {
-        Store::Transaction transaction(writer);
-        first = writer.AddPlayer("phone", "DE").id;
-        second = writer.AddPlayer("tablet", "DE").id;
-        transaction.Commit();
-    }
+TEST_F(StoreTest, AWriterHoldsTheLockFromItsFirstRead) {
     server::Database other(folder.Path() / "server.db", server::Rights::Write);
     {
         Store::Transaction transaction(writer);
