@@ -48,4 +48,18 @@ struct SelfRecord {
     }
 };
 
+/// Coins and boosters as every paying endpoint hands them out, and as an activity's standing shows its prizes.
+template <class Number>
+struct RewardRecord {
+    Number gold = 0;
+    Number tip_count = 0;
+    Number freeze_count = 0;
+
+    static void Describe(auto& self, auto& visit) {
+        visit("gold", self.gold);
+        visit("tip_count", self.tip_count);
+        visit("freeze_count", self.freeze_count);
+    }
+};
+
 }  // namespace orvandel::protocol

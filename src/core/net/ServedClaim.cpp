@@ -10,26 +10,15 @@
 #include "engine/device/WallClock.h"
 #include "engine/scene/PerRun.h"
 #include "engine/storage/Json.h"
+#include "protocol/Records.h"
 
 namespace orvandel {
 namespace {
 
 /// What every paying endpoint answers.
 struct Granted {
-    struct Reward {
-        int gold = 0;
-        int tip_count = 0;
-        int freeze_count = 0;
-
-        static void Describe(auto& self, auto& visit) {
-            visit("gold", self.gold);
-            visit("tip_count", self.tip_count);
-            visit("freeze_count", self.freeze_count);
-        }
-    };
-
     int code = 0;
-    Reward data;
+    protocol::RewardRecord<int> data;
 
     static void Describe(auto& self, auto& visit) {
         visit("code", self.code);
@@ -95,7 +84,7 @@ void Send(const RequestManager& requests, const std::string& token, const Value&
 void CreditGranted(bool boostersOnly, bool success, const std::string& text) {
     if (!success) return;
     if (!IsGranted(text)) return;
-    const Granted::Reward reward = RequestApiManager::JsonDeserializeObject<Granted>(text)->data;
+    const protocol::RewardRecord<int> reward = RequestApiManager::JsonDeserializeObject<Granted>(text)->data;
     if (!boostersOnly) CoinsManager::Instance().AddCoins(reward.gold);
     GameUserData::Instance().AddRewardModel({.tip = reward.tip_count, .freeze = reward.freeze_count});
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "protocol/Records.h"
 #include "server/api/JsonText.h"
 
 namespace orvandel::server {
@@ -43,7 +44,7 @@ struct Reward {
     int64_t gold = 0, tips = 0, freezes = 0;
 
     bool IsEmpty() const { return gold == 0 && tips == 0 && freezes == 0; }
-    JsonText ToJson() const { return Object({{"gold", gold}, {"tip_count", tips}, {"freeze_count", freezes}}); }
+    JsonText ToJson() const { return Described(protocol::RewardRecord<int64_t>{gold, tips, freezes}); }
 };
 
 }  // namespace orvandel::server

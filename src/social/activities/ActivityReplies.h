@@ -33,17 +33,7 @@ struct ActivityListData {
     }
 };
 
-struct Reward {
-    int gold = 0;
-    int tip_count = 0;
-    int freeze_count = 0;
-
-    static void Describe(auto& self, auto& visit) {
-        visit("gold", self.gold);
-        visit("tip_count", self.tip_count);
-        visit("freeze_count", self.freeze_count);
-    }
-};
+using Reward = protocol::RewardRecord<int>;
 
 /// A player left out of a standing reads as id 0, as does a leader left out of a team.
 using User = protocol::PlayerRecord<0>;
